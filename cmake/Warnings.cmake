@@ -1,0 +1,15 @@
+# Warnings are policy: every target of ours gets them through kestravon_options.
+add_library(kestravon_options INTERFACE)
+target_compile_options(kestravon_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wsuggest-override -Wnon-virtual-dtor -Wshadow=local)
+if(KESTRAVON_WERROR)
+  target_compile_options(kestravon_options INTERFACE -Werror)
+endif()
+if(KESTRAVON_SANITIZE)
+  target_compile_options(kestravon_options INTERFACE
+    -fsanitize=${KESTRAVON_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(kestravon_options INTERFACE -fsanitize=${KESTRAVON_SANITIZE})
+endif()
+target_include_directories(kestravon_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(kestravon_options INTERFACE
+  KESTRAVON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
