@@ -1,7 +1,8 @@
 # Warnings are policy: every target of ours gets them through kestravon_options.
 add_library(kestravon_options INTERFACE)
 target_compile_options(kestravon_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wsuggest-override -Wnon-virtual-dtor -Wshadow=local)
+  -Wall -Wextra -Wpedantic -Wsuggest-override -Wnon-virtual-dtor
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(KESTRAVON_WERROR)
   target_compile_options(kestravon_options INTERFACE -Werror)
 endif()
