@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Host/Audio/AudioOutput.h"
+#include "Host/Input/InputEvent.h"
+#include "Host/Rect.h"
+#include "Host/Render/DrawList.h"
+#include "Host/Render/TextMeasurer.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Quorvane::Kestravon::Host {
+
+// The screen as the game sees it: the canvas size in pixels (always the portrait reference
+// canvas) and the part of it not covered by notches or system bars.
+struct ScreenInfo {
+    int width = Render::CanvasWidth;
+    int height = Render::CanvasHeight;
+    Rect safeArea {0.0f, 0.0f, static_cast<float>(Render::CanvasWidth), static_cast<float>(Render::CanvasHeight)};
+};
+
+// What the engine needs from a platform: draw a frame, hand over input, measure text, play
+// sound. The engine owns the frame loop and calls PollEvents, then runs the frame, then Present.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Appends every event that arrived since the last poll, in order.
+    virtual void PollEvents(std::vector<Input::InputEvent>& events) = 0;
+    // Shows the frame. The list is valid only during the call.
+    virtual void Present(const Render::DrawList& frame) = 0;
+
+    virtual Render::TextMeasurer& Measurer() = 0;
+    virtual Audio::AudioOutput& Audio() = 0;
+    virtual ScreenInfo Screen() const { return {}; }
+
+    // Asks the platform to show (or hide) its text keyboard while a text input has focus.
+    virtual void SetTextInputActive(bool) { }
+    virtual void SetKeepAwake(bool) { }
+    // Writes the last presented frame as a PNG. False when this backend cannot.
+    virtual bool SaveScreenshot(const std::filesystem::path&) { return false; }
+};
+
+} // namespace Quorvane::Kestravon::Host

@@ -1,0 +1,34 @@
+#include "Host/HeadlessBackend.h"
+
+namespace Quorvane::Kestravon::Host {
+
+HeadlessBackend::HeadlessBackend(std::unique_ptr<Render::TextMeasurer> measurer)
+    : measurer_(measurer ? std::move(measurer) : std::make_unique<Render::FallbackTextMeasurer>())
+{
+}
+
+void HeadlessBackend::Queue(Input::InputEvent event)
+{
+    queued_.push_back(std::move(event));
+}
+
+void HeadlessBackend::PollEvents(std::vector<Input::InputEvent>& events)
+{
+    for (Input::InputEvent& event : queued_) {
+        events.push_back(std::move(event));
+    }
+    queued_.clear();
+}
+
+void HeadlessBackend::Present(const Render::DrawList& frame)
+{
+    lastFrame_ = frame;
+    ++presentedFrames_;
+}
+
+bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& path)
+{
+    return screenshotRenderer_ && screenshotRenderer_(lastFrame_, path);
+}
+
+} // namespace Quorvane::Kestravon::Host

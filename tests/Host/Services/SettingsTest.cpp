@@ -1,0 +1,77 @@
+#include "Host/Services/Settings.h"
+
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace Quorvane::Kestravon::Host::Services {
+namespace {
+
+TEST(SettingsTest, ValuesSurviveARestartWithTheirTypes)
+{
+    Testing::TempDir dir;
+    auto file = dir.Path() / "data" / "settings.json";
+    {
+        Settings settings(file);
+        settings.SetInt("FirstGamePlayed", 3);
+        settings.SetFloat("volume", 0.25f);
+        settings.SetString("LocaleHelper_key", "ru \"quoted\"");
+        ASSERT_TRUE(settings.Save());
+    }
+    Settings reloaded(file);
+    EXPECT_EQ(reloaded.GetInt("FirstGamePlayed"), 3);
+    EXPECT_FLOAT_EQ(reloaded.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(reloaded.GetString("LocaleHelper_key"), "ru \"quoted\"");
+    // Read as another type: the default, as for a missing key.
+    EXPECT_EQ(reloaded.GetInt("LocaleHelper_key", 7), 7);
+    EXPECT_EQ(reloaded.GetString("FirstGamePlayed", "none"), "none");
+    EXPECT_EQ(reloaded.GetInt("missing", -1), -1);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+}
+
+TEST(SettingsTest, UnsavedChangesAndDeletionsStayInMemory)
+{
+    Testing::TempDir dir;
+    auto file = dir.Path() / "settings.json";
+    Settings settings(file);
+    settings.SetInt("a", 1);
+    settings.SetInt("b", 2);
+    settings.Save();
+    settings.DeleteKey("a");
+    settings.SetInt("c", 3);
+    EXPECT_FALSE(settings.HasKey("a"));
+    Settings reloaded(file);
+    EXPECT_TRUE(reloaded.HasKey("a"));
+    EXPECT_FALSE(reloaded.HasKey("c"));
+}
+
+TEST(SettingsTest, BrokenFileIsKeptAsideAndSettingsStartEmpty)
+{
+    Testing::TempDir dir;
+    auto file = dir.Path() / "settings.json";
+    std::ofstream(file) << "{ not json";
+    Testing::LogCapture log;
+    Settings settings(file);
+    EXPECT_FALSE(settings.HasKey("anything"));
+    EXPECT_TRUE(log.HasLineStartingWith("[Settings] Load : unreadable settings moved to"));
+    std::ifstream aside(file.string() + ".broken");
+    std::string content((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "{ not json");
+}
+
+TEST(SettingsTest, SaveIntoAnUnwritablePlaceFailsAndKeepsValues)
+{
+    Testing::TempDir dir;
+    std::ofstream(dir.Path() / "file") << "x";
+    Testing::LogCapture log;
+    Settings settings(dir.Path() / "file" / "settings.json");
+    settings.SetInt("a", 1);
+    EXPECT_FALSE(settings.Save());
+    EXPECT_EQ(settings.GetInt("a"), 1);
+    EXPECT_TRUE(log.HasLineStartingWith("[AtomicFile] Write : open failed"));
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::Host::Services
