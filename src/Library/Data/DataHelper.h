@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Library/Data/HashedDataMap.h"
+#include "Library/Data/HashedLong.h"
+#include "Library/Data/HashedString.h"
+#include "Library/Data/IDataContainer.h"
+#include "Library/Data/Md5Engine.h"
+#include "Library/Data/RecordSchema.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quorvane::Kestravon::Library::Data {
+
+class SqliteManager;
+
+// Keeps every checked value in memory, checks its checksum on every read and change, and hands
+// each change to the data container to be written in the background.
+//
+// A value whose checksum does not match is reset to its default, the reset is queued for
+// writing, and DataCorruptedError is raised with the message
+//   "Value for '<name>' corrupted: v=<value>; h=<stored checksum>; hs=<checksum text>".
+// Values equal to the default (0, "") are never checked.
+//
+// Lifecycle: construct, Open (creates the container and loads), play, OnPause on focus loss,
+// OnDestroy at the end. Before Open the helper works in memory only and saves nothing.
+//
+// Main thread only.
+class DataHelper {
+public:
+    DataHelper();
+    virtual ~DataHelper();
+    DataHelper(const DataHelper&) = delete;
+    DataHelper& operator=(const DataHelper&) = delete;
+
+    // Creates the SQLite container for GetDatabaseTypes() on the manager's file (tables created
+    // when missing, writer started), then runs Load(). The manager must outlive the helper.
+    void Open(SqliteManager& sqlManager);
+    // The same with a container made elsewhere.
+    void Open(std::unique_ptr<IDataContainer> container);
+    // Writes every pending change now (the application lost focus).
+    void OnPause();
+    // Logs "[DataHelper] OnDestroy : " and lets the container drain and stop.
+    void OnDestroy();
+
+    std::int64_t GetLong(std::string_view prefName);
+    void SetLong(std::string_view prefName, std::int64_t value);
+    // Puts the record in as it is, replacing any entry: no check, no new checksum.
+    void SetLong(const HashedLong& hashedLong);
+    // Adds with 64-bit wrap-around, then clamps to [min, max] (min wins when min > max).
+    // Returns the stored value.
+    std::int64_t AppendLong(std::string_view prefName, std::int64_t value,
+        std::int64_t min = std::numeric_limits<std::int64_t>::min(),
+        std::int64_t max = std::numeric_limits<std::int64_t>::max());
+    // Every entry in the order first written.
+    std::vector<HashedLong> GetHashedLongs() const;
+
+    std::string GetString(std::string_view prefName);
+    void SetString(std::string_view prefName, std::string value);
+    void SetString(const HashedString& hashedString);
+    std::vector<HashedString> GetHashedStrings() const;
+
+    // The JSON snapshot of the whole state; the game's helper provides it.
+    virtual std::string GetSerializedData() = 0;
+    // Replaces the whole state by a snapshot; false (and nothing changed) when it is not one.
+    virtual bool ApplySerializedData(const std::string& data) = 0;
+    // The record kinds that get a table: HashedLong and HashedString; subclasses append theirs.
+    virtual std::vector<TableDefinition> GetDatabaseTypes() const;
+    // Logs "[DataHelper] Load : " and replaces both maps by the stored rows (unchecked).
+    virtual void Load();
+    // Empties both maps and queues the deletion of every row of every table.
+    virtual void Clear();
+
+protected:
+    // The container, or null before Open.
+    IDataContainer* Data() const { return data_.get(); }
+    Md5Engine& Md5() { return md5_; }
+
+    // Queues the record's row when a container exists.
+    template <StoredRecord T> void Save(const T& record)
+    {
+        if (data_) {
+            data_->Save(record);
+        }
+    }
+
+private:
+    template <class Entry> void Check(Entry& entry);
+    template <class Entry> void Stamp(Entry& entry);
+    template <class Entry> bool HashMatches(const Entry& entry);
+
+    Md5Engine md5_;
+    std::unique_ptr<IDataContainer> data_;
+    HashedDataMap<HashedLong> longData_;
+    HashedDataMap<HashedString> stringData_;
+};
+
+} // namespace Quorvane::Kestravon::Library::Data

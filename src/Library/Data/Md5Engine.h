@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace Quorvane::Kestravon::Library::Data {
+
+// One reusable MD5 context. The digest algorithm is looked up once, when the engine is made, and
+// every digest reuses the same context: a checksum costs no allocation.
+//
+// Not thread-safe: one engine per owner (the data helper has one, the record checksums another).
+class Md5Engine {
+public:
+    static constexpr std::size_t HexLength = 32;
+    // 32 lowercase hexadecimal digits, two per byte in byte order.
+    using HexDigest = std::array<char, HexLength>;
+
+    Md5Engine();
+    ~Md5Engine();
+    Md5Engine(const Md5Engine&) = delete;
+    Md5Engine& operator=(const Md5Engine&) = delete;
+
+    // Digest of text made of several parts, fed one after another:
+    //   engine.Begin(); engine.Update(name); engine.Update(digits); auto hex = engine.Finish();
+    // Always call Finish() after Begin() before beginning again.
+    void Begin();
+    void Update(std::string_view part);
+    HexDigest Finish();
+
+    HexDigest HexOf(std::string_view text);
+    // The same as a new string (for places that store it).
+    std::string HexString(std::string_view text);
+
+    static std::string_view View(const HexDigest& digest) { return {digest.data(), digest.size()}; }
+
+private:
+    struct Context;
+    Context* context_;
+};
+
+} // namespace Quorvane::Kestravon::Library::Data
