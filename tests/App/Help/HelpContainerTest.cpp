@@ -1,0 +1,124 @@
+#include "App/Help/HelpContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+namespace Quorvane::Kestravon::App::Help {
+namespace {
+
+const Help& Find(const std::vector<Help>& helps, HelpType type)
+{
+    for (const auto& help : helps) {
+        if (help.Type == type) {
+            return help;
+        }
+    }
+    throw std::logic_error("no such step in the test catalogue");
+}
+
+TEST(HelpContainerTest, EveryStepButTheUnusedOnesHasOneEntry)
+{
+    const auto helps = HelpContainer::Build(3.6f);
+    std::set<HelpType> seen;
+    for (const auto& help : helps) {
+        EXPECT_TRUE(seen.insert(help.Type).second) << GetHelpTypeName(help.Type);
+    }
+    for (const auto& [type, name] : HelpTypeNames) {
+        const bool unused = type == HelpType::NONE || type == HelpType::HELP_31_SHOP_PRESS_ROOM;
+        EXPECT_EQ(seen.count(type), unused ? 0u : 1u) << name;
+    }
+}
+
+TEST(HelpContainerTest, StepsHaveAHandExactlyWhenTheyWaitForAnAction)
+{
+    for (const auto& help : HelpContainer::Build(3.6f)) {
+        SCOPED_TRACE(GetHelpTypeName(help.Type));
+        if (!help.HasAction) {
+            EXPECT_EQ(help.HandPosition, (Library::Utils::Vector2 {0.0f, 0.0f}));
+        }
+    }
+    // An action step whose hand stands at the centre is still an action step.
+    EXPECT_TRUE(HelpContainer::Get(HelpType::HELP_36_PRESS_RECREATION).HasAction);
+    EXPECT_FALSE(HelpContainer::Get(HelpType::HELP_28_SHOP_BOOKCASE_PURCHASED).HasAction);
+}
+
+TEST(HelpContainerTest, HandsNearTheTopEdgeFollowTheScreenHeight)
+{
+    struct Case {
+        float halfHeight;
+        float handY;
+    };
+    // A 4:3 screen and a 16:9 one.
+    for (const auto& c : {Case {4.8f, 3.9f}, Case {3.6f, 2.7f}}) {
+        const auto& help = Find(HelpContainer::Build(c.halfHeight), HelpType::HELP_03_ROOM_PRESS_UPGRDES);
+        EXPECT_FLOAT_EQ(help.HandPosition.x, 2.5f);
+        EXPECT_FLOAT_EQ(help.HandPosition.y, c.handY);
+        EXPECT_TRUE(help.Left);
+        EXPECT_TRUE(help.HasAction);
+    }
+    const auto& shop = Find(HelpContainer::Build(4.8f), HelpType::HELP_23_ROOM_PRESS_SHOP);
+    EXPECT_FLOAT_EQ(shop.HandPosition.y, 2.8f);
+}
+
+TEST(HelpContainerTest, ChainedStepsNameTheirSuccessor)
+{
+    using enum HelpType;
+    const std::pair<HelpType, HelpType> chain[] = {
+        {HELP_01_ROOM_GREETINGS, HELP_01_1_ROOM_PASPORT},
+        {HELP_01_2_ROOM_PASPORT_INFO, HELP_01_3_ROOM_PASPORT_INFO_NO_BG},
+        {HELP_01_3_ROOM_PASPORT_INFO_NO_BG, HELP_02_ROOM_BASE_ITEMS},
+        {HELP_02_ROOM_BASE_ITEMS, HELP_03_ROOM_PRESS_UPGRDES},
+        {HELP_13_ROOM_SIMPLE_SELL_APP, HELP_14_ROOM_AUCTIONS_SELL_APP},
+        {HELP_14_ROOM_AUCTIONS_SELL_APP, HELP_15_ROOM_PRESS_SELL_AUCTION},
+        {HELP_20_ROOM_GAME_PUBLISHED, HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION},
+        {HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION, HELP_22_ROOM_PRESS_LOCATIONS},
+        {HELP_22_ROOM_PRESS_LOCATIONS, HELP_23_ROOM_PRESS_SHOP},
+        {HELP_32_ROOM_PRESS_ADDITIONAL_BUTTON_FOOD, HELP_33_ROOM_PRESS_FOOD},
+        {HELP_35_ROOM_PRESS_ADDITIONAL_BUTTON_RECREATION, HELP_36_PRESS_RECREATION},
+    };
+    int chained = 0;
+    for (const auto& help : HelpContainer::Build(3.6f)) {
+        chained += help.NextType != NONE ? 1 : 0;
+    }
+    EXPECT_EQ(chained, static_cast<int>(std::size(chain)));
+    for (const auto& [step, next] : chain) {
+        EXPECT_EQ(HelpContainer::Get(step).NextType, next) << GetHelpTypeName(step);
+    }
+}
+
+TEST(HelpContainerTest, PresentersAndTextKeys)
+{
+    using enum HelpType;
+    EXPECT_EQ(HelpContainer::Get(HELP_01_1_ROOM_PASPORT).TextKey, "help_1_1");
+    EXPECT_EQ(HelpContainer::Get(HELP_09_1_ROOM_APP_PROGRESS_ADS).TextKey, "help_9_1");
+    EXPECT_EQ(HelpContainer::Get(HELP_40_BANK_ACCOUNT_OPEN).ViewType, HelpViewType::Bank);
+    EXPECT_EQ(HelpContainer::Get(HELP_51_HEADQUARTER_NEW_TASK).TextKey, "headquarter_new_task_message");
+    EXPECT_EQ(HelpContainer::Get(HELP_51_HEADQUARTER_NEW_TASK).ViewType, HelpViewType::Tax);
+    EXPECT_EQ(HelpContainer::Get(HELP_48_CC_REQ_DESCRITION).ViewType, HelpViewType::Conference);
+}
+
+TEST(HelpContainerTest, StepsWithoutAnEntryFailNamingTheStep)
+{
+    for (const auto type : {HelpType::NONE, HelpType::HELP_31_SHOP_PRESS_ROOM}) {
+        try {
+            HelpContainer::Get(type);
+            ADD_FAILURE() << "no error for " << GetHelpTypeName(type);
+        } catch (const std::out_of_range& error) {
+            EXPECT_EQ(error.what(), "Missing help for type : \"" + std::string(GetHelpTypeName(type)) + "\"");
+        }
+    }
+}
+
+TEST(HelpTypeTest, MemberNamesAreTheStoredKeys)
+{
+    EXPECT_EQ(GetHelpTypeName(HelpType::NONE), "NONE");
+    EXPECT_EQ(GetHelpTypeName(HelpType::HELP_40_BANK_ACCOUNT_OPEN), "HELP_40_BANK_ACCOUNT_OPEN");
+    EXPECT_EQ(GetHelpTypeName(HelpType::HELP_51_HEADQUARTER_NEW_TASK), "HELP_51_HEADQUARTER_NEW_TASK");
+    EXPECT_EQ(static_cast<int>(HelpType::HELP_51_HEADQUARTER_NEW_TASK), 54);
+    EXPECT_THROW(GetHelpTypeName(static_cast<HelpType>(55)), std::out_of_range);
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::Help
