@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,9 +90,13 @@ protected:
     }
 
 private:
+    // Checks an existing entry (may raise) or puts in a new default one.
+    template <class Entry> Entry& FindCheckedOrCreate(HashedDataMap<Entry>& entries, std::string_view prefName);
     template <class Entry> void Check(Entry& entry);
+    // Renews the entry's checksum.
     template <class Entry> void Stamp(Entry& entry);
-    template <class Entry> bool HashMatches(const Entry& entry);
+    // The digest of the checksum text; none when that text is empty.
+    template <class Entry> std::optional<Md5Engine::HexDigest> Checksum(const Entry& entry);
 
     Md5Engine md5_;
     std::unique_ptr<IDataContainer> data_;

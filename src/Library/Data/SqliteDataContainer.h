@@ -69,7 +69,7 @@ private:
     // Takes the whole queue and executes it. Caller holds executionMutex_.
     void ExecuteQueued();
     void ExecuteBatch(std::deque<Command>& batch);
-    bool ExecuteCommand(const Command& command);
+    void ExecuteCommand(const Command& command);
 
     SqliteManager& sqlManager_;
     const std::vector<TableDefinition> dataTypes_;

@@ -57,6 +57,10 @@ public:
     // Calls visit for every row of the table, columns in the definition's order.
     void SelectAll(const TableDefinition& table, const std::function<void(const RecordRow& row)>& visit);
 
+    // True between BEGIN and COMMIT/ROLLBACK. SQLite may roll a transaction back by itself after
+    // some errors (a full disk, an I/O error), which this tells.
+    bool InTransaction() const;
+
     // The first column of the first row of a query (for pragmas and checks), or "" with no row.
     std::string QueryText(std::string_view sql);
 
@@ -72,9 +76,14 @@ private:
     sqlite3_stmt* Prepared(std::string_view sql);
     [[noreturn]] void Fail(std::string_view doing, int code) const;
 
+    struct SqlHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view sql) const { return std::hash<std::string_view> {}(sql); }
+    };
+
     std::string path_;
     sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, Statement> statements_;
+    std::unordered_map<std::string, Statement, SqlHash, std::equal_to<>> statements_;
 };
 
 } // namespace Quorvane::Kestravon::Library::Data
