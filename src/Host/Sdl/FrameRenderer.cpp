@@ -1,0 +1,218 @@
+#include "Host/Sdl/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Host/Sdl/ImageGeometry.h"
+
+namespace Quorvane::Kestravon::Host::Sdl {
+namespace {
+
+Uint8 Channel(float value)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
+}
+
+SDL_Color ToSdl(const Color& color)
+{
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+SDL_FRect ToSdl(const Rect& rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+void Tint(SDL_Texture* texture, const Color& color)
+{
+    const SDL_Color tint = ToSdl(color);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+}
+
+// Copies a texture part to a rectangle turned by degrees around a canvas point.
+void CopyRotated(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& destination,
+    float degrees, Vector2 pivot)
+{
+    if (degrees == 0.0F) {
+        SDL_RenderCopyF(renderer, texture, source, &destination);
+        return;
+    }
+    const SDL_FPoint centre {pivot.x - destination.x, pivot.y - destination.y};
+    SDL_RenderCopyExF(renderer, texture, source, &destination, degrees, &centre, SDL_FLIP_NONE);
+}
+
+SDL_Rect SourcePixels(const Rect& source)
+{
+    return {static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+        std::max(1, static_cast<int>(std::lround(source.width))),
+        std::max(1, static_cast<int>(std::lround(source.height)))};
+}
+
+} // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures)
+    : renderer_(renderer)
+    , pictures_(renderer, std::move(pictures))
+    , texts_(renderer, std::move(fonts))
+{
+}
+
+void FrameRenderer::Draw(const Render::DrawList& frame)
+{
+    clips_.clear();
+    clippedAway_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color background = ToSdl(frame.background);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const auto& command : frame.commands) {
+        if (const auto* clip = std::get_if<Render::ClipPush>(&command)) {
+            PushClip(clip->rect);
+        } else if (std::holds_alternative<Render::ClipPop>(command)) {
+            PopClip();
+        } else if (clippedAway_) {
+            continue;
+        } else if (const auto* image = std::get_if<Render::DrawImage>(&command)) {
+            DrawImage(*image);
+        } else if (const auto* text = std::get_if<Render::DrawText>(&command)) {
+            DrawText(*text);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.EndFrame();
+}
+
+void FrameRenderer::DrawImage(const Render::DrawImage& image)
+{
+    if (image.tint.a <= 0.0F || image.rect.IsEmpty()) {
+        return;
+    }
+    if (image.picture.empty()) {
+        DrawPlainRect(image);
+        return;
+    }
+    const auto picture = pictures_.Get(image.picture);
+    if (picture.texture == nullptr) {
+        return;
+    }
+    const auto width = static_cast<float>(picture.width);
+    const auto height = static_cast<float>(picture.height);
+    const Rect fitted = FitRect(image, width, height);
+    Tint(picture.texture, image.tint);
+    if (image.fillMethod == Render::FillMethod::Radial360 && image.fillAmount < 1.0F) {
+        DrawRadial(image, picture.texture, ToSdl(fitted));
+        return;
+    }
+    const auto placement = LinearFill(image, fitted, width, height);
+    if (placement.destination.IsEmpty()) {
+        return;
+    }
+    const SDL_Rect source = SourcePixels(placement.source);
+    CopyRotated(renderer_, picture.texture, &source, ToSdl(placement.destination), image.rotationDegrees, image.pivot);
+}
+
+void FrameRenderer::DrawPlainRect(const Render::DrawImage& image)
+{
+    const SDL_Color colour = ToSdl(image.tint);
+    const auto placement = LinearFill(image, image.rect, 1.0F, 1.0F);
+    if (placement.destination.IsEmpty()) {
+        return;
+    }
+    if (image.rotationDegrees == 0.0F && image.fillMethod != Render::FillMethod::Radial360) {
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        const SDL_FRect rect = ToSdl(placement.destination);
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
+    DrawRadial(
+        image, nullptr, ToSdl(image.fillMethod == Render::FillMethod::Radial360 ? image.rect : placement.destination));
+}
+
+// Any turned or pie-shaped image goes through triangles: a fan around the centre of the
+// destination (a full fan for a plain turned rectangle), each point turned around the pivot.
+void FrameRenderer::DrawRadial(const Render::DrawImage& image, SDL_Texture* texture, const SDL_FRect& destination)
+{
+    const Rect rect {destination.x, destination.y, destination.w, destination.h};
+    const float amount = image.fillMethod == Render::FillMethod::Radial360 ? image.fillAmount : 1.0F;
+    const auto fan = RadialFillFan(rect, amount, image.fillOrigin);
+    if (fan.size() < 3) {
+        return;
+    }
+    // The tint goes into the vertex colours; the texture's own modulation stays neutral so that
+    // it is applied once whether or not the renderer also uses it for triangles.
+    const SDL_Color colour = ToSdl(image.tint);
+    if (texture != nullptr) {
+        Tint(texture, Color::White());
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(fan.size());
+    for (const Vector2& point : fan) {
+        const Vector2 turned = RotateAround(point, image.pivot, image.rotationDegrees);
+        vertices.push_back(
+            {{turned.x, turned.y}, colour, {(point.x - rect.x) / rect.width, (point.y - rect.y) / rect.height}});
+    }
+    std::vector<int> indices;
+    indices.reserve((fan.size() - 2) * 3);
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+        indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+        static_cast<int>(indices.size()));
+}
+
+void FrameRenderer::DrawText(const Render::DrawText& text)
+{
+    for (const auto& line : text.lines) {
+        for (const auto& run : line.runs) {
+            if (run.color.a <= 0.0F) {
+                continue;
+            }
+            const auto rendered
+                = texts_.Get(text.font, text.fontSize, run.bold ? FontWeight::Bold : FontWeight::Regular, run.text);
+            if (rendered.texture == nullptr) {
+                continue;
+            }
+            Tint(rendered.texture, run.color);
+            const SDL_FRect destination {
+                run.x, line.top, static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
+            CopyRotated(renderer_, rendered.texture, nullptr, destination, text.rotationDegrees, text.pivot);
+        }
+    }
+}
+
+void FrameRenderer::PushClip(const Rect& rect)
+{
+    clips_.push_back(rect);
+    ApplyClip();
+}
+
+void FrameRenderer::PopClip()
+{
+    if (!clips_.empty()) {
+        clips_.pop_back();
+    }
+    ApplyClip();
+}
+
+void FrameRenderer::ApplyClip()
+{
+    if (clips_.empty()) {
+        clippedAway_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& rect = clips_.back();
+    // Clip edges are rounded to the nearest whole pixel.
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    const SDL_Rect pixels {left, top, static_cast<int>(std::lround(rect.Right())) - left,
+        static_cast<int>(std::lround(rect.Bottom())) - top};
+    clippedAway_ = pixels.w <= 0 || pixels.h <= 0;
+    if (!clippedAway_) {
+        SDL_RenderSetClipRect(renderer_, &pixels);
+    }
+}
+
+} // namespace Quorvane::Kestravon::Host::Sdl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Host/Render/DrawList.h"
+#include "Host/Sdl/FontCache.h"
+#include "Host/Sdl/PictureCache.h"
+#include "Host/Sdl/TextTextureCache.h"
+
+namespace Quorvane::Kestravon::Host::Sdl {
+
+// Draws the host's draw list with one SDL_Renderer, in canvas pixels: the caller sets up how the
+// canvas maps onto its output (a logical size for a window, nothing for a canvas-sized surface).
+// Pictures and rendered text lines are cached per renderer; fonts are shared.
+class FrameRenderer {
+public:
+    FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures);
+
+    // Clears to the list's background and draws every command in order. Does not present.
+    void Draw(const Render::DrawList& frame);
+
+    PictureCache& Pictures() { return pictures_; }
+    TextTextureCache& Texts() { return texts_; }
+
+private:
+    void DrawImage(const Render::DrawImage& image);
+    void DrawPlainRect(const Render::DrawImage& image);
+    void DrawRadial(const Render::DrawImage& image, SDL_Texture* texture, const SDL_FRect& destination);
+    void DrawText(const Render::DrawText& text);
+    void PushClip(const Rect& rect);
+    void PopClip();
+    void ApplyClip();
+
+    SDL_Renderer* renderer_;
+    PictureCache pictures_;
+    TextTextureCache texts_;
+    std::vector<Rect> clips_;
+    bool clippedAway_ = false; // the current clip is empty: nothing is drawn until it is popped
+};
+
+} // namespace Quorvane::Kestravon::Host::Sdl

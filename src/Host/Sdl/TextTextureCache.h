@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "Host/Sdl/FontCache.h"
+
+namespace Quorvane::Kestravon::Host::Sdl {
+
+// Rendered lines of text as textures for one renderer. Each line is rendered once, in white,
+// and tinted when drawn, so a colour change costs nothing; lines not drawn for a while are
+// dropped at the end of a frame, so a running counter does not grow the cache without bound.
+class TextTextureCache {
+public:
+    struct Line {
+        SDL_Texture* texture = nullptr; // nullptr for an empty line or a missing font
+        int width = 0;
+        int height = 0;
+    };
+
+    TextTextureCache(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts);
+
+    Line Get(std::string_view fontName, int pixelSize, FontWeight weight, std::string_view utf8);
+    // Drops lines unused for `UnusedFramesKept` frames.
+    void EndFrame();
+    std::size_t Size() const { return lines_.size(); }
+
+    static constexpr std::uint64_t UnusedFramesKept = 120;
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<FontCache> fonts_;
+    std::unordered_map<std::string, Entry> lines_;
+    std::string key_;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace Quorvane::Kestravon::Host::Sdl

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Host/Sdl/OffscreenRenderer.h"
+#include "Host/Sdl/PictureDifference.h"
+#include "Host/Sdl/SdlError.h"
+#include "Host/Sdl/SdlHandles.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
+
+namespace Quorvane::Kestravon::Host::Sdl {
+namespace {
+
+using namespace Render;
+
+const std::filesystem::path ExpectedFolder = std::filesystem::path(KESTRAVON_SOURCE_DIR) / "tests/Host/Sdl/expected";
+
+// A 40 x 20 picture: left half red, right half blue, so fills and turns show which part is drawn.
+void WriteTwoColourPicture(const std::filesystem::path& path)
+{
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(surface);
+    const SDL_Rect left {0, 0, 20, 20};
+    const SDL_Rect right {20, 0, 20, 20};
+    SDL_FillRect(surface.get(), &left, SDL_MapRGBA(surface->format, 220, 40, 40, 255));
+    SDL_FillRect(surface.get(), &right, SDL_MapRGBA(surface->format, 40, 80, 220, 255));
+    ASSERT_EQ(IMG_SavePNG(surface.get(), path.string().c_str()), 0);
+}
+
+TextLine Line(float top, float x, std::string text, Color color = Color::White(), bool bold = false)
+{
+    return {{TextRun {std::move(text), color, bold, x}}, top};
+}
+
+// One frame with every kind of command the renderer knows.
+DrawList SampleFrame()
+{
+    DrawList frame;
+    frame.background = {0.12F, 0.14F, 0.2F, 1.0F};
+    auto image = [](Rect rect) {
+        DrawImage item;
+        item.picture = "two";
+        item.rect = rect;
+        return item;
+    };
+    auto& commands = frame.commands;
+    DrawImage plain;
+    plain.rect = {20, 20, 680, 120};
+    plain.tint = {0.9F, 0.8F, 0.3F, 1.0F};
+    commands.emplace_back(plain);
+    DrawText title;
+    title.font = "Main";
+    title.fontSize = 48;
+    title.lines = {Line(40, 40, "Kestravon Привет", Color::Black())};
+    commands.emplace_back(title);
+
+    commands.emplace_back(image({20, 170, 200, 100}));
+    DrawImage tinted = image({240, 170, 200, 100});
+    tinted.tint = {0.5F, 1.0F, 0.5F, 0.5F};
+    commands.emplace_back(tinted);
+    DrawImage turned = image({500, 170, 160, 80});
+    turned.rotationDegrees = 30;
+    turned.pivot = {580, 210};
+    commands.emplace_back(turned);
+
+    const auto filled = [&](Rect rect, FillMethod method, float amount) {
+        DrawImage item = image(rect);
+        item.fillMethod = method;
+        item.fillAmount = amount;
+        commands.emplace_back(item);
+    };
+    filled({20, 320, 300, 60}, FillMethod::Horizontal, 0.75F);
+    filled({360, 300, 100, 100}, FillMethod::Vertical, 0.3F);
+    filled({500, 300, 120, 120}, FillMethod::Radial360, 0.6F);
+    DrawImage fitted = image({640, 300, 60, 120});
+    fitted.preserveAspect = true;
+    commands.emplace_back(fitted);
+
+    // A list area: only the part inside the clip shows.
+    commands.emplace_back(ClipPush {{20, 460, 680, 200}});
+    for (int row = 0; row < 5; ++row) {
+        DrawImage background;
+        background.rect = {20, 420.0F + row * 90.0F, 680, 80};
+        background.tint = row % 2 == 0 ? Color {0.25F, 0.3F, 0.4F, 1} : Color {0.3F, 0.35F, 0.45F, 1};
+        commands.emplace_back(background);
+        DrawText label;
+        label.font = "Main";
+        label.fontSize = 32;
+        label.lines = {Line(440.0F + row * 90.0F, 40, "Row " + std::to_string(row))};
+        commands.emplace_back(label);
+    }
+    commands.emplace_back(ClipPop {});
+
+    DrawText code;
+    code.font = "Mono";
+    code.fontSize = 28;
+    code.lines = {Line(700, 40, "int main() { return 0; }", {0.6F, 1.0F, 0.6F, 1.0F}),
+        TextLine {{TextRun {"bold ", Color::White(), true, 40}, TextRun {"red", {1, 0.2F, 0.2F, 1}, false, 130}}, 740}};
+    commands.emplace_back(code);
+    return frame;
+}
+
+// Compares with the committed picture. KESTRAVON_UPDATE_EXPECTED=1 writes the new picture
+// instead (look at it before committing); a failing run keeps its picture in the temporary
+// folder as "<name>.actual.png" for a look.
+void ExpectMatchesExpected(const std::filesystem::path& actual, const std::string& name)
+{
+    const auto expected = ExpectedFolder / name;
+    if (std::getenv("KESTRAVON_UPDATE_EXPECTED") != nullptr) {
+        std::filesystem::copy_file(actual, expected, std::filesystem::copy_options::overwrite_existing);
+    }
+    const auto difference = Testing::ComparePictures(actual, expected);
+    const bool close = difference.sameSize && difference.differingShare < 0.005 && difference.meanChannelError < 1.5;
+    if (!close) {
+        const auto kept = std::filesystem::temp_directory_path() / (name + ".actual.png");
+        std::filesystem::copy_file(actual, kept, std::filesystem::copy_options::overwrite_existing);
+        ADD_FAILURE() << name << ": " << difference.Describe() << "; this run's picture: " << kept;
+    }
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override { WriteTwoColourPicture(folder.Path() / "two.png"); }
+
+    OffscreenRenderer MakeRenderer()
+    {
+        auto fonts
+            = std::make_shared<FontCache>(FontLocator(std::filesystem::path(KESTRAVON_SOURCE_DIR) / "assets/Fonts"));
+        return OffscreenRenderer(fonts, [this](const std::string& name) {
+            return name == "two" ? folder.Path() / "two.png" : std::filesystem::path();
+        });
+    }
+
+    Testing::TempDir folder;
+};
+
+TEST_F(ScreenshotTest, SampleFrameLooksLikeTheExpectedPicture)
+{
+    auto renderer = MakeRenderer();
+    const auto actual = folder.Path() / "sample.png";
+    ASSERT_TRUE(renderer.DrawToPng(SampleFrame(), actual));
+    ExpectMatchesExpected(actual, "sample-frame.png");
+}
+
+TEST_F(ScreenshotTest, ComparisonNoticesAFrameThatLostItsClip)
+{
+    auto renderer = MakeRenderer();
+    auto frame = SampleFrame();
+    std::erase_if(frame.commands, [](const DrawCommand& command) {
+        return std::holds_alternative<ClipPush>(command) || std::holds_alternative<ClipPop>(command);
+    });
+    const auto actual = folder.Path() / "unclipped.png";
+    ASSERT_TRUE(renderer.DrawToPng(frame, actual));
+    const auto difference = Testing::ComparePictures(actual, ExpectedFolder / "sample-frame.png");
+    EXPECT_GT(difference.differingShare, 0.005) << difference.Describe();
+}
+
+TEST_F(ScreenshotTest, AnUnwritablePathIsReportedAndNothingElseFails)
+{
+    Testing::LogCapture log;
+    auto renderer = MakeRenderer();
+    EXPECT_FALSE(renderer.DrawToPng(SampleFrame(), folder.Path() / "missing-folder" / "shot.png"));
+    EXPECT_TRUE(log.HasLineStartingWith("[OffscreenRenderer] DrawToPng : IMG_SavePNG to"));
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::Host::Sdl
