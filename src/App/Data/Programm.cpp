@@ -1,0 +1,64 @@
+#include "App/Data/Programm.h"
+
+#include "App/Data/HashHelper.h"
+#include "Library/Data/DataCorruptedError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace Quorvane::Kestravon::App::Data {
+
+Programm::Programm(std::string name, std::int64_t progress)
+    : Name(std::move(name))
+    , Progress(progress)
+{
+}
+
+Programm::Programm(std::int64_t id, std::string name, std::int64_t progress, std::string progressHash)
+    : Id(id)
+    , Name(std::move(name))
+    , Progress(progress)
+    , ProgressHash(std::move(progressHash))
+{
+}
+
+std::int64_t Programm::GetSize() const
+{
+    // The square root of a negative id would be NaN, whose conversion to an integer is undefined.
+    if (Id <= 0) {
+        return 0;
+    }
+    const float size = std::sqrt(static_cast<float>(Id) * 1.1f) * 600.0f;
+    return static_cast<std::int64_t>(size);
+}
+
+std::int64_t Programm::AppendProgress(std::int64_t value)
+{
+    CheckProgress();
+    const std::int64_t size = GetSize();
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(Progress, value, &sum)) {
+        sum = value > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    Progress = std::min(sum, size);
+    ProgressHash = HashHelper::GetRecordHash(KindName(), Id, Progress);
+    return Progress;
+}
+
+std::int64_t Programm::GetCheckedProgress()
+{
+    CheckProgress();
+    return Progress;
+}
+
+void Programm::CheckProgress()
+{
+    if (Progress != 0 && !HashHelper::RecordHashMatches(KindName(), Id, Progress, ProgressHash)) {
+        Progress = 0;
+        throw Library::Data::DataCorruptedError("Progress value corrupted!");
+    }
+}
+
+} // namespace Quorvane::Kestravon::App::Data
