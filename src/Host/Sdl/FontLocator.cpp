@@ -10,7 +10,7 @@ namespace {
 struct Family {
     std::string_view name;
     std::string_view regular; // file stem in the fonts folder
-    std::string_view bold; // empty: the regular file, made bold by the rasteriser
+    std::string_view bold; // empty: the regular stem with "-Bold" for "-Regular"
     std::string_view systemRegular;
     std::string_view systemBold;
 };
@@ -45,26 +45,47 @@ FontLocator::FontLocator(std::filesystem::path fontsFolder)
 FontFile FontLocator::Find(const std::string& fontName, FontWeight weight) const
 {
     const bool bold = weight == FontWeight::Bold;
-    const Family* family = &Families[0];
-    std::string_view stem = fontName;
+    // A family by its name, else a file stem: its stand-in family is the monospaced one when
+    // the stem says so.
+    const Family* family = &Families[fontName.find("Mono") == std::string::npos ? 0 : 1];
+    std::string regular = fontName;
+    std::string boldStem;
     for (const auto& candidate : Families) {
         if (candidate.name == fontName) {
             family = &candidate;
-            stem = bold && !candidate.bold.empty() ? candidate.bold : candidate.regular;
+            regular = candidate.regular;
+            boldStem = candidate.bold;
         }
     }
-    const bool boldFile = bold && stem != family->regular && stem == family->bold;
-    if (IsPlainName(stem)) {
-        for (const char* extension : {".ttf", ".otf"}) {
-            auto path = fontsFolder_ / (std::string(stem) + extension);
-            if (IsFile(path)) {
-                return {std::move(path), bold && !boldFile};
-            }
+    constexpr std::string_view regularSuffix = "-Regular";
+    if (boldStem.empty() && regular.ends_with(regularSuffix)) {
+        boldStem = regular.substr(0, regular.size() - regularSuffix.size()) + "-Bold";
+    }
+    if (bold) {
+        if (auto path = FileFor(boldStem); !path.empty()) {
+            return {std::move(path), false};
         }
+    }
+    if (auto path = FileFor(regular); !path.empty()) {
+        return {std::move(path), bold};
     }
     auto system = std::filesystem::path(std::string(DejaVu)) / (bold ? family->systemBold : family->systemRegular);
     if (IsFile(system)) {
         return {std::move(system), false};
+    }
+    return {};
+}
+
+std::filesystem::path FontLocator::FileFor(const std::string& stem) const
+{
+    if (!IsPlainName(stem)) {
+        return {};
+    }
+    for (const char* extension : {".ttf", ".otf"}) {
+        auto path = fontsFolder_ / (stem + extension);
+        if (IsFile(path)) {
+            return path;
+        }
     }
     return {};
 }

@@ -14,10 +14,10 @@ struct FontFile {
     bool synthesiseBold = false;
 };
 
-// Finds the font file for a text's font name. The families the game uses ("Main" for the UI,
-// "Mono" for code) map to the shipped files; any other name is a file stem under the fonts
-// folder. A family whose files are missing falls back to the system's DejaVu fonts, so a
-// missing asset never stops drawing.
+// Finds the font file for a text's font name: a family ("Main" for the UI, "Mono" for code) or
+// a file stem under the fonts folder ("Roboto-Regular"; its bold is "Roboto-Bold" when that
+// ships, else the rasteriser makes it bold). Whatever is missing falls back to the system's
+// DejaVu fonts, so a missing asset never stops drawing.
 class FontLocator {
 public:
     explicit FontLocator(std::filesystem::path fontsFolder);
@@ -25,6 +25,9 @@ public:
     FontFile Find(const std::string& fontName, FontWeight weight) const;
 
 private:
+    // The file for a stem in the fonts folder; empty when there is none.
+    std::filesystem::path FileFor(const std::string& stem) const;
+
     std::filesystem::path fontsFolder_;
 };
 

@@ -1,0 +1,98 @@
+#include "Library/Common/SoundPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "Host/Audio/HeadlessAudio.h"
+#include "Support/TempDir.h"
+
+namespace Quorvane::Kestravon::Library::Common {
+namespace {
+
+using Host::Audio::Looping;
+using Host::Audio::PlayedClip;
+
+class SoundPlayerTest : public ::testing::Test {
+protected:
+    SoundPlayerTest()
+    {
+        for (int i = 1; i <= 9; ++i) {
+            audio.AddClip("fx_" + std::to_string(i));
+        }
+        audio.AddClip("ui_click1");
+    }
+
+    Testing::TempDir folder;
+    Host::Audio::HeadlessAudio audio;
+    Host::Services::Settings settings {folder.Path() / "settings.json"};
+};
+
+TEST_F(SoundPlayerTest, VolumeIsDoubledAndHeldToOne)
+{
+    SoundPlayer player(audio, settings);
+    player.PlaySound("ui_click1", 1.0F);
+    player.PlaySound("ui_click1", 0.06F);
+    player.PlaySound("ui_click1", -1.0F);
+    ASSERT_EQ(audio.Played().size(), 3U);
+    EXPECT_EQ(audio.Played()[0].volume, 1.0F);
+    EXPECT_FLOAT_EQ(audio.Played()[1].volume, 0.12F);
+    EXPECT_EQ(audio.Played()[2].volume, 0.0F);
+    EXPECT_EQ(audio.Played()[0].looping, Looping::Once);
+}
+
+TEST_F(SoundPlayerTest, TheNinthSoundTakesTheVoiceUsedLongestAgo)
+{
+    SoundPlayer player(audio, settings);
+    for (int i = 1; i <= 9; ++i) {
+        player.PlaySound("fx_" + std::to_string(i), 0.5F);
+    }
+    const auto& played = audio.Played();
+    ASSERT_EQ(played.size(), 9U);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(played[static_cast<std::size_t>(i)].voice, i) << "free voices are taken in order";
+    }
+    EXPECT_EQ(played[8].voice, 0) << "fx_1's voice was used longest ago";
+    EXPECT_EQ(audio.Playing().size(), 8U);
+    EXPECT_EQ(audio.Playing().front(), "fx_9");
+
+    // fx_9 on voice 0 is now the most recent; the next takes fx_2's voice.
+    player.PlaySound("ui_click1", 0.5F);
+    EXPECT_EQ(audio.Played().back().voice, 1);
+}
+
+TEST_F(SoundPlayerTest, AFinishedVoiceIsReusedFirst)
+{
+    SoundPlayer player(audio, settings);
+    player.PlaySound("fx_1", 0.5F);
+    player.PlaySound("fx_2", 0.5F);
+    audio.FinishOneShots();
+    player.PlaySound("fx_3", 0.5F);
+    EXPECT_EQ(audio.Played().back().voice, 1) << "the most recently used free voice comes first";
+}
+
+TEST_F(SoundPlayerTest, TurningSoundsOffStopsThemAndIsStored)
+{
+    {
+        SoundPlayer player(audio, settings);
+        EXPECT_TRUE(player.IsEnabled());
+        player.PlaySound("fx_1", 0.5F);
+        player.SetEnabled(false);
+        EXPECT_TRUE(audio.Playing().empty());
+        player.PlaySound("fx_2", 0.5F);
+        EXPECT_EQ(audio.Played().size(), 1U);
+    }
+    Host::Services::Settings reloaded(folder.Path() / "settings.json");
+    EXPECT_FALSE(SoundPlayer(audio, reloaded).IsEnabled());
+}
+
+TEST_F(SoundPlayerTest, StopPlayingSoundsSilencesEveryVoice)
+{
+    SoundPlayer player(audio, settings);
+    player.PlaySound("fx_1", 0.5F);
+    player.PlaySound("fx_2", 0.5F);
+    player.StopPlayingSounds();
+    EXPECT_TRUE(audio.Playing().empty());
+    EXPECT_TRUE(player.IsEnabled());
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::Library::Common
