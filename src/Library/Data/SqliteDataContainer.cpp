@@ -52,16 +52,17 @@ void LogFailure(const SqliteDataContainer::Command& command, const std::exceptio
         + "; number = " + std::to_string(command.Number) + "; sql = " + *command.Sql);
 }
 
-constexpr auto WriterInterval = std::chrono::milliseconds(100);
 constexpr std::string_view CommandSavepoint = "SAVEPOINT command";
 constexpr std::string_view ReleaseCommand = "RELEASE command";
 constexpr std::string_view RollbackToCommand = "ROLLBACK TO command";
 
 } // namespace
 
-SqliteDataContainer::SqliteDataContainer(SqliteManager& sqlManager, std::vector<TableDefinition> dataTypes)
+SqliteDataContainer::SqliteDataContainer(
+    SqliteManager& sqlManager, std::vector<TableDefinition> dataTypes, std::chrono::milliseconds writerInterval)
     : sqlManager_(sqlManager)
     , dataTypes_(std::move(dataTypes))
+    , writerInterval_(writerInterval)
 {
     for (const TableDefinition& table : dataTypes_) {
         sqlManager_.CreateTable(table);
@@ -167,19 +168,18 @@ void SqliteDataContainer::OnDestroy()
 void SqliteDataContainer::RunWriter()
 {
     Log::Write("[SqliteDataContainer] ================= ExecuteCommands init :  =================");
+    // The queue is empty when the writer starts, so it waits first; once destroying it no longer
+    // waits and drains what is left.
     for (;;) {
         {
-            std::lock_guard lock(queueMutex_);
+            std::unique_lock lock(queueMutex_);
+            wakeWriter_.wait_for(lock, writerInterval_, [this] { return destroying_; });
             if (destroying_ && commandsQueue_.empty()) {
                 return;
             }
         }
-        {
-            std::lock_guard execution(executionMutex_);
-            ExecuteQueued();
-        }
-        std::unique_lock lock(queueMutex_);
-        wakeWriter_.wait_for(lock, WriterInterval, [this] { return destroying_; });
+        std::lock_guard execution(executionMutex_);
+        ExecuteQueued();
     }
 }
 

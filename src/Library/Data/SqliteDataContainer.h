@@ -3,6 +3,7 @@
 #include "Library/Data/IDataContainer.h"
 #include "Library/Data/SqliteManager.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -35,9 +36,12 @@ public:
         std::uint64_t Number;
     };
 
-    // Creates the missing tables of the record kinds (in order) and starts the writer thread.
-    // The manager must outlive the container.
-    SqliteDataContainer(SqliteManager& sqlManager, std::vector<TableDefinition> dataTypes);
+    static constexpr std::chrono::milliseconds DefaultWriterInterval {100};
+
+    // Creates the missing tables of the record kinds (in order) and starts the writer thread,
+    // which writes what was queued once per interval. The manager must outlive the container.
+    SqliteDataContainer(SqliteManager& sqlManager, std::vector<TableDefinition> dataTypes,
+        std::chrono::milliseconds writerInterval = DefaultWriterInterval);
     // Drains the queue and stops the writer when OnDestroy was not called.
     ~SqliteDataContainer() override;
     SqliteDataContainer(const SqliteDataContainer&) = delete;
@@ -73,6 +77,7 @@ private:
 
     SqliteManager& sqlManager_;
     const std::vector<TableDefinition> dataTypes_;
+    const std::chrono::milliseconds writerInterval_;
     std::unordered_map<std::string, TableStatements> statements_;
 
     mutable std::mutex queueMutex_;

@@ -1,0 +1,193 @@
+#include "Library/Data/SqliteDataContainer.h"
+
+#include "Library/Data/HashedLong.h"
+#include "Library/Data/HashedString.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "Library/Data/StoreFixtures.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
+
+namespace Quorvane::Kestravon::Library::Data {
+namespace {
+
+using Testing::Guarded;
+using Testing::Keyword;
+using Testing::ReadCommitted;
+
+constexpr std::chrono::milliseconds Never {std::chrono::hours(1)};
+
+class SqliteDataContainerTest : public ::testing::Test {
+protected:
+    void Start(std::chrono::milliseconds writerInterval = Never)
+    {
+        container = std::make_unique<SqliteDataContainer>(manager,
+            std::vector<TableDefinition> {HashedLong::Schema().Definition(), HashedString::Schema().Definition(),
+                Keyword::Schema().Definition(), Guarded::Schema().Definition()},
+            writerInterval);
+    }
+
+    std::vector<HashedLong> Longs() { return ReadCommitted<HashedLong>(path); }
+
+    ::Quorvane::Kestravon::Testing::TempDir dir;
+    std::string path = (dir.Path() / "store.db").string();
+    SqliteManager manager {path};
+    std::unique_ptr<SqliteDataContainer> container;
+};
+
+TEST_F(SqliteDataContainerTest, SavingTwiceQueuesTwoCommandsAndTheRowKeepsTheSecond)
+{
+    Start();
+    container->Save(HashedLong("cash", 1, "h1"));
+    container->Save(HashedLong("cash", 2, "h2"));
+    EXPECT_EQ(container->QueuedCount(), 2u);
+    EXPECT_TRUE(Longs().empty()) << "nothing is written before the writer runs";
+    container->OnPause();
+    const auto rows = Longs();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Value, 2);
+    EXPECT_EQ(rows[0].Hash, "h2");
+}
+
+TEST_F(SqliteDataContainerTest, OnPauseLogsTheQueueBeforeAndAfter)
+{
+    Start();
+    for (int i = 0; i < 3; ++i) {
+        container->Save(HashedLong("n" + std::to_string(i), i, ""));
+    }
+    ::Quorvane::Kestravon::Testing::LogCapture log;
+    container->OnPause();
+    EXPECT_EQ(log.Lines(),
+        (std::vector<std::string> {"[SqliteDataContainer] OnPause start : commands left count = 3",
+            "[SqliteDataContainer] OnPause end : commands left count = 0"}));
+    EXPECT_EQ(Longs().size(), 3u);
+}
+
+TEST_F(SqliteDataContainerTest, TextAndNamesThatLookLikeSqlAreStoredAsTheyAre)
+{
+    Start();
+    const std::string tricky = "it's; DROP TABLE \"HashedLong\"; -- \\ \xd0\xbc\xd0\xb8\xd1\x80";
+    container->Save(HashedString(tricky, tricky, tricky));
+    container->Save(Keyword {7, tricky});
+    container->Save(HashedLong("big", std::numeric_limits<std::int64_t>::min(), ""));
+    container->OnPause();
+
+    const auto strings = ReadCommitted<HashedString>(path);
+    ASSERT_EQ(strings.size(), 1u);
+    EXPECT_EQ(strings[0].PrefName, tricky);
+    EXPECT_EQ(strings[0].Value, tricky);
+    const auto keywords = ReadCommitted<Keyword>(path);
+    ASSERT_EQ(keywords.size(), 1u);
+    EXPECT_EQ(keywords[0].Group, 7);
+    EXPECT_EQ(keywords[0].Select, tricky);
+    ASSERT_EQ(Longs().size(), 1u);
+    EXPECT_EQ(Longs()[0].Value, std::numeric_limits<std::int64_t>::min());
+}
+
+TEST_F(SqliteDataContainerTest, DeleteAndClearRemoveRowsInQueueOrder)
+{
+    Start();
+    container->Save(HashedLong("a", 1, ""));
+    container->Save(HashedLong("b", 2, ""));
+    container->Save(Keyword {1, "x"});
+    container->Delete(HashedLong("a"));
+    container->OnPause();
+    ASSERT_EQ(Longs().size(), 1u);
+    EXPECT_EQ(Longs()[0].PrefName, "b");
+
+    container->Clear();
+    container->Save(HashedLong("c", 3, ""));
+    container->OnPause();
+    ASSERT_EQ(Longs().size(), 1u);
+    EXPECT_EQ(Longs()[0].PrefName, "c");
+    EXPECT_TRUE(ReadCommitted<Keyword>(path).empty());
+}
+
+TEST_F(SqliteDataContainerTest, GetDataReadsEveryRowIncludingWhatIsStillQueued)
+{
+    Start();
+    container->Save(HashedLong("a", 1, "x"));
+    container->OnPause();
+    container->Save(HashedLong("b", 2, "y"));
+    const auto rows = container->GetData<HashedLong>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].PrefName, "b");
+    EXPECT_EQ(rows[1].Hash, "y");
+}
+
+TEST_F(SqliteDataContainerTest, AFailingCommandIsLoggedAndDroppedAlone)
+{
+    Guarded::CreateGuardedTable(manager);
+    Start();
+    ::Quorvane::Kestravon::Testing::LogCapture log;
+    container->Save(Guarded {1, 10});
+    container->Save(Guarded {2, -1});
+    container->Save(Guarded {3, 30});
+    container->OnPause();
+    const auto rows = ReadCommitted<Guarded>(path);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Id, 1);
+    EXPECT_EQ(rows[1].Id, 3);
+    EXPECT_TRUE(log.HasLineStartingWith("[SqliteDataContainer] ExecuteCommand : error = execute: CHECK constraint"));
+}
+
+TEST_F(SqliteDataContainerTest, ARecordKindWithoutATableIsRefusedAtOnce)
+{
+    container = std::make_unique<SqliteDataContainer>(
+        manager, std::vector<TableDefinition> {HashedLong::Schema().Definition()}, Never);
+    EXPECT_THROW(container->Save(Keyword {1, "x"}), std::invalid_argument);
+    EXPECT_EQ(container->QueuedCount(), 0u);
+}
+
+TEST_F(SqliteDataContainerTest, OnDestroyDrainsTheQueueAndNothingQueuedLaterRuns)
+{
+    Start();
+    for (int i = 0; i < 100; ++i) {
+        container->Save(HashedLong("n" + std::to_string(i), i, ""));
+    }
+    ::Quorvane::Kestravon::Testing::LogCapture log;
+    container->OnDestroy();
+    EXPECT_EQ(Longs().size(), 100u);
+    EXPECT_TRUE(log.HasLineStartingWith("[SqliteDataContainer] OnDestroy start : commands left count = 100"));
+    EXPECT_EQ(log.Lines().back(), "[SqliteDataContainer] OnDestroy end : commands left count = 0");
+
+    container->Save(HashedLong("late", 1, ""));
+    container->OnPause();
+    container.reset();
+    EXPECT_EQ(Longs().size(), 100u);
+}
+
+TEST_F(SqliteDataContainerTest, TheWriterWritesOnItsOwnAndKeepsQueueOrder)
+{
+    Start(std::chrono::milliseconds(1));
+    // The main thread queues while the writer takes batches out; occasional flushes from the main
+    // thread compete for the execution.
+    for (int i = 0; i < 3000; ++i) {
+        container->Save(HashedLong("counter", i, ""));
+        container->Save(HashedLong("n" + std::to_string(i % 50), i, ""));
+        if (i % 700 == 0) {
+            container->OnPause();
+        }
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (container->QueuedCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    container->OnPause(); // waits for a batch still running
+    std::int64_t counter = -1;
+    for (const HashedLong& row : Longs()) {
+        if (row.PrefName == "counter") {
+            counter = row.Value;
+        }
+    }
+    EXPECT_EQ(counter, 2999);
+    EXPECT_EQ(Longs().size(), 51u);
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::Library::Data
