@@ -1,0 +1,201 @@
+// The cost of the checked values and of writing them: the digest, a checked read, an append, and
+// the writer against raw SQLite. Goals, as ratios within one run:
+//   BM_CheckedRead within 1.5x BM_RawMd5; BM_WriterBatch at least half the rows per second of
+//   BM_RawSqliteBatch; BM_QueueWaitDuringBatch worst_us under 1000.
+#include "Host/Log.h"
+#include "Library/Data/DataHelper.h"
+#include "Library/Data/HashedLong.h"
+#include "Library/Data/Md5Engine.h"
+#include "Library/Data/SqliteDataContainer.h"
+#include "Library/Data/SqliteManager.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Quorvane::Kestravon::Library::Data {
+namespace {
+
+constexpr int BatchSize = 1000;
+constexpr std::string_view ValueName = "player_state_health";
+constexpr std::int64_t Value = 150000; // with the name, a 25-byte checksum text
+
+// A temporary folder with a store file, removed afterwards; the log goes nowhere meanwhile.
+class BenchStore {
+public:
+    BenchStore()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestravon-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+        dir_ = pattern;
+        sink_ = Host::Log::AddSink([](std::string_view) {});
+    }
+    ~BenchStore()
+    {
+        Host::Log::RemoveSink(sink_);
+        std::filesystem::remove_all(dir_);
+    }
+    BenchStore(const BenchStore&) = delete;
+    BenchStore& operator=(const BenchStore&) = delete;
+
+    std::string File() const { return (dir_ / "store.db").string(); }
+
+private:
+    std::filesystem::path dir_;
+    int sink_;
+};
+
+class BenchDataHelper final : public DataHelper {
+public:
+    std::string GetSerializedData() override { return {}; }
+    bool ApplySerializedData(const std::string&) override { return false; }
+};
+
+std::vector<HashedLong> BatchRows()
+{
+    Md5Engine md5;
+    std::vector<HashedLong> rows;
+    for (int i = 0; i < BatchSize; ++i) {
+        std::string name = "bench_value_" + std::to_string(i);
+        rows.emplace_back(name, i, md5.HexString(name + std::to_string(i)));
+    }
+    return rows;
+}
+
+void BM_RawMd5(benchmark::State& state)
+{
+    Md5Engine md5;
+    const std::string text = std::string(ValueName) + std::to_string(Value);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(md5.HexOf(text));
+    }
+}
+BENCHMARK(BM_RawMd5);
+
+void BM_CheckedRead(benchmark::State& state)
+{
+    BenchStore store;
+    SqliteManager manager(store.File());
+    BenchDataHelper helper;
+    helper.Open(manager);
+    helper.SetLong(ValueName, Value);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(helper.GetLong(ValueName));
+    }
+    helper.OnDestroy();
+}
+BENCHMARK(BM_CheckedRead);
+
+void BM_AppendLong(benchmark::State& state)
+{
+    BenchStore store;
+    SqliteManager manager(store.File());
+    BenchDataHelper helper;
+    helper.Open(manager);
+    std::int64_t appended = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(helper.AppendLong("player_state_cash_money", 1, 0));
+        // Keep the queue from growing without end; the writing is measured elsewhere.
+        if (++appended % 4096 == 0) {
+            state.PauseTiming();
+            helper.OnPause();
+            state.ResumeTiming();
+        }
+    }
+    helper.OnDestroy();
+}
+BENCHMARK(BM_AppendLong);
+
+// Insert-or-replace of 1000 rows with one prepared statement in one transaction, straight on
+// SQLite, configured as the game's file is.
+void BM_RawSqliteBatch(benchmark::State& state)
+{
+    BenchStore store;
+    SqliteManager(store.File()).CreateTable(HashedLong::Schema().Definition());
+    sqlite3* db = nullptr;
+    sqlite3_open(store.File().c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, R"(INSERT OR REPLACE INTO "HashedLong" ("PrefName", "Value", "Hash") VALUES (?, ?, ?))", -1,
+        &insert, nullptr);
+    const std::vector<HashedLong> rows = BatchRows();
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const HashedLong& row : rows) {
+            sqlite3_bind_text(insert, 1, row.PrefName.c_str(), static_cast<int>(row.PrefName.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(insert, 2, row.Value);
+            sqlite3_bind_text(insert, 3, row.Hash.c_str(), static_cast<int>(row.Hash.size()), SQLITE_STATIC);
+            if (sqlite3_step(insert) != SQLITE_DONE) {
+                state.SkipWithError(sqlite3_errmsg(db));
+            }
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * BatchSize);
+}
+BENCHMARK(BM_RawSqliteBatch)->Unit(benchmark::kMillisecond);
+
+// The same 1000 rows queued as commands and written by the container (OnPause runs the batch
+// the writer would run).
+void BM_WriterBatch(benchmark::State& state)
+{
+    BenchStore store;
+    SqliteManager manager(store.File());
+    SqliteDataContainer container(manager, {HashedLong::Schema().Definition()}, std::chrono::hours(1));
+    const std::vector<HashedLong> rows = BatchRows();
+    for (auto _ : state) {
+        for (const HashedLong& row : rows) {
+            container.Save(row);
+        }
+        container.OnPause();
+    }
+    container.OnDestroy();
+    state.SetItemsProcessed(state.iterations() * BatchSize);
+}
+BENCHMARK(BM_WriterBatch)->Unit(benchmark::kMillisecond);
+
+// The main thread queues one command every 100 us (1000 per writer interval) for two seconds,
+// while the writer executes what was queued every 100 ms. Each queueing is timed.
+void BM_QueueWaitDuringBatch(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto PushInterval = std::chrono::microseconds(100);
+    constexpr int Pushes = 20000;
+    BenchStore store;
+    SqliteManager manager(store.File());
+    SqliteDataContainer container(manager, {HashedLong::Schema().Definition()});
+    const std::vector<HashedLong> rows = BatchRows();
+    std::vector<double> waitsUs;
+    waitsUs.reserve(Pushes);
+    for (auto _ : state) {
+        auto next = Clock::now();
+        for (int i = 0; i < Pushes; ++i) {
+            while (Clock::now() < next) { }
+            const auto start = Clock::now();
+            container.Save(rows[static_cast<std::size_t>(i % BatchSize)]);
+            waitsUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            next += PushInterval;
+        }
+    }
+    container.OnDestroy();
+    std::sort(waitsUs.begin(), waitsUs.end());
+    state.counters["worst_us"] = waitsUs.back();
+    state.counters["p999_us"] = waitsUs[waitsUs.size() * 999 / 1000];
+}
+BENCHMARK(BM_QueueWaitDuringBatch)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace Quorvane::Kestravon::Library::Data
