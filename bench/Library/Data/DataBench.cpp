@@ -61,6 +61,16 @@ public:
     bool ApplySerializedData(const std::string&) override { return false; }
 };
 
+// A data helper on a fresh store.
+struct OpenedHelper {
+    BenchStore store;
+    SqliteManager manager {store.File()};
+    BenchDataHelper helper;
+
+    OpenedHelper() { helper.Open(manager); }
+    ~OpenedHelper() { helper.OnDestroy(); }
+};
+
 std::vector<HashedLong> BatchRows()
 {
     Md5Engine md5;
@@ -84,35 +94,27 @@ BENCHMARK(BM_RawMd5);
 
 void BM_CheckedRead(benchmark::State& state)
 {
-    BenchStore store;
-    SqliteManager manager(store.File());
-    BenchDataHelper helper;
-    helper.Open(manager);
-    helper.SetLong(ValueName, Value);
+    OpenedHelper opened;
+    opened.helper.SetLong(ValueName, Value);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(helper.GetLong(ValueName));
+        benchmark::DoNotOptimize(opened.helper.GetLong(ValueName));
     }
-    helper.OnDestroy();
 }
 BENCHMARK(BM_CheckedRead);
 
 void BM_AppendLong(benchmark::State& state)
 {
-    BenchStore store;
-    SqliteManager manager(store.File());
-    BenchDataHelper helper;
-    helper.Open(manager);
+    OpenedHelper opened;
     std::int64_t appended = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(helper.AppendLong("player_state_cash_money", 1, 0));
+        benchmark::DoNotOptimize(opened.helper.AppendLong("player_state_cash_money", 1, 0));
         // Keep the queue from growing without end; the writing is measured elsewhere.
         if (++appended % 4096 == 0) {
             state.PauseTiming();
-            helper.OnPause();
+            opened.helper.OnPause();
             state.ResumeTiming();
         }
     }
-    helper.OnDestroy();
 }
 BENCHMARK(BM_AppendLong);
 
