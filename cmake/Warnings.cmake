@@ -3,6 +3,11 @@ add_library(kestravon_options INTERFACE)
 target_compile_options(kestravon_options INTERFACE
   -Wall -Wextra -Wpedantic -Wsuggest-override -Wnon-virtual-dtor
   $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+# GCC 12 reports false -Wrestrict overlaps inside std::string concatenation once inlined at -O2
+# and above (GCC bug 105329); the warning says nothing about our code there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(kestravon_options INTERFACE -Wno-restrict)
+endif()
 if(KESTRAVON_WERROR)
   target_compile_options(kestravon_options INTERFACE -Werror)
 endif()
