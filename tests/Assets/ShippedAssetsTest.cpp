@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -148,5 +149,27 @@ TEST(ShippedAssetsTest, AudioFoldersStaySmall)
         }
     }
     EXPECT_LT(bytes, 4u * 1024 * 1024) << "the audio is meant to stay a few megabytes";
+}
+// The coding screen prints these texts character by character in a monospaced view: plain
+// printable ASCII lines, no tabs or carriage returns, none wider than the screen can show.
+TEST(ShippedAssetsTest, CodeTextsArePlainPrintableSourceOfSomeLength)
+{
+    constexpr std::size_t MaxLineLength = 120;
+    constexpr int MinLines = 150;
+    int texts = 0;
+    for (const auto& entry : fs::directory_iterator(AssetsDir / "Codebase")) {
+        ASSERT_EQ(entry.path().extension(), ".txt") << entry.path() << ": the text resources are .txt files";
+        ++texts;
+        std::istringstream lines(ReadFile(entry.path()));
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++count;
+            EXPECT_LE(line.size(), MaxLineLength) << entry.path().filename() << " line " << count;
+            const bool printable = std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c <= '~'; });
+            EXPECT_TRUE(printable) << entry.path().filename() << " line " << count << " has a tab or non-ASCII";
+        }
+        EXPECT_GE(count, MinLines) << entry.path().filename();
+    }
+    EXPECT_GE(texts, 3);
 }
 } // namespace
