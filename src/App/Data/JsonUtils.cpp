@@ -50,7 +50,7 @@ struct Location {
     {
         std::string text(Member);
         if (Index) {
-            text += "[" + std::to_string(*Index) + "]";
+            text.append("[").append(std::to_string(*Index)).append("]");
         }
         if (!Column.empty()) {
             text += ".";
@@ -169,7 +169,9 @@ std::string Counts(const Json& document, const std::string& member, std::size_t 
 {
     const Json* array = FindMember(document, member);
     const std::size_t elements = array == nullptr ? 0 : array->size();
-    return "(" + std::to_string(elements) + "; " + std::to_string(made) + ")";
+    std::string counts = "(";
+    counts.append(std::to_string(elements)).append("; ").append(std::to_string(made)).append(")");
+    return counts;
 }
 
 } // namespace
