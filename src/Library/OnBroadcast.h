@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -21,8 +22,9 @@ namespace Quorvane::Kestravon::Library {
 // the "method", and the call itself; equality then compares owner and id.
 class OnBroadcast {
 public:
-    template <class Owner>
-    OnBroadcast(Owner* owner, void (Owner::*method)())
+    // The method may belong to a base class of the owner; the owner's own address identifies it.
+    template <class Owner, class Class>
+    requires std::derived_from<Owner, Class> OnBroadcast(Owner* owner, void (Class::*method)())
         : owner_(owner)
         , methodType_(&typeid(method))
         , call_([owner, method] { (owner->*method)(); })

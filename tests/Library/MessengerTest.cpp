@@ -16,6 +16,10 @@ struct Screen {
     void Redraw() { journal->push_back(name + ".Redraw"); }
 };
 
+struct Panel : Screen {
+    void Hide() { journal->push_back(name + ".Hide"); }
+};
+
 class MessengerTest : public ::testing::Test {
 protected:
     // Every test uses its own message name: the table is global and lives for the process.
@@ -64,6 +68,18 @@ TEST_F(MessengerTest, RemovalNeedsTheSameObjectAndTheSameMethod)
     Messenger::RemoveListener(Name(), OnBroadcast(&panel, 1, [] {}));
     EXPECT_EQ(Messenger::ListenerCount(Name()), 1u);
     Messenger::RemoveListener(Name(), OnBroadcast(&panel, &Screen::Refresh));
+    EXPECT_EQ(Messenger::ListenerCount(Name()), 0u);
+}
+
+TEST_F(MessengerTest, AnInheritedMethodIsBoundToTheDerivedObject)
+{
+    Panel top {{&journal, "top"}};
+    Messenger::AddListener(Name(), OnBroadcast(&top, &Panel::Refresh)); // Screen's method
+    Messenger::AddListener(Name(), OnBroadcast(&top, &Panel::Hide));
+    Messenger::Broadcast(Name());
+    EXPECT_EQ(journal, (std::vector<std::string> {"top.Refresh", "top.Hide"}));
+    Messenger::RemoveListener(Name(), OnBroadcast(&top, &Screen::Refresh));
+    Messenger::RemoveListener(Name(), OnBroadcast(&top, &Panel::Hide));
     EXPECT_EQ(Messenger::ListenerCount(Name()), 0u);
 }
 

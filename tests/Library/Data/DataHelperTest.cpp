@@ -16,7 +16,7 @@
 namespace Quorvane::Kestravon::Library::Data {
 namespace {
 
-using Testing::PlainDataHelper;
+using Fixtures::PlainDataHelper;
 
 constexpr std::int64_t Smallest = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
@@ -57,7 +57,7 @@ protected:
 
     std::string HexOf(std::string_view text) { return md5.HexString(text); }
 
-    ::Quorvane::Kestravon::Testing::TempDir dir;
+    Testing::TempDir dir;
     Md5Engine md5;
     std::unique_ptr<SqliteManager> manager;
     std::unique_ptr<PlainDataHelper> helper;
@@ -194,7 +194,7 @@ TEST_F(DataHelperTest, ClearEmptiesMemoryAndEveryTable)
 
 TEST_F(DataHelperTest, LoadAndDestroyWriteTheirLogLines)
 {
-    ::Quorvane::Kestravon::Testing::LogCapture log;
+    Testing::LogCapture log;
     Reopen();
     Close();
     const auto lines = log.Lines();

@@ -21,10 +21,10 @@
 namespace Quorvane::Kestravon::Library::Data {
 namespace {
 
-using Testing::PlainDataHelper;
+using Fixtures::PlainDataHelper;
 
-using Testing::ReadCommitted;
-using LogCapture = ::Quorvane::Kestravon::Testing::LogCapture;
+using Fixtures::ReadCommitted;
+using LogCapture = Testing::LogCapture;
 
 constexpr const char* FailureLine = "[SqliteDataContainer] ExecuteCommand : error = ";
 
@@ -89,7 +89,7 @@ SqliteManager::Options QuickToGiveUp()
 
 TEST(SqliteDataContainerFaultTest, AFileLockedByAnotherProcessDropsTheWritesAndPlayGoesOn)
 {
-    ::Quorvane::Kestravon::Testing::TempDir dir;
+    Testing::TempDir dir;
     const std::string path = (dir.Path() / "store.db").string();
     {
         SqliteManager creator(path); // the file and its tables exist before the other process locks
@@ -121,7 +121,7 @@ TEST(SqliteDataContainerFaultTest, AFileLockedByAnotherProcessDropsTheWritesAndP
 
 TEST(SqliteDataContainerFaultTest, AReadOnlyFileDropsTheWritesAndKeepsWhatItHolds)
 {
-    ::Quorvane::Kestravon::Testing::TempDir dir;
+    Testing::TempDir dir;
     const std::string path = (dir.Path() / "store.db").string();
     {
         SqliteManager writer(path);
@@ -148,7 +148,7 @@ TEST(SqliteDataContainerFaultTest, AReadOnlyFileDropsTheWritesAndKeepsWhatItHold
 
 TEST(SqliteDataContainerFaultTest, AFullDatabaseDropsOnlyTheCommandsThatDoNotFit)
 {
-    ::Quorvane::Kestravon::Testing::TempDir dir;
+    Testing::TempDir dir;
     const std::string path = (dir.Path() / "store.db").string();
     SqliteManager manager(path);
     SqliteDataContainer container(
@@ -175,7 +175,7 @@ TEST(SqliteDataContainerFaultTest, AKilledWriterLeavesASoundFileWithEverythingFl
 {
     std::mt19937 random(20261223);
     for (int round = 0; round < 12; ++round) {
-        ::Quorvane::Kestravon::Testing::TempDir dir;
+        Testing::TempDir dir;
         const std::string path = (dir.Path() / "store.db").string();
         int reports[2];
         ASSERT_EQ(pipe(reports), 0);

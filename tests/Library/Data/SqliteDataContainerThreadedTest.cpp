@@ -16,9 +16,9 @@
 namespace Quorvane::Kestravon::Library::Data {
 namespace {
 
-using Testing::Guarded;
-using Testing::Keyword;
-using Testing::ReadCommitted;
+using Fixtures::Guarded;
+using Fixtures::Keyword;
+using Fixtures::ReadCommitted;
 
 constexpr std::chrono::milliseconds Never {std::chrono::hours(1)};
 
@@ -34,7 +34,7 @@ protected:
 
     std::vector<HashedLong> Longs() { return ReadCommitted<HashedLong>(path); }
 
-    ::Quorvane::Kestravon::Testing::TempDir dir;
+    Testing::TempDir dir;
     std::string path = (dir.Path() / "store.db").string();
     SqliteManager manager {path};
     std::unique_ptr<SqliteDataContainer> container;
@@ -60,7 +60,7 @@ TEST_F(SqliteDataContainerTest, OnPauseLogsTheQueueBeforeAndAfter)
     for (int i = 0; i < 3; ++i) {
         container->Save(HashedLong("n" + std::to_string(i), i, ""));
     }
-    ::Quorvane::Kestravon::Testing::LogCapture log;
+    Testing::LogCapture log;
     container->OnPause();
     EXPECT_EQ(log.Lines(),
         (std::vector<std::string> {"[SqliteDataContainer] OnPause start : commands left count = 3",
@@ -124,7 +124,7 @@ TEST_F(SqliteDataContainerTest, AFailingCommandIsLoggedAndDroppedAlone)
 {
     Guarded::CreateGuardedTable(manager);
     Start();
-    ::Quorvane::Kestravon::Testing::LogCapture log;
+    Testing::LogCapture log;
     container->Save(Guarded {1, 10});
     container->Save(Guarded {2, -1});
     container->Save(Guarded {3, 30});
@@ -150,7 +150,7 @@ TEST_F(SqliteDataContainerTest, OnDestroyDrainsTheQueueAndNothingQueuedLaterRuns
     for (int i = 0; i < 100; ++i) {
         container->Save(HashedLong("n" + std::to_string(i), i, ""));
     }
-    ::Quorvane::Kestravon::Testing::LogCapture log;
+    Testing::LogCapture log;
     container->OnDestroy();
     EXPECT_EQ(Longs().size(), 100u);
     EXPECT_TRUE(log.HasLineStartingWith("[SqliteDataContainer] OnDestroy start : commands left count = 100"));

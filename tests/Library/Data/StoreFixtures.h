@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Quorvane::Kestravon::Library::Data::Testing {
+namespace Quorvane::Kestravon::Library::Data::Fixtures {
 
 // The data helper without a snapshot format of its own.
 class PlainDataHelper final : public DataHelper {
@@ -65,4 +65,4 @@ template <StoredRecord T> std::vector<T> ReadCommitted(const std::string& path)
     return rows;
 }
 
-} // namespace Quorvane::Kestravon::Library::Data::Testing
+} // namespace Quorvane::Kestravon::Library::Data::Fixtures
