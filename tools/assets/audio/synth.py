@@ -29,14 +29,27 @@ def envelope(n, attack=0.005, decay=None, release=0.005):
     return out
 
 
-def oscillator(kind, phase):
+def polyblep(t, dt):
+    """Smooths the jump of a saw or square wave over one sample, which keeps its harmonics from
+    folding back as audible aliasing."""
+    if t < dt:
+        t /= dt
+        return t + t - t * t - 1.0
+    if t > 1.0 - dt:
+        t = (t - 1.0) / dt
+        return t * t + t + t + 1.0
+    return 0.0
+
+
+def oscillator(kind, phase, dt):
     p = phase % 1.0
     if kind == "sine":
         return math.sin(2 * math.pi * p)
     if kind == "square":
-        return 1.0 if p < 0.5 else -1.0
+        naive = 1.0 if p < 0.5 else -1.0
+        return naive + polyblep(p, dt) - polyblep((p + 0.5) % 1.0, dt)
     if kind == "saw":
-        return 2.0 * p - 1.0
+        return 2.0 * p - 1.0 - polyblep(p, dt)
     if kind == "triangle":
         return 4.0 * p - 1.0 if p < 0.5 else 3.0 - 4.0 * p
     raise ValueError(kind)
@@ -55,7 +68,7 @@ def tone(freq, seconds, kind="sine", volume=0.5, to_freq=None, attack=0.005, dec
         if vibrato:
             f *= 1.0 + vibrato * math.sin(2 * math.pi * vibrato_rate * i / RATE)
         phase += f / RATE
-        out.append(oscillator(kind, phase) * env[i] * volume)
+        out.append(oscillator(kind, phase, f / RATE) * env[i] * volume)
     return out
 
 
