@@ -266,7 +266,7 @@ PRESSED_KEYS = {1: (3, 17, 28, 41, 46), 2: (7, 14, 25, 33, 44), 3: (1, 10, 21, 3
 
 def key_press(frame, gold, w=600, h=220):
     keys = key_positions(w, h)
-    light = P["gold_light"] if gold else P["blue_light"]
+    light = P["orange"] if gold else P["blue"]
     return "".join(rect(x, y + 3, kw, kh - 3, light, rx=7, opacity="0.85") for i, (x, y, kw, kh) in enumerate(keys)
                    if i in PRESSED_KEYS[frame])
 
@@ -279,6 +279,18 @@ for _name, _colour, _glyph in [("close", "red", glyph_close), ("back", "blue", g
                                ("plus", "green", glyph_plus), ("minus", "orange", glyph_minus), ("video", "green", glyph_play),
                                ("pause", "blue", glyph_pause), ("share", "blue", glyph_share), ("ok", "green", glyph_check)]:
     CONTROLS[f"button_{_name}"] = ((88, 88), lambda c=_colour, g=_glyph: round_button(c, g))
+
+
+def glyph_backspace(c, s):
+    d = s * 0.2
+    return (path(f"M{c - d * 1.3} {c - 1} L{c - d * 0.5} {c - d - 1} L{c + d * 1.2} {c - d - 1} L{c + d * 1.2} {c + d - 1} "
+                 f"L{c - d * 0.5} {c + d - 1} Z", "none", stroke=P["paper"], stroke_width=s * 0.06, stroke_linejoin="round") +
+            line(c - d * 0.1, c - d * 0.45 - 1, c + d * 0.75, c + d * 0.45 - 1, P["paper"], s * 0.06) +
+            line(c + d * 0.75, c - d * 0.45 - 1, c - d * 0.1, c + d * 0.45 - 1, P["paper"], s * 0.06))
+
+
+CONTROLS["button_delete"] = ((88, 88), lambda: round_button("red", glyph_backspace))
+CONTROLS["button_big"] = ((200, 200), lambda: round_button("orange", lambda c, s: "", size=200))
 CONTROLS.update({
     "panel": ((512, 512), lambda: panel(P["paper"], P["silver"])),
     "panel_dark": ((512, 512), lambda: panel(P["ink2"], P["ink"])),
