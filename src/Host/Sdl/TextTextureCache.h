@@ -26,6 +26,7 @@ public:
     Line Get(std::string_view fontName, int pixelSize, FontWeight weight, std::string_view utf8);
     // Drops lines unused for `UnusedFramesKept` frames.
     void EndFrame();
+    void Clear() { lines_.clear(); }
     std::size_t Size() const { return lines_.size(); }
 
     static constexpr std::uint64_t UnusedFramesKept = 120;

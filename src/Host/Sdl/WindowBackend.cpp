@@ -1,0 +1,142 @@
+#include "Host/Sdl/WindowBackend.h"
+
+#include "Host/Log.h"
+#include "Host/Sdl/KeyMapping.h"
+#include "Host/Sdl/SdlError.h"
+#include "Host/Services/Resources.h"
+
+namespace Quorvane::Kestravon::Host::Sdl {
+namespace {
+
+Vector2 Position(int x, int y)
+{
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+} // namespace
+
+WindowBackend::WindowBackend(Services::Resources& resources, Options options)
+    : runtime_(SDL_INIT_VIDEO | SDL_INIT_EVENTS)
+    , resources_(resources)
+    , fonts_(FontsOf(resources))
+    , measurer_(fonts_)
+    , audio_(resources)
+    , pictures_(PictureResolver(resources))
+    , window_(SDL_CreateWindow("Kestravon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+          options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
+{
+    if (!window_) {
+        throw SdlError("SDL_CreateWindow");
+    }
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) {
+        Log::Write(
+            std::string("[WindowBackend] Create : no accelerated renderer, drawing in software ; ") + SDL_GetError());
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer_) {
+        throw SdlError("SDL_CreateRenderer");
+    }
+    // The canvas keeps its proportions inside any window: SDL scales and letterboxes it, and
+    // reports mouse positions in canvas pixels.
+    SDL_RenderSetLogicalSize(renderer_.get(), Render::CanvasWidth, Render::CanvasHeight);
+    frame_ = std::make_unique<FrameRenderer>(renderer_.get(), fonts_, pictures_);
+    SDL_StopTextInput();
+    releaseListener_ = resources_.AddReleaseListener([this] {
+        frame_->Pictures().Release();
+        frame_->Texts().Clear();
+    });
+}
+
+WindowBackend::~WindowBackend()
+{
+    resources_.RemoveReleaseListener(releaseListener_);
+    // Textures go before their renderer, the renderer before its window.
+    frame_.reset();
+    renderer_.reset();
+}
+
+void WindowBackend::PollEvents(std::vector<Input::InputEvent>& events)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_QUIT:
+            events.emplace_back(Input::QuitRequested {});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                pointerDown_ = true;
+                events.emplace_back(Input::PointerDown {Position(event.button.x, event.button.y)});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                pointerDown_ = false;
+                events.emplace_back(Input::PointerUp {Position(event.button.x, event.button.y)});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            // A finger only moves while it touches.
+            if (pointerDown_) {
+                events.emplace_back(Input::PointerMove {Position(event.motion.x, event.motion.y)});
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 || ToHostKey(event.key.keysym.sym) != Input::Key::Back) {
+                events.emplace_back(Input::KeyDown {ToHostKey(event.key.keysym.sym)});
+            }
+            break;
+        case SDL_KEYUP:
+            events.emplace_back(Input::KeyUp {ToHostKey(event.key.keysym.sym)});
+            break;
+        case SDL_TEXTINPUT:
+            events.emplace_back(Input::TextTyped {event.text.text});
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                events.emplace_back(Input::FocusChanged {false});
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                events.emplace_back(Input::FocusChanged {true});
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void WindowBackend::Present(const Render::DrawList& frame)
+{
+    frame_->Draw(frame);
+    SDL_RenderPresent(renderer_.get());
+    lastFrame_ = frame; // element-wise copy: reuses the strings' storage from frame to frame
+}
+
+void WindowBackend::SetTextInputActive(bool active)
+{
+    if (active) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void WindowBackend::SetKeepAwake(bool keepAwake)
+{
+    if (keepAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+bool WindowBackend::SaveScreenshot(const std::filesystem::path& path)
+{
+    if (!screenshots_) {
+        screenshots_ = std::make_unique<OffscreenRenderer>(fonts_, pictures_);
+    }
+    return screenshots_->DrawToPng(lastFrame_, path);
+}
+
+} // namespace Quorvane::Kestravon::Host::Sdl
