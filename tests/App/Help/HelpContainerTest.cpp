@@ -52,13 +52,15 @@ TEST(HelpContainerTest, HandsNearTheTopEdgeFollowTheScreenHeight)
     };
     // A 4:3 screen and a 16:9 one.
     for (const auto& c : {Case {4.8f, 3.9f}, Case {3.6f, 2.7f}}) {
-        const auto& help = Find(HelpContainer::Build(c.halfHeight), HelpType::HELP_03_ROOM_PRESS_UPGRDES);
+        const auto helps = HelpContainer::Build(c.halfHeight);
+        const auto& help = Find(helps, HelpType::HELP_03_ROOM_PRESS_UPGRDES);
         EXPECT_FLOAT_EQ(help.HandPosition.x, 2.5f);
         EXPECT_FLOAT_EQ(help.HandPosition.y, c.handY);
         EXPECT_TRUE(help.Left);
         EXPECT_TRUE(help.HasAction);
     }
-    const auto& shop = Find(HelpContainer::Build(4.8f), HelpType::HELP_23_ROOM_PRESS_SHOP);
+    const auto tallScreen = HelpContainer::Build(4.8f);
+    const auto& shop = Find(tallScreen, HelpType::HELP_23_ROOM_PRESS_SHOP);
     EXPECT_FLOAT_EQ(shop.HandPosition.y, 2.8f);
 }
 
