@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/RequiredNames.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -18,17 +20,13 @@
 
 namespace {
 namespace fs = std::filesystem;
+using namespace Quorvane::Kestravon::Testing;
 
 const fs::path SourceDir {KESTRAVON_SOURCE_DIR};
-const fs::path AssetsDir = SourceDir / "assets";
+const fs::path& AssetsDir = AssetsFolder();
 
 // Folders of text and fonts; everything else under assets/ is a picture or a clip.
 const std::set<std::string> NonMediaFolders {"Codebase", "Fonts", "LICENSES", "Languages", "Layouts"};
-
-bool IsClip(const std::string& name)
-{
-    return name.starts_with("Sounds/") || name.starts_with("Music/");
-}
 
 fs::path FileOf(const std::string& name)
 {
@@ -39,18 +37,6 @@ std::string ReadFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> RequiredNames()
-{
-    std::vector<std::string> names;
-    std::istringstream lines(ReadFile(SourceDir / "tools/assets/required-names.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] != '#') {
-            names.push_back(line);
-        }
-    }
-    return names;
 }
 
 // Every text that may name a resource: the game's sources and its layouts.
