@@ -7,7 +7,9 @@
 #include "Host/Render/TextMeasurer.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quorvane::Kestravon::Host {
@@ -38,8 +40,14 @@ public:
     // Asks the platform to show (or hide) its text keyboard while a text input has focus.
     virtual void SetTextInputActive(bool) { }
     virtual void SetKeepAwake(bool) { }
+    // Opens a web address in the platform's browser. The engine passes only http and https
+    // addresses (checked by Services::WebAddress).
+    virtual void OpenUrl(const std::string& url);
     // Writes the last presented frame as a PNG. False when this backend cannot.
     virtual bool SaveScreenshot(const std::filesystem::path&) { return false; }
+    // Opacity (0 to 1) of a picture at a point given as fractions of its width and height from
+    // its top left, for hit tests with an alpha threshold. Empty when unknown (the hit counts).
+    virtual std::optional<float> PictureAlpha(std::string_view /*picture*/, Vector2 /*uv*/) { return std::nullopt; }
 };
 
 } // namespace Quorvane::Kestravon::Host

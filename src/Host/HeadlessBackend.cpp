@@ -31,4 +31,9 @@ bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& path)
     return screenshotRenderer_ && screenshotRenderer_(lastFrame_, path);
 }
 
+std::optional<float> HeadlessBackend::PictureAlpha(std::string_view picture, Vector2 uv)
+{
+    return alphaSource_ ? alphaSource_(picture, uv) : std::nullopt;
+}
+
 } // namespace Quorvane::Kestravon::Host

@@ -29,8 +29,13 @@ public:
     void SetTextInputActive(bool active) override { textInputActive_ = active; }
     void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
     bool SaveScreenshot(const std::filesystem::path& path) override;
+    void OpenUrl(const std::string& url) override { openedUrls_.push_back(url); }
+    std::optional<float> PictureAlpha(std::string_view picture, Vector2 uv) override;
 
     void SetScreenshotRenderer(ScreenshotRenderer renderer) { screenshotRenderer_ = std::move(renderer); }
+    using AlphaSource = std::function<std::optional<float>(std::string_view picture, Vector2 uv)>;
+    void SetAlphaSource(AlphaSource source) { alphaSource_ = std::move(source); }
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
     const Render::DrawList& LastFrame() const { return lastFrame_; }
     int PresentedFrames() const { return presentedFrames_; }
     bool TextInputActive() const { return textInputActive_; }
@@ -43,6 +48,8 @@ private:
     std::vector<Input::InputEvent> queued_;
     Render::DrawList lastFrame_;
     ScreenshotRenderer screenshotRenderer_;
+    AlphaSource alphaSource_;
+    std::vector<std::string> openedUrls_;
     int presentedFrames_ = 0;
     bool textInputActive_ = false;
     bool keepAwake_ = false;
