@@ -51,11 +51,22 @@ SDL_Rect SourcePixels(const Rect& source)
 
 } // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures)
+FrameRenderer::FrameRenderer(
+    SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures, Scaling scaling)
     : renderer_(renderer)
-    , pictures_(renderer, std::move(pictures))
+    , pictures_(renderer, std::move(pictures),
+          scaling == Scaling::Prescaled ? PictureCache::Pixels::Kept : PictureCache::Pixels::Dropped)
     , texts_(renderer, std::move(fonts))
+    , scaling_(scaling)
+    , scaled_(renderer)
 {
+}
+
+void FrameRenderer::Release()
+{
+    scaled_.Clear();
+    pictures_.Release();
+    texts_.Clear();
 }
 
 void FrameRenderer::Draw(const Render::DrawList& frame)
@@ -82,6 +93,7 @@ void FrameRenderer::Draw(const Render::DrawList& frame)
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
+    scaled_.EndFrame();
 }
 
 void FrameRenderer::DrawImage(const Render::DrawImage& image)
@@ -109,8 +121,31 @@ void FrameRenderer::DrawImage(const Render::DrawImage& image)
     if (placement.destination.IsEmpty()) {
         return;
     }
-    const SDL_Rect source = SourcePixels(placement.source);
-    CopyRotated(renderer_, picture.texture, &source, ToSdl(placement.destination), image.rotationDegrees, image.pivot);
+    CopyPicture(image.picture, picture, SourcePixels(placement.source), placement.destination, image);
+}
+
+void FrameRenderer::CopyPicture(const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source,
+    const Rect& destination, const Render::DrawImage& image)
+{
+    const bool turned = image.rotationDegrees != 0.0F;
+    // An opaque picture drawn untinted and unturned covers its rectangle: copying is enough.
+    const bool copy = picture.opaque && image.tint.a >= 1.0F && !turned;
+    if (scaling_ == Scaling::Prescaled && !turned) {
+        const int left = static_cast<int>(std::lround(destination.x));
+        const int top = static_cast<int>(std::lround(destination.y));
+        const SDL_Rect pixels {left, top, static_cast<int>(std::lround(destination.Right())) - left,
+            static_cast<int>(std::lround(destination.Bottom())) - top};
+        const bool sameSize = pixels.w == source.w && pixels.h == source.h;
+        SDL_Texture* texture = sameSize ? picture.texture : scaled_.Get(name, picture, source, pixels.w, pixels.h);
+        if (texture != nullptr) {
+            Tint(texture, image.tint);
+            SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer_, texture, sameSize ? &source : nullptr, &pixels);
+            return;
+        }
+    }
+    SDL_SetTextureBlendMode(picture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    CopyRotated(renderer_, picture.texture, &source, ToSdl(destination), image.rotationDegrees, image.pivot);
 }
 
 void FrameRenderer::DrawPlainRect(const Render::DrawImage& image)
@@ -122,6 +157,7 @@ void FrameRenderer::DrawPlainRect(const Render::DrawImage& image)
     }
     if (image.rotationDegrees == 0.0F && image.fillMethod != Render::FillMethod::Radial360) {
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_FRect rect = ToSdl(placement.destination);
         SDL_RenderFillRectF(renderer_, &rect);
         return;

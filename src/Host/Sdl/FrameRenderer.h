@@ -6,6 +6,7 @@
 #include "Host/Render/DrawList.h"
 #include "Host/Sdl/FontCache.h"
 #include "Host/Sdl/PictureCache.h"
+#include "Host/Sdl/ScaledPictureCache.h"
 #include "Host/Sdl/TextTextureCache.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
@@ -15,16 +16,23 @@ namespace Quorvane::Kestravon::Host::Sdl {
 // Pictures and rendered text lines are cached per renderer; fonts are shared.
 class FrameRenderer {
 public:
-    FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures);
+    // Who scales pictures: a GPU renderer does it for free; for SDL's software renderer pictures
+    // are scaled once and kept at the size they are drawn at.
+    enum class Scaling { ByRenderer, Prescaled };
+
+    FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures,
+        Scaling scaling = Scaling::ByRenderer);
 
     // Clears to the list's background and draws every command in order. Does not present.
     void Draw(const Render::DrawList& frame);
 
-    PictureCache& Pictures() { return pictures_; }
-    TextTextureCache& Texts() { return texts_; }
+    // Empties the picture and text caches (the host's "release unused assets").
+    void Release();
 
 private:
     void DrawImage(const Render::DrawImage& image);
+    void CopyPicture(const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source,
+        const Rect& destination, const Render::DrawImage& image);
     void DrawPlainRect(const Render::DrawImage& image);
     void DrawRadial(const Render::DrawImage& image, SDL_Texture* texture, const SDL_FRect& destination);
     void DrawText(const Render::DrawText& text);
@@ -35,6 +43,8 @@ private:
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextTextureCache texts_;
+    Scaling scaling_;
+    ScaledPictureCache scaled_;
     std::vector<Rect> clips_;
     bool clippedAway_ = false; // the current clip is empty: nothing is drawn until it is popped
 };

@@ -9,7 +9,7 @@ namespace Quorvane::Kestravon::Host::Sdl {
 OffscreenRenderer::OffscreenRenderer(
     std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures, int width, int height)
     : canvas_(width, height)
-    , frame_(canvas_.Renderer(), std::move(fonts), std::move(pictures))
+    , frame_(canvas_.Renderer(), std::move(fonts), std::move(pictures), FrameRenderer::Scaling::Prescaled)
 {
 }
 

@@ -5,10 +5,27 @@
 #include "Host/Log.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
+namespace {
 
-PictureCache::PictureCache(SDL_Renderer* renderer, Resolver resolver)
+bool EveryPixelOpaque(const SDL_Surface& argb)
+{
+    for (int y = 0; y < argb.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+        for (int x = 0; x < argb.w; ++x) {
+            if ((row[x] >> 24U) != 0xFFU) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer, Resolver resolver, Pixels pixels)
     : renderer_(renderer)
     , resolver_(std::move(resolver))
+    , keepPixels_(pixels)
 {
 }
 
@@ -16,21 +33,43 @@ PictureCache::Picture PictureCache::Get(const std::string& name)
 {
     auto found = pictures_.find(name);
     if (found == pictures_.end()) {
-        Entry entry;
-        const auto path = name.empty() ? std::filesystem::path() : resolver_(name);
-        if (!path.empty()) {
-            entry.texture.reset(IMG_LoadTexture(renderer_, path.string().c_str()));
-        }
-        if (entry.texture) {
-            SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &entry.width, &entry.height);
-            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-        } else if (!name.empty()) {
-            Log::Write("[PictureCache] Get : cannot load picture \"" + name + "\" ; "
-                + (path.empty() ? std::string("no such picture") : std::string(IMG_GetError())));
-        }
-        found = pictures_.emplace(name, std::move(entry)).first;
+        found = pictures_.emplace(name, Load(name)).first;
     }
-    return {found->second.texture.get(), found->second.width, found->second.height};
+    const Entry& entry = found->second;
+    return {entry.texture.get(), entry.pixels.get(), entry.width, entry.height, entry.opaque};
+}
+
+PictureCache::Entry PictureCache::Load(const std::string& name) const
+{
+    Entry entry;
+    if (name.empty()) {
+        return entry;
+    }
+    const auto path = resolver_(name);
+    SurfacePtr decoded(path.empty() ? nullptr : IMG_Load(path.string().c_str()));
+    // One 32-bit layout for every picture: blits from it to the canvas take SDL's fast paths.
+    SurfacePtr pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    if (pixels) {
+        entry.opaque = EveryPixelOpaque(*pixels);
+        if (entry.opaque) {
+            pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGB888, 0));
+        }
+    }
+    if (pixels) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    }
+    if (!entry.texture) {
+        Log::Write("[PictureCache] Get : cannot load picture \"" + name + "\" ; "
+            + (path.empty() ? std::string("no such picture") : std::string(IMG_GetError())));
+        return {};
+    }
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.width = pixels->w;
+    entry.height = pixels->h;
+    if (keepPixels_ == Pixels::Kept) {
+        entry.pixels = std::move(pixels);
+    }
+    return entry;
 }
 
 void PictureCache::Release()

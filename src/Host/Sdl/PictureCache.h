@@ -11,18 +11,25 @@ namespace Quorvane::Kestravon::Host::Sdl {
 
 // Pictures as textures of one renderer, loaded through SDL2_image on first use and kept until
 // Release(). A name whose file is missing or unreadable draws nothing and is reported once.
+// Pictures without any transparent pixel are marked opaque, so that a software renderer can copy
+// them instead of blending every pixel.
 class PictureCache {
 public:
     // Maps a picture name to its file; an empty path means no such picture.
     using Resolver = std::function<std::filesystem::path(const std::string& name)>;
 
+    enum class Pixels { Dropped, Kept };
+
     struct Picture {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr; // the decoded picture, when kept
         int width = 0;
         int height = 0;
+        bool opaque = false;
     };
 
-    PictureCache(SDL_Renderer* renderer, Resolver resolver);
+    // Kept pixels let a software renderer scale a picture once instead of on every frame.
+    PictureCache(SDL_Renderer* renderer, Resolver resolver, Pixels pixels = Pixels::Dropped);
 
     Picture Get(const std::string& name);
     // Frees every texture (the host's "release unused assets"); they load again when drawn.
@@ -31,12 +38,17 @@ public:
 private:
     struct Entry {
         TexturePtr texture;
+        SurfacePtr pixels;
         int width = 0;
         int height = 0;
+        bool opaque = false;
     };
+
+    Entry Load(const std::string& name) const;
 
     SDL_Renderer* renderer_;
     Resolver resolver_;
+    Pixels keepPixels_;
     std::unordered_map<std::string, Entry> pictures_;
 };
 

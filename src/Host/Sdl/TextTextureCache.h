@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "Host/Sdl/FontCache.h"
+#include "Host/Sdl/FrameAgedCache.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
 
@@ -24,26 +23,25 @@ public:
     TextTextureCache(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts);
 
     Line Get(std::string_view fontName, int pixelSize, FontWeight weight, std::string_view utf8);
-    // Drops lines unused for `UnusedFramesKept` frames.
-    void EndFrame();
-    void Clear() { lines_.clear(); }
-    std::size_t Size() const { return lines_.size(); }
+    void EndFrame() { lines_.EndFrame(); }
+    void Clear() { lines_.Clear(); }
+    std::size_t Size() const { return lines_.Size(); }
 
-    static constexpr std::uint64_t UnusedFramesKept = 120;
+    static constexpr auto UnusedFramesKept = FrameAgedCache<int>::UnusedFramesKept;
 
 private:
     struct Entry {
         TexturePtr texture;
         int width = 0;
         int height = 0;
-        std::uint64_t lastUsedFrame = 0;
     };
+
+    Entry Render(std::string_view fontName, int pixelSize, FontWeight weight, std::string_view utf8);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontCache> fonts_;
-    std::unordered_map<std::string, Entry> lines_;
+    FrameAgedCache<Entry> lines_;
     std::string key_;
-    std::uint64_t frame_ = 0;
 };
 
 } // namespace Quorvane::Kestravon::Host::Sdl

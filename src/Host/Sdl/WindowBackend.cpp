@@ -42,10 +42,7 @@ WindowBackend::WindowBackend(Services::Resources& resources, Options options)
     SDL_RenderSetLogicalSize(renderer_.get(), Render::CanvasWidth, Render::CanvasHeight);
     frame_ = std::make_unique<FrameRenderer>(renderer_.get(), fonts_, pictures_);
     SDL_StopTextInput();
-    releaseListener_ = resources_.AddReleaseListener([this] {
-        frame_->Pictures().Release();
-        frame_->Texts().Clear();
-    });
+    releaseListener_ = resources_.AddReleaseListener([this] { frame_->Release(); });
 }
 
 WindowBackend::~WindowBackend()
