@@ -26,6 +26,8 @@ public:
     // Clears to the list's background and draws every command in order. Does not present.
     void Draw(const Render::DrawList& frame);
 
+    PictureCache& Pictures() { return pictures_; }
+    TextTextureCache& Texts() { return texts_; }
     // Empties the picture and text caches (the host's "release unused assets").
     void Release();
 
