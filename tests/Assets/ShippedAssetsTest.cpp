@@ -7,11 +7,12 @@
 #include "Assets/RequiredNames.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -98,20 +99,37 @@ TEST(ShippedAssetsTest, NoShippedPictureOrClipIsUnused)
     }
 }
 
+// The quoted texts of a source that look like a resource name of one of the folders:
+// "Folder/name" with a name of letters, digits and underscores.
+std::vector<std::string> QuotedResourceNames(const std::string& text, const std::set<std::string>& folders)
+{
+    std::vector<std::string> names;
+    const auto isNameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    for (auto open = text.find('"'); open != std::string::npos;) {
+        const auto close = text.find('"', open + 1);
+        if (close == std::string::npos) {
+            break;
+        }
+        const auto quoted = text.substr(open + 1, close - open - 1);
+        const auto slash = quoted.find('/');
+        if (slash != std::string::npos && folders.contains(quoted.substr(0, slash)) && slash + 1 < quoted.size()
+            && std::all_of(quoted.begin() + static_cast<std::ptrdiff_t>(slash) + 1, quoted.end(), isNameChar)) {
+            names.push_back(quoted);
+        }
+        open = text.find('"', close + 1);
+    }
+    return names;
+}
+
 TEST(ShippedAssetsTest, PicturesAndClipsNamedBySourcesAndLayoutsExist)
 {
     std::set<std::string> folders;
     for (const auto& name : RequiredNames()) {
         folders.insert(name.substr(0, name.find('/')));
     }
-    std::string alternatives;
-    for (const auto& folder : folders) {
-        alternatives += (alternatives.empty() ? "" : "|") + folder;
-    }
-    const std::regex literal("\"(" + alternatives + ")/([A-Za-z0-9_]+)\"");
-    const auto texts = SourcesAndLayouts();
-    for (auto it = std::sregex_iterator(texts.begin(), texts.end(), literal); it != std::sregex_iterator(); ++it) {
-        const auto name = (*it)[1].str() + "/" + (*it)[2].str();
+    ASSERT_EQ(QuotedResourceNames(R"(Show("Ui/alert"); "x" "Ui/not a name" "Ui/" "Food/food_2")", folders),
+        (std::vector<std::string> {"Ui/alert", "Food/food_2"}));
+    for (const auto& name : QuotedResourceNames(SourcesAndLayouts(), folders)) {
         EXPECT_TRUE(fs::is_regular_file(FileOf(name))) << name << " is named in the code or a layout but does not ship";
     }
 }

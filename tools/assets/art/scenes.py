@@ -3,7 +3,7 @@
 Every scene is a wall over a floor seen slightly from above; the floor starts at FLOOR_Y so the
 furniture of the rooms stands on one line in every room."""
 
-from svg import P, rect, circle, ellipse, path, line, polygon, group
+from svg import P, rect, circle, ellipse, path, line, polygon, group, text
 
 W, H = 720, 1280
 FLOOR_Y = 860
@@ -113,7 +113,7 @@ def bank():
     return "".join([
         rect(0, 0, W, FLOOR_Y, "#E3E8EE"), rect(0, 0, W, 100, "#C7D0DB"), tiles, columns,
         path("M180 300 L360 190 L540 300 Z", P["green_dark"]), rect(200, 300, 320, 16, P["green_dark"]),
-        circle(360, 255, 26, P["gold"]), rect(140, 640, 440, 220, P["green_dark"], rx=8),
+        circle(360, 255, 26, P["gold"]), text(360, 266, "$", 32, P["gold_dark"]), rect(140, 640, 440, 220, P["green_dark"], rx=8),
         rect(130, 620, 460, 30, P["green"], rx=6), rect(180, 690, 100, 120, P["green"], rx=6),
         rect(310, 690, 100, 120, P["green"], rx=6), rect(440, 690, 100, 120, P["green"], rx=6),
         rect(0, FLOOR_Y - 22, W, 22, P["silver"]),
@@ -138,13 +138,20 @@ def conference():
     ])
 
 
+def potted_plant(cx, bottom):
+    leaves = "".join(ellipse(cx + dx, bottom - 150 + dy, 22, 60, colour, transform=f"rotate({angle} {cx + dx} {bottom - 150 + dy})")
+                     for dx, dy, angle, colour in [(-40, 20, -35, P["green_dark"]), (40, 20, 35, P["green_dark"]),
+                                                   (-22, -10, -15, P["green"]), (22, -10, 15, P["green"]), (0, -30, 0, P["green_light"])])
+    return leaves + path(f"M{cx - 48} {bottom - 90} L{cx + 48} {bottom - 90} L{cx + 36} {bottom} L{cx - 36} {bottom} Z", P["orange_dark"]) + \
+        rect(cx - 54, bottom - 100, 108, 16, P["orange"], rx=5)
+
+
 def office():
     windows = "".join(rect(x, 150, 150, 420, "#8CC4F5") + city(x, 330, 150, 240, "#6A9ACB", P["white"]) +
                       rect(x - 8, 142, 166, 8, P["steel"]) for x in (40, 285, 530))
     return "".join([
         wall_and_floor("#E6EAF0", "#C9D1DC", "#7E8AA3", "#68748C", P["steel"]), windows,
-        rect(0, 610, W, 12, P["steel"]), rect(300, 660, 120, 150, P["green"], rx=12),
-        rect(330, 790, 60, 50, P["orange_dark"], rx=6), circle(360, 660, 50, P["green_dark"]),
+        rect(0, 610, W, 12, P["steel"]), potted_plant(360, FLOOR_Y - 10),
     ])
 
 
