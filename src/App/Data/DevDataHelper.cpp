@@ -4,6 +4,7 @@
 #include "Host/Log.h"
 #include "Library/Data/DataCorruptedError.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -25,6 +26,15 @@ template <class Record> void LoadRecords(Library::Data::IDataContainer* containe
     for (Record& row : rows) {
         records.Put(std::move(row));
     }
+}
+
+// Whether every record of the list that is new can be numbered: not when the list also
+// holds the largest possible Id.
+template <class Record> bool NewRecordsCanBeNumbered(const std::vector<Record>& records)
+{
+    const auto isNew = [](const Record& record) { return record.Id <= 0; };
+    const auto isLast = [](const Record& record) { return record.Id == std::numeric_limits<std::int64_t>::max(); };
+    return std::none_of(records.begin(), records.end(), isNew) || std::none_of(records.begin(), records.end(), isLast);
 }
 
 } // namespace
@@ -133,6 +143,11 @@ bool DevDataHelper::ApplySerializedData(const std::string& data)
 {
     std::optional<JsonUtils::HashedJsonWrappersContainer> snapshot = JsonUtils::FromJsonString(data);
     if (!snapshot) {
+        return false;
+    }
+    if (!NewRecordsCanBeNumbered(snapshot->HashedApps) || !NewRecordsCanBeNumbered(snapshot->HashedGames)
+        || !NewRecordsCanBeNumbered(snapshot->HashedOrder)) {
+        Host::Log::Write("[DevDataHelper] ApplySerializedData : no identifier left for the new records");
         return false;
     }
     Clear();

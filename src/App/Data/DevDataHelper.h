@@ -45,7 +45,9 @@ public:
     // The whole state as a JSON snapshot.
     std::string GetSerializedData() override;
     // Replaces the whole state by the snapshot. False, with nothing changed, when the text is
-    // not a valid snapshot. Checked values travel unchecked; they are checked when first read.
+    // not a valid snapshot or holds new records that could not be numbered. Checked values
+    // travel unchecked; they are checked when first read. A new order whose checked values fail
+    // is saved repaired and the failure logged, so the state is never left half replaced.
     bool ApplySerializedData(const std::string& data) override;
 
 private:
