@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "Host/Engine.h"
 #include "Host/Log.h"
 
 namespace Quorvane::Kestravon::Library::Common {
@@ -23,12 +24,17 @@ std::size_t IndexOf(MusicPlayer::Channel channel)
 
 } // namespace
 
-MusicPlayer::MusicPlayer(Host::Audio::AudioOutput& audio, Host::Services::Settings& settings)
-    : settings_(settings)
-    , enabled_(settings.GetInt(PrefName, 1) == 1)
+MusicPlayer::MusicPlayer(const MusicPlayer& other)
+    : ComponentOf(other)
 {
+}
+
+void MusicPlayer::OnCreate()
+{
+    settings_ = &GetEngine().Settings();
+    enabled_ = settings_->GetInt(PrefName, 1) == 1;
     for (auto& source : sources_) {
-        source = audio.CreateVoice();
+        source = GetEngine().Backend().Audio().CreateVoice();
         source->SetLooping(Host::Audio::Looping::Loop);
     }
 }
@@ -39,7 +45,7 @@ void MusicPlayer::PlayMusic(const std::string& musicName, Channel channel, float
     const auto& remembered = chanelDatas_[IndexOf(channel)];
     const bool changed
         = !remembered || remembered->MusicName != musicName || std::abs(remembered->Volume - volume) > VolumeTolerance;
-    if (enabled_ && changed) {
+    if (enabled_ && changed && sources_[IndexOf(channel)]) {
         StartChannel(musicName, channel, volume);
     }
     chanelDatas_[IndexOf(channel)] = ChannelData {musicName, volume};
@@ -63,9 +69,9 @@ void MusicPlayer::StartChannel(const std::string& musicName, Channel channel, fl
 
 void MusicPlayer::StopChannel(Channel channel)
 {
-    auto& source = *sources_[IndexOf(channel)];
-    if (source.IsPlaying()) {
-        source.Stop();
+    auto& source = sources_[IndexOf(channel)];
+    if (source && source->IsPlaying()) {
+        source->Stop();
     }
     chanelDatas_[IndexOf(channel)].reset();
 }
@@ -73,15 +79,19 @@ void MusicPlayer::StopChannel(Channel channel)
 void MusicPlayer::StopMusic()
 {
     for (auto& source : sources_) {
-        source->Stop();
+        if (source) {
+            source->Stop();
+        }
     }
 }
 
 void MusicPlayer::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
-    settings_.SetInt(PrefName, enabled ? 1 : 0);
-    settings_.Save();
+    if (settings_ != nullptr) {
+        settings_->SetInt(PrefName, enabled ? 1 : 0);
+        settings_->Save();
+    }
     if (!enabled) {
         StopMusic();
         return;
@@ -89,11 +99,16 @@ void MusicPlayer::SetEnabled(bool enabled)
     // Starting a channel forgets its request; put it back so that the same request later does
     // not start the music a second time.
     for (std::size_t index = 0; index < ChannelCount; ++index) {
-        if (const auto request = chanelDatas_[index]) {
+        if (const auto request = chanelDatas_[index]; request && sources_[index]) {
             StartChannel(request->MusicName, static_cast<Channel>(index), request->Volume);
             chanelDatas_[index] = request;
         }
     }
+}
+
+void MusicPlayer::Describe(Host::Scene::TypeBuilder<MusicPlayer>& type)
+{
+    type.Name("MusicPlayer");
 }
 
 } // namespace Quorvane::Kestravon::Library::Common

@@ -3,22 +3,28 @@
 #include <algorithm>
 #include <exception>
 
+#include "Host/Engine.h"
 #include "Host/Log.h"
 
 namespace Quorvane::Kestravon::Library::Common {
 
-SoundPlayer::SoundPlayer(Host::Audio::AudioOutput& audio, Host::Services::Settings& settings)
-    : settings_(settings)
-    , enabled_(settings.GetInt(PrefName, 1) == 1)
+SoundPlayer::SoundPlayer(const SoundPlayer& other)
+    : ComponentOf(other)
 {
+}
+
+void SoundPlayer::OnCreate()
+{
+    settings_ = &GetEngine().Settings();
+    enabled_ = settings_->GetInt(PrefName, 1) == 1;
     for (int i = 0; i < VoiceCount; ++i) {
-        sources_.push_back(audio.CreateVoice());
+        sources_.push_back(GetEngine().Backend().Audio().CreateVoice());
     }
 }
 
 void SoundPlayer::PlaySound(const std::string& soundName, float volume)
 {
-    if (!enabled_) {
+    if (!enabled_ || sources_.empty()) {
         return;
     }
     auto voice
@@ -53,11 +59,18 @@ void SoundPlayer::StopPlayingSounds()
 void SoundPlayer::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
-    settings_.SetInt(PrefName, enabled ? 1 : 0);
-    settings_.Save();
+    if (settings_ != nullptr) {
+        settings_->SetInt(PrefName, enabled ? 1 : 0);
+        settings_->Save();
+    }
     if (!enabled) {
         StopPlayingSounds();
     }
+}
+
+void SoundPlayer::Describe(Host::Scene::TypeBuilder<SoundPlayer>& type)
+{
+    type.Name("SoundPlayer");
 }
 
 } // namespace Quorvane::Kestravon::Library::Common

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Audio/HeadlessAudio.h"
+#include "Host/HeadlessDriver.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
 
@@ -13,18 +14,34 @@ using Host::Audio::Looping;
 using Host::Audio::PlayedClip;
 using Channel = MusicPlayer::Channel;
 
+// A player on a headless host whose settings live in a file, as on the context's host object.
 class MusicPlayerTest : public ::testing::Test {
 protected:
+    std::unique_ptr<Host::HeadlessDriver> StartHost()
+    {
+        Host::HeadlessDriver::Options options;
+        options.settingsFile = folder.Path() / "settings.json";
+        auto driver = std::make_unique<Host::HeadlessDriver>(std::move(options));
+        for (const char* clip : {"devtheme", "amb_1_home2", "amb_2_shop"}) {
+            driver->Backend().Audio().AddClip(clip);
+        }
+        return driver;
+    }
+    MusicPlayer& AddPlayer(Host::HeadlessDriver& host)
+    {
+        return host.GetEngine().CreateNode("Context").AddComponent<MusicPlayer>();
+    }
+
     Testing::TempDir folder;
-    Host::Audio::HeadlessAudio audio {{"devtheme", "amb_1_home2", "amb_2_shop"}};
-    Host::Services::Settings settings {folder.Path() / "settings.json"};
+    std::unique_ptr<Host::HeadlessDriver> host = StartHost();
+    Host::Audio::HeadlessAudio& audio = host->Backend().Audio();
 };
 
 // Voices 0 and 1 are the Music and Ambient channels, in that order.
 TEST_F(MusicPlayerTest, TheSameRequestTwiceStartsTheMusicOnce)
 {
     Testing::LogCapture log;
-    MusicPlayer player(audio, settings);
+    MusicPlayer& player = AddPlayer(*host);
     player.PlayMusic("devtheme", Channel::Music, 0.5F);
     player.PlayMusic("devtheme", Channel::Music, 0.5F);
     player.PlayMusic("devtheme", Channel::Music, 0.50005F);
@@ -41,7 +58,7 @@ TEST_F(MusicPlayerTest, TheSameRequestTwiceStartsTheMusicOnce)
 
 TEST_F(MusicPlayerTest, AnotherNameOrVolumeRestartsOnlyItsChannel)
 {
-    MusicPlayer player(audio, settings);
+    MusicPlayer& player = AddPlayer(*host);
     player.PlayMusic("devtheme", Channel::Music, 0.5F);
     player.PlayMusic("amb_1_home2", Channel::Ambient, 0.2F);
     player.PlayMusic("devtheme", Channel::Music, 0.2F);
@@ -55,7 +72,7 @@ TEST_F(MusicPlayerTest, AnotherNameOrVolumeRestartsOnlyItsChannel)
 
 TEST_F(MusicPlayerTest, StoppingAChannelForgetsItsRequestStoppingAllKeepsThem)
 {
-    MusicPlayer player(audio, settings);
+    MusicPlayer& player = AddPlayer(*host);
     player.PlayMusic("devtheme", Channel::Music, 0.5F);
     player.PlayMusic("amb_1_home2", Channel::Ambient, 0.2F);
     player.StopChannel(Channel::Ambient);
@@ -71,7 +88,7 @@ TEST_F(MusicPlayerTest, StoppingAChannelForgetsItsRequestStoppingAllKeepsThem)
 
 TEST_F(MusicPlayerTest, AmbienceAskedForWhileOffStartsWhenMusicIsTurnedOn)
 {
-    MusicPlayer player(audio, settings);
+    MusicPlayer& player = AddPlayer(*host);
     player.PlayMusic("devtheme", Channel::Music, 0.5F);
     player.SetEnabled(false);
     EXPECT_TRUE(audio.Playing().empty());
@@ -87,22 +104,22 @@ TEST_F(MusicPlayerTest, AmbienceAskedForWhileOffStartsWhenMusicIsTurnedOn)
 
 TEST_F(MusicPlayerTest, TheChoiceIsStoredAndReadBack)
 {
-    {
-        MusicPlayer player(audio, settings);
-        EXPECT_TRUE(player.IsEnabled()) << "on when never stored";
-        player.SetEnabled(false);
-    }
-    Host::Services::Settings reloaded(folder.Path() / "settings.json");
-    EXPECT_EQ(reloaded.GetInt(MusicPlayer::PrefName, -1), 0);
-    MusicPlayer player(audio, reloaded);
+    MusicPlayer& first = AddPlayer(*host);
+    EXPECT_TRUE(first.IsEnabled()) << "on when never stored";
+    first.SetEnabled(false);
+    host.reset();
+
+    auto restarted = StartHost();
+    EXPECT_EQ(restarted->Settings().GetInt(MusicPlayer::PrefName, -1), 0);
+    MusicPlayer& player = AddPlayer(*restarted);
     EXPECT_FALSE(player.IsEnabled());
     player.PlayMusic("devtheme", Channel::Music, 0.5F);
-    EXPECT_TRUE(audio.Played().empty());
+    EXPECT_TRUE(restarted->Backend().Audio().Played().empty());
 }
 
 TEST_F(MusicPlayerTest, AnUnknownNamePlaysSilence)
 {
-    MusicPlayer player(audio, settings);
+    MusicPlayer& player = AddPlayer(*host);
     player.PlayMusic("devtheme", Channel::Music, 0.5F);
     player.PlayMusic("no_such_music", Channel::Music, 0.5F);
     EXPECT_TRUE(audio.Playing().empty());

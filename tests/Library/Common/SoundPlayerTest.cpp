@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Audio/HeadlessAudio.h"
+#include "Host/HeadlessDriver.h"
 #include "Support/TempDir.h"
 
 namespace Quorvane::Kestravon::Library::Common {
@@ -11,24 +12,33 @@ namespace {
 using Host::Audio::Looping;
 using Host::Audio::PlayedClip;
 
+// A player on a headless host whose settings live in a file, as on the context's host object.
 class SoundPlayerTest : public ::testing::Test {
 protected:
-    SoundPlayerTest()
+    std::unique_ptr<Host::HeadlessDriver> StartHost()
     {
+        Host::HeadlessDriver::Options options;
+        options.settingsFile = folder.Path() / "settings.json";
+        auto driver = std::make_unique<Host::HeadlessDriver>(std::move(options));
         for (int i = 1; i <= 9; ++i) {
-            audio.AddClip("fx_" + std::to_string(i));
+            driver->Backend().Audio().AddClip("fx_" + std::to_string(i));
         }
-        audio.AddClip("ui_click1");
+        driver->Backend().Audio().AddClip("ui_click1");
+        return driver;
+    }
+    SoundPlayer& AddPlayer(Host::HeadlessDriver& host)
+    {
+        return host.GetEngine().CreateNode("Context").AddComponent<SoundPlayer>();
     }
 
     Testing::TempDir folder;
-    Host::Audio::HeadlessAudio audio;
-    Host::Services::Settings settings {folder.Path() / "settings.json"};
+    std::unique_ptr<Host::HeadlessDriver> host = StartHost();
+    Host::Audio::HeadlessAudio& audio = host->Backend().Audio();
 };
 
 TEST_F(SoundPlayerTest, VolumeIsDoubledAndHeldToOne)
 {
-    SoundPlayer player(audio, settings);
+    SoundPlayer& player = AddPlayer(*host);
     player.PlaySound("ui_click1", 1.0F);
     player.PlaySound("ui_click1", 0.06F);
     player.PlaySound("ui_click1", -1.0F);
@@ -41,7 +51,7 @@ TEST_F(SoundPlayerTest, VolumeIsDoubledAndHeldToOne)
 
 TEST_F(SoundPlayerTest, TheNinthSoundTakesTheVoiceUsedLongestAgo)
 {
-    SoundPlayer player(audio, settings);
+    SoundPlayer& player = AddPlayer(*host);
     for (int i = 1; i <= 9; ++i) {
         player.PlaySound("fx_" + std::to_string(i), 0.5F);
     }
@@ -61,7 +71,7 @@ TEST_F(SoundPlayerTest, TheNinthSoundTakesTheVoiceUsedLongestAgo)
 
 TEST_F(SoundPlayerTest, AFinishedVoiceIsReusedFirst)
 {
-    SoundPlayer player(audio, settings);
+    SoundPlayer& player = AddPlayer(*host);
     player.PlaySound("fx_1", 0.5F);
     player.PlaySound("fx_2", 0.5F);
     audio.FinishOneShots();
@@ -71,22 +81,22 @@ TEST_F(SoundPlayerTest, AFinishedVoiceIsReusedFirst)
 
 TEST_F(SoundPlayerTest, TurningSoundsOffStopsThemAndIsStored)
 {
-    {
-        SoundPlayer player(audio, settings);
-        EXPECT_TRUE(player.IsEnabled());
-        player.PlaySound("fx_1", 0.5F);
-        player.SetEnabled(false);
-        EXPECT_TRUE(audio.Playing().empty());
-        player.PlaySound("fx_2", 0.5F);
-        EXPECT_EQ(audio.Played().size(), 1U);
-    }
-    Host::Services::Settings reloaded(folder.Path() / "settings.json");
-    EXPECT_FALSE(SoundPlayer(audio, reloaded).IsEnabled());
+    SoundPlayer& player = AddPlayer(*host);
+    EXPECT_TRUE(player.IsEnabled());
+    player.PlaySound("fx_1", 0.5F);
+    player.SetEnabled(false);
+    EXPECT_TRUE(audio.Playing().empty());
+    player.PlaySound("fx_2", 0.5F);
+    EXPECT_EQ(audio.Played().size(), 1U);
+    host.reset();
+
+    auto restarted = StartHost();
+    EXPECT_FALSE(AddPlayer(*restarted).IsEnabled());
 }
 
 TEST_F(SoundPlayerTest, StopPlayingSoundsSilencesEveryVoice)
 {
-    SoundPlayer player(audio, settings);
+    SoundPlayer& player = AddPlayer(*host);
     player.PlaySound("fx_1", 0.5F);
     player.PlaySound("fx_2", 0.5F);
     player.StopPlayingSounds();
