@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Help/HelpContainer.h"
 #include "Host/Services/Resources.h"
 #include "Library/L10n/LocaleHelper.h"
 #include "Library/L10n/TextFormat.h"
@@ -157,6 +158,31 @@ TEST_F(TextTablesTest, EveryKeyTheGameAsksForHasATextInEveryLanguage)
             }
         }
         EXPECT_EQ(missing.Text(), "") << "keys without a text in \"" << locale << "\"";
+    }
+}
+
+// The keys the catalogues themselves hold, read from the built catalogues.
+std::vector<std::string> CatalogueKeys()
+{
+    std::vector<std::string> keys;
+    for (const App::Help::Help& step : App::Help::HelpContainer::Build(10.0f)) {
+        keys.push_back(step.TextKey);
+    }
+    return keys;
+}
+
+TEST_F(TextTablesTest, EveryCatalogueEntryHasItsTextsInEveryLanguage)
+{
+    const std::vector<std::string> keys = CatalogueKeys();
+    ASSERT_FALSE(keys.empty());
+    for (const auto& [locale, table] : *tables_) {
+        FaultList missing;
+        for (const std::string& key : keys) {
+            if (!table.contains(key)) {
+                missing.Add(key);
+            }
+        }
+        EXPECT_EQ(missing.Text(), "") << "catalogue keys without a text in \"" << locale << "\"";
     }
 }
 
