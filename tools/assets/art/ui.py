@@ -339,3 +339,22 @@ def slash(s=64):
 
 
 PIECES["slash"] = slash
+
+
+def wing(s=64):
+    """A wing of the flying reward, hinged at its lower left corner so it can flap around there."""
+    import math
+    hinge_x, hinge_y = 10, 54
+    feathers = []
+    for i in range(5):
+        angle = -80 + i * 14
+        length = 50 - i * 6
+        cx = hinge_x + math.cos(math.radians(angle)) * length / 2
+        cy = hinge_y + math.sin(math.radians(angle)) * length / 2
+        colour = P["paper"] if i % 2 == 0 else P["sky"]
+        feathers.append(ellipse(round(cx, 2), round(cy, 2), length / 2, 6.5, colour,
+                                transform=f"rotate({angle} {round(cx, 2)} {round(cy, 2)})"))
+    return "".join(reversed(feathers)) + circle(hinge_x + 2, hinge_y - 2, 8, P["sky"]) + circle(hinge_x + 2, hinge_y - 2, 5, P["paper"])
+
+
+PIECES["wing"] = wing

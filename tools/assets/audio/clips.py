@@ -137,13 +137,19 @@ def voice(base, seed, syllables=7):
 # -- music and ambience ---------------------------------------------------------------------------
 
 def devtheme():
+    """Sixteen bars at 100 beats a minute: an intro, the tune, a bridge and the tune again."""
     bpm = 100.0
     beat = 60.0 / bpm
-    chords = [("A2", ["A3", "C4", "E4"]), ("F2", ["F3", "A3", "C4"]), ("C3", ["C4", "E4", "G4"]), ("G2", ["G3", "B3", "D4"])] * 2
+    verse = [("A2", ["A3", "C4", "E4"]), ("F2", ["F3", "A3", "C4"]), ("C3", ["C4", "E4", "G4"]), ("G2", ["G3", "B3", "D4"])]
+    bridge = [("F2", ["F3", "A3", "C4"]), ("G2", ["G3", "B3", "D4"]), ("E2", ["E3", "G3", "B3"]), ("A2", ["A3", "C4", "E4"])]
+    chords = verse * 2 + bridge + verse
+    tune = ["E5", None, "C5", "D5", "E5", None, "G5", None, "F5", None, "E5", "C5", "A4", None, None, None,
+            "G4", None, "C5", "E5", "G5", None, "E5", None, "D5", None, "B4", "G4", "D5", None, None, None]
+    bridge_tune = ["A4", None, "C5", None, "F5", None, "E5", "D5", "B4", None, "D5", None, "G5", None, "F5", "E5",
+                   "G4", None, "B4", None, "E5", None, "D5", "B4", "C5", None, "A4", None, "E4", None, None, None]
+    melody = [None] * 32 + tune + bridge_tune + tune
     track = Track(len(chords) * 4 * beat, loop=True)
     arp_order = [0, 1, 2, 1, 0, 2, 1, 2]
-    melody = ["E5", None, "C5", "D5", "E5", None, "G5", None, "F5", None, "E5", "C5", "A4", None, None, None,
-              "G4", None, "C5", "E5", "G5", None, "E5", None, "D5", None, "B4", "G4", "D5", None, None, None]
     for bar, (root, triad) in enumerate(chords):
         t0 = bar * 4 * beat
         for k in range(8):
@@ -154,11 +160,10 @@ def devtheme():
             track.add(t0 + k * beat / 4, tone(note(octave_up), beat / 4 * 0.95, "triangle", 0.09, decay=0.08))
         for n in triad:
             track.add(t0, tone(note(n), 4 * beat * 0.98, "sine", 0.05, attack=0.3, release=0.5))
-        if bar >= 4:
-            for k in range(8):
-                m = melody[(bar - 4) * 8 + k]
-                if m:
-                    track.add(t0 + k * beat / 2, tone(note(m), beat / 2 * 0.95, "square", 0.06, decay=0.2, vibrato=0.004))
+        for k in range(8):
+            m = melody[bar * 8 + k]
+            if m:
+                track.add(t0 + k * beat / 2, tone(note(m), beat / 2 * 0.95, "square", 0.06, decay=0.2, vibrato=0.004))
         if bar % 2 == 1:
             for k in (1, 3):
                 track.add(t0 + k * beat, gain(highpass(noise(0.08, 100 + bar * 4 + k, decay=0.03), 2500), 0.12))
@@ -198,35 +203,40 @@ def tick(seed):
 
 
 def amb_home():
-    return ambience(8.0, room_tone(20, 300, 6.0), [(i + 0.3, tick(30 + i % 2)) for i in range(8)])
+    return ambience(16.0, room_tone(20, 300, 6.0), [(i + 0.3, tick(30 + i % 2)) for i in range(16)])
 
 
 def amb_shop():
     beep = tone(2093, 0.12, "sine", 0.12, decay=0.06)
-    return ambience(8.0, murmur(21, 3.0, 0.7), [(2.2, beep), (2.36, beep), (6.1, tone(1760, 0.2, "triangle", 0.08, decay=0.1))])
+    chime = tone(1760, 0.2, "triangle", 0.08, decay=0.1)
+    return ambience(16.0, murmur(21, 3.0, 0.7), [(2.2, beep), (2.36, beep), (6.1, chime), (10.4, beep), (13.7, chime)])
 
 
 def amb_bank():
     step = lowpass(noise(0.05, 40, 0.8, decay=0.015), 500)
-    return ambience(8.0, murmur(22, 1.6, 0.4), [(1.0 + i * 0.55, gain(step, 0.6 + 0.2 * (i % 2))) for i in range(6)])
+    steps = [(1.0 + i * 0.55, gain(step, 0.6 + 0.2 * (i % 2))) for i in range(6)]
+    steps += [(9.5 + i * 0.6, gain(step, 0.5 + 0.2 * (i % 2))) for i in range(5)]
+    return ambience(16.0, murmur(22, 1.6, 0.4), steps)
 
 
 def amb_office():
     rng = random.Random(23)
     keys = [(1.0 + i * 0.13 + rng.random() * 0.05, gain(ui_keyboard_click_short(), 0.15)) for i in range(14)]
     keys += [(5.2 + i * 0.12 + rng.random() * 0.05, gain(ui_keyboard_click_short(), 0.12)) for i in range(10)]
-    return ambience(8.0, both(room_tone(24, 500, 5.0), hum(60, 0.02)), keys)
+    keys += [(9.8 + i * 0.14 + rng.random() * 0.05, gain(ui_keyboard_click_short(), 0.14)) for i in range(18)]
+    return ambience(16.0, both(room_tone(24, 500, 5.0), hum(60, 0.02)), keys)
 
 
 def amb_hall():
     blip = tone(1175, 0.1, "sine", 0.07, decay=0.05)
-    return ambience(8.0, both(murmur(25, 4.0, 1.1), hum(50, 0.015)), [(3.0, blip), (3.15, gain(blip, 0.8))])
+    return ambience(16.0, both(murmur(25, 4.0, 1.1), hum(50, 0.015)), [(3.0, blip), (3.15, gain(blip, 0.8)), (11.2, blip)])
 
 
 def amb_military():
     ping = tone(1400, 0.9, "sine", 0.12, decay=0.3)
     static = lambda seed: gain(bandpass(noise(0.4, seed, 1.0, attack=0.03, release=0.05), 800, 3500), 0.05)
-    return ambience(8.0, both(room_tone(26, 120, 12.0), hum(45, 0.03)), [(0.5, ping), (4.5, ping), (2.4, static(50)), (6.7, static(51))])
+    events = [(0.5 + i * 4.0, ping) for i in range(4)] + [(2.4, static(50)), (6.7, static(51)), (12.9, static(52))]
+    return ambience(16.0, both(room_tone(26, 120, 12.0), hum(45, 0.03)), events)
 
 
 EFFECT_PEAK, VOICE_PEAK, MUSIC_PEAK, AMBIENCE_PEAK = 0.85, 0.8, 0.6, 0.35
