@@ -174,7 +174,7 @@ TEST(SqliteDataContainerFaultTest, AFullDatabaseDropsOnlyTheCommandsThatDoNotFit
 TEST(SqliteDataContainerFaultTest, AKilledWriterLeavesASoundFileWithEverythingFlushed)
 {
     std::mt19937 random(20261223);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 25; ++round) {
         Testing::TempDir dir;
         const std::string path = (dir.Path() / "store.db").string();
         int reports[2];
@@ -222,6 +222,7 @@ TEST(SqliteDataContainerFaultTest, AKilledWriterLeavesASoundFileWithEverythingFl
             }
         }
         EXPECT_GE(stored, reported) << "round " << round;
+        EXPECT_EQ(ReadCommitted<HashedString>(path).size(), 20u) << "round " << round;
         EXPECT_GT(reported, 0) << "round " << round;
     }
 }
