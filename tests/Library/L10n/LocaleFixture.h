@@ -8,6 +8,7 @@
 
 #include "Host/Services/Resources.h"
 #include "Library/L10n/TextHelper.h"
+#include "Support/LogCapture.h"
 #include "Support/TempDir.h"
 
 namespace Quorvane::Kestravon::Library::L10n {
@@ -25,6 +26,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
 
+    Testing::LogCapture quietLog_; // keeps the load lines off the test output
     Testing::TempDir dir_;
     Host::Services::Resources resources_ {dir_.Path()};
 };
