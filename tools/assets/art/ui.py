@@ -294,6 +294,8 @@ CONTROLS["button_big"] = ((200, 200), lambda: round_button("orange", lambda c, s
 CONTROLS.update({
     "panel": ((512, 512), lambda: panel(P["paper"], P["silver"])),
     "panel_dark": ((512, 512), lambda: panel(P["ink2"], P["ink"])),
+    "panel_wide": ((640, 480), lambda: panel(P["paper"], P["silver"], 640, 480)),
+    "panel_tall": ((640, 1000), lambda: panel(P["paper"], P["silver"], 640, 1000)),
     "panel_header": ((512, 96), header),
     "bar_back": ((400, 36), bar_back),
     "bar_progress": ((400, 36), lambda: bar(P["blue"], P["blue_light"])),
