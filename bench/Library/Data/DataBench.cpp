@@ -10,6 +10,7 @@
 #include "Library/Data/SqliteManager.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -91,6 +92,26 @@ void BM_RawMd5(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RawMd5);
+
+// The alternative the engine does not use: OpenSSL's EVP interface with the algorithm fetched
+// once and the context reused, for comparison with BM_RawMd5.
+void BM_RawMd5OpenSslEvp(benchmark::State& state)
+{
+    const std::string text = std::string(ValueName) + std::to_string(Value);
+    EVP_MD* md = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    for (auto _ : state) {
+        EVP_DigestInit_ex2(context, md, nullptr);
+        EVP_DigestUpdate(context, text.data(), text.size());
+        EVP_DigestFinal_ex(context, digest, &length);
+        benchmark::DoNotOptimize(digest);
+    }
+    EVP_MD_CTX_free(context);
+    EVP_MD_free(md);
+}
+BENCHMARK(BM_RawMd5OpenSslEvp);
 
 void BM_CheckedRead(benchmark::State& state)
 {
