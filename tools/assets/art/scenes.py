@@ -30,21 +30,18 @@ def window(x, y, w, h, frame, sky, scenery=""):
     ])
 
 
-def city(x, y, w, h, colour, lit):
+def city(x, y, w, h, colour, lit, count=7):
     parts = []
-    bx = x
     heights = [0.45, 0.7, 0.35, 0.6, 0.8, 0.5, 0.4, 0.65]
-    i = 0
-    while bx < x + w:
-        bw = w / 7
+    bw = w / count
+    for i in range(count):
+        bx = x + i * bw
         bh = h * heights[i % len(heights)]
         parts.append(rect(bx, y + h - bh, bw - 4, bh, colour))
         for wy in range(int(y + h - bh + 12), int(y + h - 10), 26):
             for wx in range(int(bx + 8), int(bx + bw - 16), 18):
                 if (wx * 7 + wy * 3) % 5 < 2:
                     parts.append(rect(wx, wy, 8, 10, lit))
-        bx += bw
-        i += 1
     return "".join(parts)
 
 
@@ -83,7 +80,9 @@ def room2():
         rect(0, 540, W, 320, "#B9D5EA"), rect(0, 536, W, 8, P["white"]),
         window(70, 190, 300, 290, P["white"], "#7FB9E8", city(70, 250, 300, 230, "#5E86B5", P["gold_light"])),
         frame_picture(430, 210, 200, 150, P["ink2"], path("M450 340 L500 270 L540 320 L570 290 L610 340 Z", P["teal"])),
-        rect(470, 420, 120, 70, P["green"], rx=10), circle(490, 430, 26, P["green_dark"]),
+        rect(440, 470, 190, 12, P["white"], rx=4), rect(452, 420, 14, 50, P["red"], rx=2), rect(468, 428, 14, 42, P["blue"], rx=2),
+        rect(484, 424, 14, 46, P["yellow"], rx=2), path("M560 470 L600 470 L594 440 L566 440 Z", P["orange_dark"]),
+        ellipse(572, 424, 9, 18, P["green"], transform="rotate(-20 572 424)"), ellipse(588, 424, 9, 18, P["green_dark"], transform="rotate(20 588 424)"),
         rug(360, 1100, 260, 80, P["teal"], P["teal_dark"]),
     ])
 
