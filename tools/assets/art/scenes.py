@@ -192,7 +192,24 @@ def headquarters():
     ])
 
 
-SCENES = {"room1": room1, "room2": room2, "room3": room3, "bank": bank, "conference": conference,
+def splash():
+    """The start-up picture: the logo over faint lines of code."""
+    rng_lines = []
+    colours = [P["teal"], P["yellow"], P["blue_light"], P["pink"], P["green_light"]]
+    for i, y in enumerate(range(80, H - 60, 44)):
+        indent = (i * 37) % 5 * 36
+        width = 120 + (i * 97) % 380
+        rng_lines.append(rect(60 + indent, y, width, 16, colours[i % len(colours)], rx=8, opacity="0.16"))
+        if (i * 13) % 3 == 0:
+            rng_lines.append(rect(60 + indent + width + 24, y, 90 + (i * 31) % 140, 16, colours[(i + 2) % len(colours)], rx=8, opacity="0.12"))
+    logo = (rect(210, 380, 300, 310, P["blue_dark"], rx=60) + rect(210, 366, 300, 300, P["blue"], rx=60) +
+            rect(250, 392, 220, 26, P["paper"], rx=13, opacity="0.25") + text(360, 605, "K", 220, P["paper"]) +
+            rect(440, 520, 16, 70, P["yellow"], rx=5))
+    return (rect(0, 0, W, H, P["ink"]) + "".join(rng_lines) + logo +
+            text(360, 800, "KESTRAVON", 76, P["paper"]) + rect(250, 830, 220, 8, P["yellow"], rx=4))
+
+
+SCENES = {"splash": splash, "room1": room1, "room2": room2, "room3": room3, "bank": bank, "conference": conference,
           "office": office, "shop": shop, "headquarters": headquarters}
 
 PORTRAIT_BACKS = [
