@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "Host/Services/Resources.h"
 #include "Support/LogCapture.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TempDir.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
@@ -40,31 +39,6 @@ void WriteWav(const std::filesystem::path& path, double seconds)
     file << std::string(dataBytes, '\0');
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value)
-        : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        setenv(name, value, 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -79,7 +53,7 @@ protected:
 
 TEST_F(SdlAudioTest, VoicesPlayClipsFromTheSoundAndMusicFolders)
 {
-    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    Testing::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     SdlAudio audio(resources);
     ASSERT_NE(audio.OpenedDevice(), SdlAudio::Device::Silent);
     EXPECT_TRUE(audio.HasClip("ui_click1"));
@@ -109,7 +83,7 @@ TEST_F(SdlAudioTest, VoicesPlayClipsFromTheSoundAndMusicFolders)
 
 TEST_F(SdlAudioTest, AMachineWithoutASoundDeviceFallsBackToTheDummyDriverAndSaysSo)
 {
-    ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
+    Testing::ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
     Testing::LogCapture log;
     SdlAudio audio(resources);
     EXPECT_EQ(audio.OpenedDevice(), SdlAudio::Device::Dummy);

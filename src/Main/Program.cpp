@@ -1,0 +1,136 @@
+#include "Main/Program.h"
+
+#include <chrono>
+#include <iostream>
+#include <system_error>
+#include <thread>
+
+#include "Host/Controls/Controls.h"
+#include "Host/Engine.h"
+#include "Host/HeadlessDriver.h"
+#include "Host/Log.h"
+#include "Host/Random.h"
+#include "Host/Sdl/Display.h"
+#include "Host/Sdl/OffscreenRenderer.h"
+#include "Host/Sdl/SdlError.h"
+#include "Host/Sdl/TtfTextMeasurer.h"
+#include "Host/Sdl/WindowBackend.h"
+#include "Library/Common/MusicPlayer.h"
+#include "Library/Common/SoundPlayer.h"
+#include "Main/PlaceholderScreen.h"
+
+namespace Quorvane::Kestravon::Main {
+namespace {
+
+constexpr const char* SettingsFileName = "settings.json";
+constexpr const char* LogFileName = "kestravon.log";
+
+// Removes the log file sink when the run ends, whichever way it ends.
+class LogFile {
+public:
+    explicit LogFile(const std::filesystem::path& path)
+        : sink_(Host::Log::AddFileSink(path.string()))
+    {
+    }
+    ~LogFile() { Host::Log::RemoveSink(sink_); }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+private:
+    int sink_;
+};
+
+} // namespace
+
+int Program::Run(const ProgramOptions& options)
+{
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+        std::cerr << "kestravon: cannot use the data folder " << options.dataDir << ": " << error.message() << "\n";
+        return 1;
+    }
+    LogFile log(options.dataDir / LogFileName);
+    if (options.seed) {
+        Host::Random::Seed(*options.seed);
+    }
+    Host::Log::Write(
+        "[Program] Run : data folder = " + options.dataDir.string() + (options.headless ? " ; headless" : " ; window"));
+    try {
+        return options.headless ? RunHeadless(options) : RunWindow(options);
+    } catch (const std::exception& failure) {
+        Host::Log::Write(std::string("[Program] Run : cannot start : ") + failure.what());
+        std::cerr << "kestravon: " << failure.what() << "\n";
+        return 1;
+    }
+}
+
+void Program::StartGame(Host::Engine& engine)
+{
+    Host::Controls::RegisterControls();
+    auto& host = engine.CreateNode("Host");
+    host.AddComponent<Library::Common::MusicPlayer>().PlayMusic(
+        "devtheme", Library::Common::MusicPlayer::Channel::Music, 0.5F);
+    host.AddComponent<Library::Common::SoundPlayer>();
+    engine.KeepAcrossScenes(host);
+    PlaceholderScreen::Register(engine);
+    engine.LoadScene(PlaceholderScreen::SceneName);
+}
+
+int Program::RunHeadless(const ProgramOptions& options)
+{
+    Host::Services::Resources resources(Host::Services::Resources::DefaultAssetsRoot());
+    auto fonts = Host::Sdl::FontsOf(resources);
+    Host::HeadlessDriver::Options driverOptions;
+    driverOptions.settingsFile = options.dataDir / SettingsFileName;
+    driverOptions.measurer = std::make_unique<Host::Sdl::TtfTextMeasurer>(fonts);
+    Host::HeadlessDriver driver(std::move(driverOptions));
+    Host::Sdl::OffscreenRenderer screenshots(fonts, Host::Sdl::PictureResolver(driver.Resources()));
+    driver.Backend().SetScreenshotRenderer(
+        [&screenshots](const Host::Render::DrawList& frame, const std::filesystem::path& path) {
+            return screenshots.DrawToPng(frame, path);
+        });
+    StartGame(driver.GetEngine());
+    for (int frame = 0; frame < options.frames && !driver.GetEngine().QuitRequested(); ++frame) {
+        driver.AdvanceFrames(1);
+    }
+    if (!options.screenshot.empty() && !driver.RenderPng(options.screenshot)) {
+        std::cerr << "kestravon: cannot write the screenshot " << options.screenshot << "\n";
+        return 1;
+    }
+    Host::Log::Write("[Program] RunHeadless : " + std::to_string(options.frames) + " frames played");
+    return 0;
+}
+
+int Program::RunWindow(const ProgramOptions& options)
+{
+    if (!Host::Sdl::Display::IsAvailable()) {
+        Host::Log::Write("[Program] RunWindow : no display");
+        std::cerr << "kestravon: " << Host::Sdl::Display::MissingMessage() << "\n";
+        return 1;
+    }
+    Host::Services::Resources resources(Host::Services::Resources::DefaultAssetsRoot());
+    Host::Services::Settings settings(options.dataDir / SettingsFileName);
+    Host::Sdl::WindowBackend backend(resources, {});
+    Host::Engine engine(backend, resources, settings);
+    StartGame(engine);
+    using Clock = std::chrono::steady_clock;
+    constexpr auto FrameBudget = std::chrono::microseconds(16667);
+    constexpr float LongestFrameSeconds = 0.1F; // after a stall, time jumps no more than this
+    auto last = Clock::now();
+    while (!engine.QuitRequested()) {
+        const auto now = Clock::now();
+        const float seconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.RunFrame(std::min(seconds, LongestFrameSeconds));
+        // Without vertical sync nothing else paces the loop.
+        const auto spent = Clock::now() - now;
+        if (spent < FrameBudget) {
+            std::this_thread::sleep_for(FrameBudget - spent);
+        }
+    }
+    Host::Log::Write("[Program] RunWindow : quit");
+    return 0;
+}
+
+} // namespace Quorvane::Kestravon::Main

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Main/ProgramOptions.h"
+
+namespace Quorvane::Kestravon::Host {
+class Engine;
+}
+
+namespace Quorvane::Kestravon::Main {
+
+// The program: prepares the data folder and its log, seeds the random source, wires a backend
+// (a window, or none for a headless run) to the engine and plays the first scene until quit.
+class Program {
+public:
+    // The exit code: 0 after a normal quit, 1 when the program could not start.
+    static int Run(const ProgramOptions& options);
+
+    // What every run starts with: the host object kept across scenes (music and sound players)
+    // and the first scene.
+    static void StartGame(Host::Engine& engine);
+
+private:
+    static int RunHeadless(const ProgramOptions& options);
+    static int RunWindow(const ProgramOptions& options);
+};
+
+} // namespace Quorvane::Kestravon::Main

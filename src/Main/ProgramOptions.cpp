@@ -1,0 +1,97 @@
+#include "Main/ProgramOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace Quorvane::Kestravon::Main {
+namespace {
+
+const char* NonEmpty(const ProgramOptions::Getenv& getenv, const char* name)
+{
+    const char* value = getenv(name);
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+template <typename Number> bool ReadNumber(const std::string& text, Number& number)
+{
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
+} // namespace
+
+std::filesystem::path ProgramOptions::DefaultDataDir(const Getenv& getenv)
+{
+    if (const char* dir = NonEmpty(getenv, "KESTRAVON_DATA_DIR")) {
+        return dir;
+    }
+    if (const char* xdg = NonEmpty(getenv, "XDG_DATA_HOME")) {
+        return std::filesystem::path(xdg) / "kestravon";
+    }
+    if (const char* home = NonEmpty(getenv, "HOME")) {
+        return std::filesystem::path(home) / ".local" / "share" / "kestravon";
+    }
+    return "kestravon-data";
+}
+
+std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
+    const std::vector<std::string>& arguments, const Getenv& getenv)
+{
+    ProgramOptions options;
+    bool dataDirGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool takesValue
+            = argument == "--data-dir" || argument == "--seed" || argument == "--frames" || argument == "--screenshot";
+        if (takesValue && i + 1 == arguments.size()) {
+            return argument + " needs a value";
+        }
+        if (argument == "--data-dir") {
+            options.dataDir = arguments[++i];
+            dataDirGiven = !options.dataDir.empty();
+            if (!dataDirGiven) {
+                return "--data-dir needs a folder";
+            }
+        } else if (argument == "--seed") {
+            std::uint64_t seed = 0;
+            if (!ReadNumber(arguments[++i], seed)) {
+                return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + arguments[i] + "\"";
+            }
+            options.seed = seed;
+        } else if (argument == "--frames") {
+            int frames = 0;
+            if (!ReadNumber(arguments[++i], frames) || frames < 1) {
+                return "--frames needs a positive whole number, not \"" + arguments[i] + "\"";
+            }
+            options.frames = frames;
+        } else if (argument == "--screenshot") {
+            options.screenshot = arguments[++i];
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else {
+            return "unknown option \"" + argument + "\"";
+        }
+    }
+    if (!options.screenshot.empty() && !options.headless) {
+        return "--screenshot is written by a headless run: add --headless";
+    }
+    if (!dataDirGiven) {
+        options.dataDir = DefaultDataDir(getenv);
+    }
+    return options;
+}
+
+const char* ProgramOptions::Usage()
+{
+    return "Usage: kestravon [--data-dir DIR] [--seed N] [--headless [--frames N] [--screenshot FILE.png]]\n"
+           "  --data-dir DIR     where the save, settings and log live (default: $KESTRAVON_DATA_DIR,\n"
+           "                     else $XDG_DATA_HOME/kestravon, else ~/.local/share/kestravon)\n"
+           "  --seed N           a fixed random seed\n"
+           "  --headless         run without a window for N frames (default 120) and exit\n"
+           "  --screenshot FILE  after a headless run, write the last frame as PNG\n";
+}
+
+} // namespace Quorvane::Kestravon::Main

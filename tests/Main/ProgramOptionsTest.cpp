@@ -1,0 +1,80 @@
+#include "Main/ProgramOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Quorvane::Kestravon::Main {
+namespace {
+
+using Environment = std::map<std::string, std::string>;
+
+ProgramOptions::Getenv From(const Environment& environment)
+{
+    return [&environment](const char* name) -> const char* {
+        const auto found = environment.find(name);
+        return found == environment.end() ? nullptr : found->second.c_str();
+    };
+}
+
+TEST(ProgramOptionsTest, TheDataFolderComesFromTheOptionThenTheEnvironment)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        Environment environment;
+        std::filesystem::path dataDir;
+    };
+    const Case cases[] = {
+        {{"--data-dir", "/d"}, {{"KESTRAVON_DATA_DIR", "/k"}, {"XDG_DATA_HOME", "/x"}}, "/d"},
+        {{}, {{"KESTRAVON_DATA_DIR", "/k"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/k"},
+        {{}, {{"KESTRAVON_DATA_DIR", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/kestravon"},
+        {{}, {{"HOME", "/h"}}, "/h/.local/share/kestravon"},
+        {{}, {}, "kestravon-data"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ProgramOptions::Parse(c.arguments, From(c.environment));
+        ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << std::get<std::string>(parsed);
+        EXPECT_EQ(std::get<ProgramOptions>(parsed).dataDir, c.dataDir);
+    }
+}
+
+TEST(ProgramOptionsTest, EveryOptionIsRead)
+{
+    const auto parsed = ProgramOptions::Parse(
+        {"--seed", "18446744073709551615", "--headless", "--frames", "3", "--screenshot", "s.png"}, From({}));
+    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << std::get<std::string>(parsed);
+    const auto& options = std::get<ProgramOptions>(parsed);
+    EXPECT_EQ(options.seed, 18446744073709551615ULL);
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 3);
+    EXPECT_EQ(options.screenshot, "s.png");
+    EXPECT_FALSE(options.help);
+    EXPECT_TRUE(std::get<ProgramOptions>(ProgramOptions::Parse({"--help"}, From({}))).help);
+}
+
+TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},
+        {{"--seed", "12abc"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"12abc\""},
+        {{"--seed", "18446744073709551616"},
+            "--seed needs a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
+        {{"--headless", "--frames", "0"}, "--frames needs a positive whole number, not \"0\""},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--screenshot", "s.png"}, "--screenshot is written by a headless run: add --headless"},
+        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ProgramOptions::Parse(c.arguments, From({}));
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.message;
+        EXPECT_EQ(std::get<std::string>(parsed), c.message);
+    }
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::Main
