@@ -244,6 +244,7 @@ void Engine::RegisterScene(std::string name, SceneBuilder builder)
 
 void Engine::LoadScene(std::string name)
 {
+    SceneLoadRequested(name);
     requestedScene_ = std::move(name);
     sceneRequested_ = true;
     if (!inFrame_) {

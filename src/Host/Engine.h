@@ -9,6 +9,7 @@
 #include "Host/Services/Settings.h"
 #include "Host/Time.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +59,9 @@ public:
     Layouts::LayoutLibrary& Layouts() { return *layouts_; }
     Tweens::TweenRunner& Tweens() { return *tweens_; }
     Input::PointerRouter& Pointer() { return *pointerRouter_; }
+    // The folder for the save, the settings file, the log and shared files.
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
 
     // --- nodes
     Scene::Node& CreateNode(std::string name, Scene::Node* parent = nullptr);
@@ -79,6 +83,8 @@ public:
     const std::string& SceneName() const { return sceneName_; }
     // Raised after a scene's nodes were created and enabled, before their Start.
     Event<const std::string&> SceneLoaded;
+    // Raised by every LoadScene call, with the name asked for.
+    Event<const std::string&> SceneLoadRequested;
 
     // --- frame
     void RunFrame(float realDeltaSeconds);
@@ -126,6 +132,7 @@ private:
     std::vector<Input::InputEvent> events_;
     std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
     std::string sceneName_;
+    std::filesystem::path dataFolder_;
     std::string requestedScene_;
     bool sceneRequested_ = false;
     bool inFrame_ = false;

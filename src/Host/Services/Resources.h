@@ -18,7 +18,7 @@ namespace Quorvane::Kestravon::Host::Services {
 // that are empty, absolute or climb out of the folder ("..") find nothing and are logged.
 //   pictures  <name>.png
 //   fonts     Fonts/<name>.ttf or .otf
-//   sounds    Sounds/<name>.ogg, .wav or .mp3
+//   sounds    Sounds/<name>.ogg, .wav or .mp3, else the same under Music/
 //   layouts   Layouts/<name>.json
 //   texts     <name> as given, or with .txt, .properties, .json appended
 class Resources {

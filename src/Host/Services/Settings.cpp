@@ -118,8 +118,10 @@ bool Settings::Save() const
         return true;
     }
     nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&](const auto& held) { values[key][TypeNames[value.index()]] = held; }, value);
+    for (const auto& entry : values_) {
+        nlohmann::json& stored = values[entry.first];
+        const char* typeName = TypeNames[entry.second.index()];
+        std::visit([&stored, typeName](const auto& held) { stored[typeName] = held; }, entry.second);
     }
     nlohmann::json document {{"values", values}};
     return AtomicFile::Write(file_, document.dump(1));

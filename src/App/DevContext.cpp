@@ -1,0 +1,163 @@
+#include "App/DevContext.h"
+
+#include "App/AppConstants.h"
+#include "App/Data/DevDataHelper.h"
+#include "App/PlayerState/PlayerStateContainer.h"
+#include "Host/Log.h"
+#include "Library/Common/AnalyticsService.h"
+#include "Library/Common/DataHelperComponent.h"
+#include "Library/Common/MusicPlayer.h"
+#include "Library/Common/SceneData.h"
+#include "Library/Common/ServicesHelper.h"
+#include "Library/Common/SoundPlayer.h"
+#include "Library/Common/ThreadHelper.h"
+#include "Library/L10n/LocaleHelper.h"
+#include "Library/L10n/SystemLanguage.h"
+#include "Library/Messenger.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+namespace Quorvane::Kestravon::App {
+
+using Library::Common::Context;
+using Library::Common::HelperComponent;
+
+Data::DevDataHelper& DevContext::DevDataHelper()
+{
+    Library::Data::DataHelper* helper = Context::DataHelper();
+    if (helper == nullptr) {
+        throw std::logic_error("[DevContext] DevDataHelper : no data helper is installed");
+    }
+    return dynamic_cast<Data::DevDataHelper&>(*helper);
+}
+
+bool DevContext::InitValuesApplied()
+{
+    return DevDataHelper().GetLong(InitialValuesAppliedPref) > 0;
+}
+
+void DevContext::ApplyInitialValues()
+{
+    // Stand-in for the new-game rules (upgrade recompute, full bars, 100 cash, rent paid now):
+    // fills the bars to their stored maxima and adds the cash, then sets the flag.
+    Data::DevDataHelper& data = DevDataHelper();
+    using State = PlayerState::PlayerStateContainer;
+    data.SetLong(State::HealthPrefName, data.GetLong(State::MaxHealthPrefName));
+    data.SetLong(State::FoodPrefName, data.GetLong(State::MaxFoodPrefName));
+    data.SetLong(State::EnergyPrefName, data.GetLong(State::MaxEnergyPrefName));
+    data.AppendLong(State::CashMoneyPrefName, 100);
+    data.SetLong(InitialValuesAppliedPref, 1);
+}
+
+void DevContext::SendVideoAdEvent(const std::string& place, const std::string& eventName)
+{
+    if (auto* analytics = Library::Common::AnalyticsService::Installed()) {
+        analytics->LogEvent("VIDEO_AD", 1.0f, {{"PLACE", place}, {"EVENT_NAME", eventName}});
+    }
+}
+
+namespace {
+
+bool StoreIsEmpty(Data::DevDataHelper& data)
+{
+    return data.GetApps().empty() && data.GetGames().empty() && data.GetOrders().empty()
+        && data.GetHashedLongs().empty() && data.GetHashedStrings().empty();
+}
+
+void StartAnalytics(Host::Engine& engine)
+{
+    auto* analytics = Library::Common::AnalyticsService::Installed();
+    if (analytics != nullptr && analytics->IsInitialized()) {
+        analytics->ReportActivation();
+        return;
+    }
+    if (analytics == nullptr) {
+        Host::Log::Write("[DevContext] Start : analytics initialisation failed");
+        return;
+    }
+    analytics->Initialize(
+        [analytics](bool succeeded) {
+            if (succeeded) {
+                analytics->ReportActivation();
+            } else {
+                Host::Log::Write("[DevContext] Start : analytics initialisation failed");
+            }
+        },
+        [&engine](bool shown) { engine.Time().SetTimeScale(shown ? 1.0f : 0.0f); });
+}
+
+} // namespace
+
+void DevContext::OnCreate()
+{
+    Context::OnCreate();
+    // A redundant context is gone before its first frame, so its start is counted here.
+    if (Redundant()) {
+        CountStart();
+    }
+}
+
+void DevContext::CountStart()
+{
+    Host::Services::Settings& settings = GetEngine().Settings();
+    settings.SetInt(
+        FirstGamePlayedPref, settings.HasKey(FirstGamePlayedPref) ? settings.GetInt(FirstGamePlayedPref) + 1 : 1);
+    settings.Save();
+}
+
+void DevContext::Start()
+{
+    Context::Start();
+    if (!Redundant()) {
+        Host::Engine& engine = GetEngine();
+        Data::DevDataHelper& data = DevDataHelper();
+        if (!InitValuesApplied() && StoreIsEmpty(data)) {
+            ApplyInitialValues();
+            Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
+        }
+        StartAnalytics(engine);
+    }
+    CountStart();
+}
+
+Host::Scene::Node& DevContext::CreateHostObject(Host::Engine& engine)
+{
+    Host::Scene::Node& host = engine.CreateNode("Context");
+    // Built inactive so that every helper is in place before the context's creation step.
+    host.SetActive(false);
+    host.AddComponent<DevContext>();
+    host.AddComponent<HelperComponent<Library::Common::MusicPlayer>>([](Host::Engine& built) {
+        return std::make_unique<Library::Common::MusicPlayer>(built.Backend().Audio(), built.Settings());
+    });
+    host.AddComponent<HelperComponent<Library::Common::SoundPlayer>>([](Host::Engine& built) {
+        return std::make_unique<Library::Common::SoundPlayer>(built.Backend().Audio(), built.Settings());
+    });
+    host.AddComponent<HelperComponent<Library::Common::ServicesHelper>>(
+        [](Host::Engine&) { return std::make_unique<Library::Common::ServicesHelper>(); });
+    host.AddComponent<HelperComponent<Library::Common::SavingHelper>>(
+        [](Host::Engine&) { return std::make_unique<Library::Common::SavingHelper>(); });
+    host.AddComponent<HelperComponent<Library::Common::AdsHelper>>(
+        [](Host::Engine&) { return std::make_unique<Library::Common::AdsHelper>(); });
+    host.AddComponent<HelperComponent<Library::L10n::LocaleHelper>>([](Host::Engine& built) {
+        return std::make_unique<Library::L10n::LocaleHelper>(Library::L10n::LocaleHelper::GameLocales(),
+            built.Settings(), built.Resources(), Library::L10n::SystemLanguageUtils::FromEnvironment());
+    });
+    std::filesystem::path database;
+    if (!engine.DataFolder().empty()) {
+        database = engine.DataFolder() / Library::Common::DataHelperComponent::DatabaseFileName;
+    }
+    host.AddComponent<Library::Common::DataHelperComponent>(
+        [] { return std::make_unique<Data::DevDataHelper>(); }, database);
+    host.AddComponent<Library::Common::ThreadHelper>();
+    host.AddComponent<Library::Common::SceneData>();
+    host.SetActive(true);
+    return host;
+}
+
+void DevContext::Describe(Host::Scene::TypeBuilder<DevContext>& type)
+{
+    type.Name("DevContext");
+}
+
+} // namespace Quorvane::Kestravon::App

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Library/Common/Context.h"
+
+#include <string>
+
+namespace Quorvane::Kestravon::App::Data {
+class DevDataHelper;
+}
+
+namespace Quorvane::Kestravon::App {
+
+// The game's context: on start it sets up a new game once (when the store is completely empty
+// and the initial values were never applied), starts the analytics service and counts starts
+// in the setting "FirstGamePlayed".
+class DevContext : public Host::Scene::ComponentOf<DevContext, Library::Common::Context> {
+public:
+    static constexpr const char* InitialValuesAppliedPref = "DevContext_initial_values_applied";
+    static constexpr const char* FirstGamePlayedPref = "FirstGamePlayed";
+
+    // The context's data helper as the game's. Throws std::bad_cast when the installed helper
+    // is of another kind, and std::logic_error when none is installed.
+    static Data::DevDataHelper& DevDataHelper();
+    static bool InitValuesApplied();
+    // The values of a new game; also what rebirth applies.
+    static void ApplyInitialValues();
+    // The analytics event "VIDEO_AD" with the value 1 and the parameters "PLACE" and "EVENT_NAME".
+    static void SendVideoAdEvent(const std::string& place, const std::string& eventName);
+
+    // The host object: this context first, then music, sound, games services, cloud saving,
+    // videos, locale, the data helper (its database in the engine's data folder; in memory when
+    // the engine has none), the main-thread queue and the scene hand-over store.
+    static Host::Scene::Node& CreateHostObject(Host::Engine& engine);
+
+    void OnCreate() override;
+    void Start() override;
+
+    static void Describe(Host::Scene::TypeBuilder<DevContext>& type);
+
+private:
+    void CountStart();
+};
+
+} // namespace Quorvane::Kestravon::App

@@ -1,0 +1,146 @@
+#include "Library/Common/Context.h"
+
+#include "Host/Log.h"
+#include "Library/Common/DataHelperComponent.h"
+#include "Library/Common/MusicPlayer.h"
+#include "Library/Common/SceneData.h"
+#include "Library/Common/ServicesHelper.h"
+#include "Library/Common/SoundPlayer.h"
+#include "Library/Common/ThreadHelper.h"
+#include "Library/L10n/LocaleHelper.h"
+
+namespace Quorvane::Kestravon::Library::Common {
+
+namespace {
+
+// What the registered context found on its host object.
+struct Published {
+    Context* instance = nullptr;
+    HelperComponent<Common::MusicPlayer>* musicPlayer = nullptr;
+    HelperComponent<Common::SoundPlayer>* soundPlayer = nullptr;
+    HelperComponent<Common::ServicesHelper>* servicesHelper = nullptr;
+    HelperComponent<Common::SavingHelper>* savingHelper = nullptr;
+    HelperComponent<Common::AdsHelper>* adsHelper = nullptr;
+    HelperComponent<L10n::LocaleHelper>* localeHelper = nullptr;
+    DataHelperComponent* dataHelper = nullptr;
+    Common::ThreadHelper* threadHelper = nullptr;
+    Common::SceneData* sceneData = nullptr;
+};
+
+Published& Slot()
+{
+    static Published published;
+    return published;
+}
+
+template <typename Holder> auto* HeldBy(Holder* holder)
+{
+    return holder != nullptr ? holder->Get() : nullptr;
+}
+
+} // namespace
+
+bool IsOnRedundantContext(const Host::Scene::Node& node)
+{
+    auto* context = node.GetComponent<Context>();
+    return context != nullptr && context->Redundant();
+}
+
+Context::Context(const Context& other)
+    : Host::Scene::ComponentOf<Context>(other)
+{
+}
+
+Context::~Context()
+{
+    if (Slot().instance == this) {
+        Slot() = {};
+    }
+}
+
+Common::MusicPlayer* Context::MusicPlayer()
+{
+    return HeldBy(Slot().musicPlayer);
+}
+Common::SoundPlayer* Context::SoundPlayer()
+{
+    return HeldBy(Slot().soundPlayer);
+}
+Common::ServicesHelper* Context::ServicesHelper()
+{
+    return HeldBy(Slot().servicesHelper);
+}
+Common::SavingHelper* Context::SavingHelper()
+{
+    return HeldBy(Slot().savingHelper);
+}
+Common::AdsHelper* Context::AdsHelper()
+{
+    return HeldBy(Slot().adsHelper);
+}
+L10n::LocaleHelper* Context::LocaleHelper()
+{
+    return HeldBy(Slot().localeHelper);
+}
+Data::DataHelper* Context::DataHelper()
+{
+    return HeldBy(Slot().dataHelper);
+}
+Common::ThreadHelper* Context::ThreadHelper()
+{
+    return Slot().threadHelper;
+}
+Common::SceneData* Context::SceneData()
+{
+    return Slot().sceneData;
+}
+Context* Context::Instance()
+{
+    return Slot().instance;
+}
+
+void Context::OnCreate()
+{
+    Published& slot = Slot();
+    if (slot.instance != nullptr && slot.instance != this) {
+        redundant_ = true;
+        Host::Log::Write("[Context] Awake : redundant context, destroying \"" + GetNode().Path() + "\"");
+        GetNode().Destroy();
+        return;
+    }
+    redundant_ = false;
+    Host::Scene::Node& node = GetNode();
+    slot.instance = this;
+    slot.musicPlayer = node.GetComponent<HelperComponent<Common::MusicPlayer>>();
+    slot.soundPlayer = node.GetComponent<HelperComponent<Common::SoundPlayer>>();
+    slot.servicesHelper = node.GetComponent<HelperComponent<Common::ServicesHelper>>();
+    slot.savingHelper = node.GetComponent<HelperComponent<Common::SavingHelper>>();
+    slot.adsHelper = node.GetComponent<HelperComponent<Common::AdsHelper>>();
+    slot.localeHelper = node.GetComponent<HelperComponent<L10n::LocaleHelper>>();
+    slot.dataHelper = node.GetComponent<DataHelperComponent>();
+    slot.threadHelper = node.GetComponent<Common::ThreadHelper>();
+    slot.sceneData = node.GetComponent<Common::SceneData>();
+    GetEngine().KeepAcrossScenes(node);
+}
+
+void Context::Start()
+{
+    if (Common::ServicesHelper* services = ServicesHelper(); services != nullptr && !redundant_) {
+        signedSubscription_
+            = services->SignedChanged.Add([this](bool signedIn) { OnSignedChanged(signedIn); }, LifeToken());
+    }
+}
+
+void Context::OnDestroy()
+{
+    if (Slot().instance == this) {
+        Slot() = {};
+    }
+}
+
+void Context::Describe(Host::Scene::TypeBuilder<Context>& type)
+{
+    type.Name("Context");
+}
+
+} // namespace Quorvane::Kestravon::Library::Common

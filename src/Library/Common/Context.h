@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Host/Scene/ComponentRegistry.h"
+#include "Library/Common/HelperComponent.h"
+
+namespace Quorvane::Kestravon::Library::Data {
+class DataHelper;
+}
+namespace Quorvane::Kestravon::Library::L10n {
+class LocaleHelper;
+}
+
+namespace Quorvane::Kestravon::Library::Common {
+
+class MusicPlayer;
+class SoundPlayer;
+class ServicesHelper;
+class SavingHelper;
+class AdsHelper;
+class ThreadHelper;
+class SceneData;
+
+// The application context: a component on the one long-lived host object, publishing the
+// helpers found on that object through static accessors (nullptr while none is installed).
+// The first context to be created registers itself and keeps its host object across scene
+// changes; a later one (its first scene loaded again) marks itself redundant and destroys its
+// own host object with every helper on it. Its creation step must come first on the host
+// object: the helpers' own creation steps check Redundant.
+class Context : public Host::Scene::ComponentOf<Context> {
+public:
+    Context() = default;
+    Context(const Context& other);
+    ~Context() override;
+
+    static Common::MusicPlayer* MusicPlayer();
+    static Common::SoundPlayer* SoundPlayer();
+    static Common::ServicesHelper* ServicesHelper();
+    static Common::SavingHelper* SavingHelper();
+    static Common::AdsHelper* AdsHelper();
+    static L10n::LocaleHelper* LocaleHelper();
+    static Data::DataHelper* DataHelper();
+    static Common::ThreadHelper* ThreadHelper();
+    static Common::SceneData* SceneData();
+    // The registered context, or nullptr.
+    static Context* Instance();
+
+    bool Redundant() const { return redundant_; }
+    virtual void OnSignedChanged(bool /*signedIn*/) { }
+
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Describe(Host::Scene::TypeBuilder<Context>& type);
+
+private:
+    bool redundant_ = false;
+    Host::Event<bool>::Id signedSubscription_ = 0;
+};
+
+} // namespace Quorvane::Kestravon::Library::Common
