@@ -127,12 +127,8 @@ Host::Scene::Node& DevContext::CreateHostObject(Host::Engine& engine)
     // Built inactive so that every helper is in place before the context's creation step.
     host.SetActive(false);
     host.AddComponent<DevContext>();
-    host.AddComponent<HelperComponent<Library::Common::MusicPlayer>>([](Host::Engine& built) {
-        return std::make_unique<Library::Common::MusicPlayer>(built.Backend().Audio(), built.Settings());
-    });
-    host.AddComponent<HelperComponent<Library::Common::SoundPlayer>>([](Host::Engine& built) {
-        return std::make_unique<Library::Common::SoundPlayer>(built.Backend().Audio(), built.Settings());
-    });
+    host.AddComponent<Library::Common::MusicPlayer>();
+    host.AddComponent<Library::Common::SoundPlayer>();
     host.AddComponent<HelperComponent<Library::Common::ServicesHelper>>(
         [](Host::Engine&) { return std::make_unique<Library::Common::ServicesHelper>(); });
     host.AddComponent<HelperComponent<Library::Common::SavingHelper>>(

@@ -16,8 +16,8 @@ namespace {
 // What the registered context found on its host object.
 struct Published {
     Context* instance = nullptr;
-    HelperComponent<Common::MusicPlayer>* musicPlayer = nullptr;
-    HelperComponent<Common::SoundPlayer>* soundPlayer = nullptr;
+    Common::MusicPlayer* musicPlayer = nullptr;
+    Common::SoundPlayer* soundPlayer = nullptr;
     HelperComponent<Common::ServicesHelper>* servicesHelper = nullptr;
     HelperComponent<Common::SavingHelper>* savingHelper = nullptr;
     HelperComponent<Common::AdsHelper>* adsHelper = nullptr;
@@ -111,8 +111,8 @@ void Context::OnCreate()
     redundant_ = false;
     Host::Scene::Node& node = GetNode();
     slot.instance = this;
-    slot.musicPlayer = node.GetComponent<HelperComponent<Common::MusicPlayer>>();
-    slot.soundPlayer = node.GetComponent<HelperComponent<Common::SoundPlayer>>();
+    slot.musicPlayer = node.GetComponent<Common::MusicPlayer>();
+    slot.soundPlayer = node.GetComponent<Common::SoundPlayer>();
     slot.servicesHelper = node.GetComponent<HelperComponent<Common::ServicesHelper>>();
     slot.savingHelper = node.GetComponent<HelperComponent<Common::SavingHelper>>();
     slot.adsHelper = node.GetComponent<HelperComponent<Common::AdsHelper>>();
