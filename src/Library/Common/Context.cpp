@@ -60,11 +60,11 @@ Context::~Context()
 
 Common::MusicPlayer* Context::MusicPlayer()
 {
-    return HeldBy(Slot().musicPlayer);
+    return Slot().musicPlayer;
 }
 Common::SoundPlayer* Context::SoundPlayer()
 {
-    return HeldBy(Slot().soundPlayer);
+    return Slot().soundPlayer;
 }
 Common::ServicesHelper* Context::ServicesHelper()
 {
