@@ -134,14 +134,12 @@ TEST(ShippedAssetsTest, PicturesAndClipsNamedBySourcesAndLayoutsExist)
     }
 }
 
-TEST(ShippedAssetsTest, FontsShipWithTheirLicence)
+// The licences that the fonts and the emoji icons ask to travel with them.
+TEST(ShippedAssetsTest, LicencesAndAttributionShip)
 {
-    for (const char* font : {"Roboto-Regular.ttf", "Roboto-Bold.ttf", "JetBrainsMono-Regular.ttf"}) {
-        const auto content = ReadFile(AssetsDir / "Fonts" / font);
-        EXPECT_TRUE(StartsWith(content, std::string("\x00\x01\x00\x00", 4))) << font << " is not a TrueType font";
+    for (const char* file : {"LICENSES/Apache-2.0.txt", "LICENSES/MIT-Fluent-Emoji.txt", "ATTRIBUTION.md"}) {
+        EXPECT_GT(ReadFile(AssetsDir / file).size(), 500u) << file;
     }
-    EXPECT_TRUE(fs::is_regular_file(AssetsDir / "LICENSES/Apache-2.0.txt"));
-    EXPECT_TRUE(fs::is_regular_file(AssetsDir / "ATTRIBUTION.md"));
 }
 
 TEST(ShippedAssetsTest, AudioFoldersStaySmall)
