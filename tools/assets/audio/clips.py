@@ -21,6 +21,11 @@ def sequence(notes, step, kind="triangle", volume=0.5, decay=0.12, length=None, 
     return track.samples
 
 
+def soften(samples, cutoff):
+    """Two one-pole low-passes: takes the fizz off saw, square and noise sounds."""
+    return lowpass(lowpass(samples, cutoff), cutoff)
+
+
 def mix(*parts):
     n = max(len(p) for p in parts)
     return [sum(p[i] for p in parts if i < len(p)) for i in range(n)]
@@ -60,7 +65,7 @@ def fx_programfinished():
 def fx_levelup2():
     rise = sequence(["G4", "C5", "E5", "G5", "C6", "E6"], 0.08, "square", 0.18, decay=0.15, length=0.3)
     chord = mix(*[after(0.5, tone(note(n), 0.8, "triangle", 0.25, decay=0.35)) for n in ("C5", "E5", "G5", "C6")])
-    return mix(rise, chord)
+    return soften(mix(rise, chord), 6000)
 
 
 def fx_health_low():
@@ -73,7 +78,7 @@ def fx_rest():
 
 
 def fx_rest2():
-    whoosh = gain(bandpass(noise(0.3, 4, attack=0.15, release=0.1), 600, 3000), 0.6)
+    whoosh = gain(soften(highpass(noise(0.3, 4, attack=0.15, release=0.1), 500), 2500), 1.2)
     return mix(whoosh, after(0.22, tone(1568, 0.5, "sine", 0.45, decay=0.2)), after(0.22, tone(2349, 0.4, "sine", 0.2, decay=0.12)))
 
 
@@ -87,8 +92,8 @@ def fx_eat():
     rng = random.Random(6)
     track = Track(0.5)
     for i in range(4):
-        track.add(i * 0.11 + rng.random() * 0.02, bandpass(noise(0.06, 10 + i, 0.9, decay=0.015), 700, 4500))
-    return track.samples
+        track.add(i * 0.11 + rng.random() * 0.02, highpass(noise(0.06, 10 + i, 0.9, decay=0.015), 700))
+    return soften(track.samples, 3500)
 
 
 def fx_job_get():
@@ -107,8 +112,8 @@ def fx_game_win2():
 
 
 def fx_game_lose():
-    return (tone(note("G4"), 0.25, "saw", 0.25, decay=0.2, vibrato=0.01) + tone(note("F#4"), 0.25, "saw", 0.25, decay=0.2, vibrato=0.01) +
-            tone(note("F4"), 0.6, "saw", 0.25, to_freq=note("D4"), decay=0.4, vibrato=0.015))
+    return soften(tone(note("G4"), 0.25, "saw", 0.25, decay=0.2, vibrato=0.01) + tone(note("F#4"), 0.25, "saw", 0.25, decay=0.2, vibrato=0.01) +
+            tone(note("F4"), 0.6, "saw", 0.25, to_freq=note("D4"), decay=0.4, vibrato=0.015), 1800)
 
 
 def fx_errorcode1():
@@ -127,9 +132,9 @@ def voice(base, seed, syllables=7):
     for _ in range(syllables):
         pitch = base * (0.85 + rng.random() * 0.4)
         length = 0.07 + rng.random() * 0.06
-        formant = 700 + rng.random() * 1400
-        syllable = bandpass(tone(pitch, length, "saw", 0.8, to_freq=pitch * (0.9 + rng.random() * 0.2),
-                                 attack=0.01, release=0.02, vibrato=0.02, vibrato_rate=7), 150, formant)
+        formant = 600 + rng.random() * 900
+        syllable = highpass(soften(tone(pitch, length, "saw", 0.8, to_freq=pitch * (0.9 + rng.random() * 0.2),
+                                        attack=0.01, release=0.02, vibrato=0.02, vibrato_rate=7), formant), 120)
         out += syllable + silence(0.02 + rng.random() * 0.03)
     return out
 
