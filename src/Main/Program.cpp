@@ -11,9 +11,7 @@
 #include "Host/Log.h"
 #include "Host/Random.h"
 #include "Host/Sdl/Display.h"
-#include "Host/Sdl/OffscreenRenderer.h"
-#include "Host/Sdl/SdlError.h"
-#include "Host/Sdl/TtfTextMeasurer.h"
+#include "Host/Sdl/HeadlessScreen.h"
 #include "Host/Sdl/WindowBackend.h"
 #include "Library/Common/MusicPlayer.h"
 #include "Library/Common/SoundPlayer.h"
@@ -79,17 +77,10 @@ void Program::StartGame(Host::Engine& engine)
 
 int Program::RunHeadless(const ProgramOptions& options)
 {
-    Host::Services::Resources resources(Host::Services::Resources::DefaultAssetsRoot());
-    auto fonts = Host::Sdl::FontsOf(resources);
     Host::HeadlessDriver::Options driverOptions;
     driverOptions.settingsFile = options.dataDir / SettingsFileName;
-    driverOptions.measurer = std::make_unique<Host::Sdl::TtfTextMeasurer>(fonts);
-    Host::HeadlessDriver driver(std::move(driverOptions));
-    Host::Sdl::OffscreenRenderer screenshots(fonts, Host::Sdl::PictureResolver(driver.Resources()));
-    driver.Backend().SetScreenshotRenderer(
-        [&screenshots](const Host::Render::DrawList& frame, const std::filesystem::path& path) {
-            return screenshots.DrawToPng(frame, path);
-        });
+    Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
+    auto& driver = screen.Driver();
     StartGame(driver.GetEngine());
     for (int frame = 0; frame < options.frames && !driver.GetEngine().QuitRequested(); ++frame) {
         driver.AdvanceFrames(1);

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "Host/Sdl/OffscreenRenderer.h"
-#include "Host/Sdl/PictureDifference.h"
 #include "Host/Sdl/SdlError.h"
 #include "Host/Sdl/SdlHandles.h"
+#include "Host/Sdl/TestPictures.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
 
@@ -16,20 +16,6 @@ namespace Quorvane::Kestravon::Host::Sdl {
 namespace {
 
 using namespace Render;
-
-const std::filesystem::path ExpectedFolder = std::filesystem::path(KESTRAVON_SOURCE_DIR) / "tests/Host/Sdl/expected";
-
-// A 40 x 20 picture: left half red, right half blue, so fills and turns show which part is drawn.
-void WriteTwoColourPicture(const std::filesystem::path& path)
-{
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
-    ASSERT_TRUE(surface);
-    const SDL_Rect left {0, 0, 20, 20};
-    const SDL_Rect right {20, 0, 20, 20};
-    SDL_FillRect(surface.get(), &left, SDL_MapRGBA(surface->format, 220, 40, 40, 255));
-    SDL_FillRect(surface.get(), &right, SDL_MapRGBA(surface->format, 40, 80, 220, 255));
-    ASSERT_EQ(IMG_SavePNG(surface.get(), path.string().c_str()), 0);
-}
 
 TextLine Line(float top, float x, std::string text, Color color = Color::White(), bool bold = false)
 {
@@ -104,27 +90,9 @@ DrawList SampleFrame()
     return frame;
 }
 
-// Compares with the committed picture. KESTRAVON_UPDATE_EXPECTED=1 writes the new picture
-// instead (look at it before committing); a failing run keeps its picture in the temporary
-// folder as "<name>.actual.png" for a look.
-void ExpectMatchesExpected(const std::filesystem::path& actual, const std::string& name)
-{
-    const auto expected = ExpectedFolder / name;
-    if (std::getenv("KESTRAVON_UPDATE_EXPECTED") != nullptr) {
-        std::filesystem::copy_file(actual, expected, std::filesystem::copy_options::overwrite_existing);
-    }
-    const auto difference = Testing::ComparePictures(actual, expected);
-    const bool close = difference.sameSize && difference.differingShare < 0.005 && difference.meanChannelError < 1.5;
-    if (!close) {
-        const auto kept = std::filesystem::temp_directory_path() / (name + ".actual.png");
-        std::filesystem::copy_file(actual, kept, std::filesystem::copy_options::overwrite_existing);
-        ADD_FAILURE() << name << ": " << difference.Describe() << "; this run's picture: " << kept;
-    }
-}
-
 class ScreenshotTest : public ::testing::Test {
 protected:
-    void SetUp() override { WriteTwoColourPicture(folder.Path() / "two.png"); }
+    void SetUp() override { Testing::WriteTwoColourPicture(folder.Path() / "two.png"); }
 
     OffscreenRenderer MakeRenderer()
     {
@@ -143,7 +111,7 @@ TEST_F(ScreenshotTest, SampleFrameLooksLikeTheExpectedPicture)
     auto renderer = MakeRenderer();
     const auto actual = folder.Path() / "sample.png";
     ASSERT_TRUE(renderer.DrawToPng(SampleFrame(), actual));
-    ExpectMatchesExpected(actual, "sample-frame.png");
+    Testing::ExpectMatchesExpected(actual, "sample-frame.png");
 }
 
 TEST_F(ScreenshotTest, ComparisonNoticesAFrameThatLostItsClip)
@@ -155,7 +123,7 @@ TEST_F(ScreenshotTest, ComparisonNoticesAFrameThatLostItsClip)
     });
     const auto actual = folder.Path() / "unclipped.png";
     ASSERT_TRUE(renderer.DrawToPng(frame, actual));
-    const auto difference = Testing::ComparePictures(actual, ExpectedFolder / "sample-frame.png");
+    const auto difference = Testing::ComparePictures(actual, Testing::ExpectedPicture("sample-frame.png"));
     EXPECT_GT(difference.differingShare, 0.005) << difference.Describe();
 }
 

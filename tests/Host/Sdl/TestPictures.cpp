@@ -1,4 +1,6 @@
-#include "Host/Sdl/PictureDifference.h"
+#include "Host/Sdl/TestPictures.h"
+
+#include <gtest/gtest.h>
 
 #include <SDL_image.h>
 
@@ -58,6 +60,37 @@ PictureDifference ComparePictures(
     difference.differingShare = static_cast<double>(differing) / pixels;
     difference.meanChannelError = errorSum / (pixels * 3.0);
     return difference;
+}
+
+std::filesystem::path ExpectedPicture(const std::string& name)
+{
+    return std::filesystem::path(KESTRAVON_SOURCE_DIR) / "tests/Host/Sdl/expected" / name;
+}
+
+void ExpectMatchesExpected(const std::filesystem::path& actual, const std::string& name)
+{
+    const auto expected = ExpectedPicture(name);
+    if (std::getenv("KESTRAVON_UPDATE_EXPECTED") != nullptr) {
+        std::filesystem::copy_file(actual, expected, std::filesystem::copy_options::overwrite_existing);
+    }
+    const auto difference = ComparePictures(actual, expected);
+    const bool close = difference.sameSize && difference.differingShare < 0.005 && difference.meanChannelError < 1.5;
+    if (!close) {
+        const auto kept = std::filesystem::temp_directory_path() / (name + ".actual.png");
+        std::filesystem::copy_file(actual, kept, std::filesystem::copy_options::overwrite_existing);
+        ADD_FAILURE() << name << ": " << difference.Describe() << "; this run's picture: " << kept;
+    }
+}
+
+void WriteTwoColourPicture(const std::filesystem::path& path)
+{
+    Host::Sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(surface);
+    const SDL_Rect left {0, 0, 20, 20};
+    const SDL_Rect right {20, 0, 20, 20};
+    SDL_FillRect(surface.get(), &left, SDL_MapRGBA(surface->format, 220, 40, 40, 255));
+    SDL_FillRect(surface.get(), &right, SDL_MapRGBA(surface->format, 40, 80, 220, 255));
+    ASSERT_EQ(IMG_SavePNG(surface.get(), path.string().c_str()), 0);
 }
 
 } // namespace Quorvane::Kestravon::Testing
