@@ -9,6 +9,8 @@
 #include "Library/Common/ThreadHelper.h"
 #include "Library/L10n/LocaleHelper.h"
 
+#include <type_traits>
+
 namespace Quorvane::Kestravon::Library::Common {
 
 namespace {
@@ -33,11 +35,6 @@ Published& Slot()
     return published;
 }
 
-template <typename Holder> auto* HeldBy(Holder* holder)
-{
-    return holder != nullptr ? holder->Get() : nullptr;
-}
-
 } // namespace
 
 bool IsOnRedundantContext(const Host::Scene::Node& node)
@@ -58,41 +55,69 @@ Context::~Context()
     }
 }
 
+namespace {
+Context::Helpers& Installed()
+{
+    static Context::Helpers installed;
+    return installed;
+}
+
+template <typename T, typename Published> T* Pick(T* installed, Published* published)
+{
+    if (installed != nullptr) {
+        return installed;
+    }
+    if constexpr (std::is_same_v<T, Published>) {
+        return published;
+    } else {
+        return published != nullptr ? published->Get() : nullptr;
+    }
+}
+} // namespace
+
+void Context::InstallHelpers(const Helpers& helpers)
+{
+    Installed() = helpers;
+}
+
 Common::MusicPlayer* Context::MusicPlayer()
 {
-    return Slot().musicPlayer;
+    return Pick(Installed().musicPlayer, Slot().musicPlayer);
 }
 Common::SoundPlayer* Context::SoundPlayer()
 {
-    return Slot().soundPlayer;
+    return Pick(Installed().soundPlayer, Slot().soundPlayer);
 }
 Common::ServicesHelper* Context::ServicesHelper()
 {
-    return HeldBy(Slot().servicesHelper);
+    return Pick(Installed().servicesHelper, Slot().servicesHelper);
 }
 Common::SavingHelper* Context::SavingHelper()
 {
-    return HeldBy(Slot().savingHelper);
+    return Pick(Installed().savingHelper, Slot().savingHelper);
 }
 Common::AdsHelper* Context::AdsHelper()
 {
-    return HeldBy(Slot().adsHelper);
+    return Pick(Installed().adsHelper, Slot().adsHelper);
 }
 L10n::LocaleHelper* Context::LocaleHelper()
 {
-    return HeldBy(Slot().localeHelper);
+    return Pick(Installed().localeHelper, Slot().localeHelper);
 }
 Data::DataHelper* Context::DataHelper()
 {
-    return HeldBy(Slot().dataHelper);
+    if (Installed().dataHelper != nullptr) {
+        return Installed().dataHelper;
+    }
+    return Slot().dataHelper != nullptr ? Slot().dataHelper->Get() : nullptr;
 }
 Common::ThreadHelper* Context::ThreadHelper()
 {
-    return Slot().threadHelper;
+    return Pick(Installed().threadHelper, Slot().threadHelper);
 }
 Common::SceneData* Context::SceneData()
 {
-    return Slot().sceneData;
+    return Pick(Installed().sceneData, Slot().sceneData);
 }
 Context* Context::Instance()
 {

@@ -44,6 +44,22 @@ public:
     // The registered context, or nullptr.
     static Context* Instance();
 
+    // Helpers put in by hand, for tests of rules that run without an engine. Each one given
+    // (not null) is what its accessor returns from then on, before what a context published;
+    // InstallHelpers({}) takes them all out again.
+    struct Helpers {
+        Common::MusicPlayer* musicPlayer = nullptr;
+        Common::SoundPlayer* soundPlayer = nullptr;
+        Common::ServicesHelper* servicesHelper = nullptr;
+        Common::SavingHelper* savingHelper = nullptr;
+        Common::AdsHelper* adsHelper = nullptr;
+        L10n::LocaleHelper* localeHelper = nullptr;
+        Data::DataHelper* dataHelper = nullptr;
+        Common::ThreadHelper* threadHelper = nullptr;
+        Common::SceneData* sceneData = nullptr;
+    };
+    static void InstallHelpers(const Helpers& helpers);
+
     bool Redundant() const { return redundant_; }
     virtual void OnSignedChanged(bool /*signedIn*/) { }
 

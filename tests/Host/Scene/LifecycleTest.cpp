@@ -139,20 +139,20 @@ TEST_F(LifecycleTest, SceneChangeKeepsMarkedNodesAndAnnouncesTheLoad)
 {
     // Asks for the next scene from inside a frame, and sees the old one stay until its end.
     struct Switcher : ComponentOf<Switcher> {
-        bool stillThere = false;
+        bool* stillThere = nullptr;
         void Update() override
         {
             GetEngine().LoadScene("Bank");
-            stillThere = GetEngine().Find("RoomRoot") != nullptr;
+            *stillThere = GetEngine().Find("RoomRoot") != nullptr;
         }
     };
+    bool stillThere = false;
     std::vector<std::string> loaded;
     engine.SceneLoaded.Add([&](const std::string& name) { loaded.push_back(name); });
-    Switcher* switcher = nullptr;
     engine.RegisterScene("Room", [&](Engine& built) {
         Node& root = built.CreateNode("RoomRoot");
         Add(root, "room");
-        switcher = &root.AddComponent<Switcher>();
+        root.AddComponent<Switcher>().stillThere = &stillThere;
     });
     engine.RegisterScene("Bank", [this](Engine& built) { Add(built.CreateNode("BankRoot"), "bank"); });
     Node& kept = engine.CreateNode("Context");
@@ -162,7 +162,7 @@ TEST_F(LifecycleTest, SceneChangeKeepsMarkedNodesAndAnnouncesTheLoad)
     engine.LoadScene("Room"); // outside a frame: at once
     EXPECT_EQ(Take(), (Steps {"kept.create", "kept.enable", "room.create", "room.enable"}));
     driver.AdvanceFrames(1);
-    EXPECT_TRUE(switcher->stillThere);
+    EXPECT_TRUE(stillThere);
     EXPECT_EQ(engine.Find("RoomRoot"), nullptr);
     EXPECT_NE(engine.Find("BankRoot"), nullptr);
     EXPECT_NE(engine.Find("Context"), nullptr);

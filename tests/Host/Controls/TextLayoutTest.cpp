@@ -1,0 +1,107 @@
+#include "Host/Controls/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvane::Kestravon::Host::Controls {
+namespace {
+
+// The fallback measurer: every character 0.5 x size wide, lines 1.25 x size high. At size 20
+// a character is 10 wide and a line 25 high.
+std::vector<std::string> LineTexts(const LaidOutText& text)
+{
+    std::vector<std::string> lines;
+    for (const LaidOutLine& line : text.lines) {
+        std::string joined;
+        for (const LaidOutRun& run : line.runs) {
+            joined += run.text;
+        }
+        lines.push_back(joined);
+    }
+    return lines;
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesAndCutsWordsLongerThanTheBox)
+{
+    Render::FallbackTextMeasurer measurer;
+    TextStyle style;
+    style.fontSize = 20;
+    struct Case {
+        const char* text;
+        float width;
+        bool wrap;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"one two three", 100.0f, true, {"one two", "three"}},
+        {"one two three", 60.0f, true, {"one", "two", "three"}},
+        {"abcdefghijkl", 50.0f, true, {"abcde", "fghij", "kl"}},
+        {"one\ntwo", 500.0f, true, {"one", "two"}},
+        {"one two three", 60.0f, false, {"one two three"}},
+        {"", 100.0f, true, {""}},
+        {"Привет мир", 60.0f, true, {"Привет", "мир"}},
+    };
+    for (const Case& row : cases) {
+        style.wrap = row.wrap;
+        LaidOutText laidOut = LayoutText(row.text, style, {row.width, 500.0f}, measurer);
+        EXPECT_EQ(LineTexts(laidOut), row.lines) << row.text << " in " << row.width;
+    }
+}
+
+TEST(TextLayoutTest, AlignsLinesInTheBox)
+{
+    Render::FallbackTextMeasurer measurer;
+    TextStyle style;
+    style.fontSize = 20;
+    struct Case {
+        TextAlignment alignment;
+        float x;
+        float top;
+    };
+    // "abcd" is 40 wide and 25 high in a 100 x 100 box.
+    const Case cases[] = {
+        {TextAlignment::UpperLeft, 0.0f, 0.0f},
+        {TextAlignment::MiddleCenter, 30.0f, 37.5f},
+        {TextAlignment::LowerRight, 60.0f, 75.0f},
+    };
+    for (const Case& row : cases) {
+        style.alignment = row.alignment;
+        LaidOutText laidOut = LayoutText("abcd", style, {100.0f, 100.0f}, measurer);
+        EXPECT_FLOAT_EQ(laidOut.lines[0].runs[0].x, row.x);
+        EXPECT_FLOAT_EQ(laidOut.lines[0].top, row.top);
+    }
+}
+
+TEST(TextLayoutTest, BestFitTakesTheLargestSizeThatFits)
+{
+    Render::FallbackTextMeasurer measurer;
+    TextStyle style;
+    style.bestFit = true;
+    style.minSize = 10;
+    style.maxSize = 40;
+    style.wrap = false;
+    // 10 characters in 100 wide: 20 fits (10 x 10), 21 does not.
+    EXPECT_EQ(LayoutText("0123456789", style, {100.0f, 100.0f}, measurer).fontSize, 20);
+    // Nothing fits: the smallest size.
+    EXPECT_EQ(LayoutText(std::string(100, 'x'), style, {100.0f, 100.0f}, measurer).fontSize, 10);
+}
+
+TEST(TextLayoutTest, MarkupColoursRunsAndUnknownTagsStayVisible)
+{
+    Render::FallbackTextMeasurer measurer;
+    TextStyle style;
+    style.fontSize = 20;
+    LaidOutText laidOut = LayoutText("ab<b><color=#00FF00FF>c</color></b>d <x>", style, {1000.0f, 100.0f}, measurer);
+    const auto& runs = laidOut.lines[0].runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "ab");
+    EXPECT_EQ(runs[1].text, "c");
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_EQ(runs[1].color, (Color {0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_FLOAT_EQ(runs[1].x, 20.0f);
+    EXPECT_EQ(runs[2].text, "d <x>");
+    EXPECT_EQ(StripMarkup("a<color=#FF0000>b</color><i>c</i>", true), "abc");
+    EXPECT_EQ(StripMarkup("a<b>c", false), "a<b>c");
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::Host::Controls
