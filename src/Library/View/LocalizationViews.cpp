@@ -1,6 +1,8 @@
 #include "Library/View/LocalizationViews.h"
 
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/View/ImageLanguageButton.h"
+#include "Library/View/LanguageButton.h"
 #include "Library/View/LocalizedImage.h"
 #include "Library/View/LocalizedText.h"
 
@@ -11,6 +13,8 @@ void RegisterLocalizationViews()
     auto& registry = Host::Scene::ComponentRegistry::Instance();
     registry.Register<LocalizedText>();
     registry.Register<LocalizedImage>();
+    registry.Register<LanguageButton>();
+    registry.Register<ImageLanguageButton>();
 }
 
 } // namespace Quorvane::Kestravon::Library::View
