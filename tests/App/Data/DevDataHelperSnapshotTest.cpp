@@ -3,7 +3,9 @@
 #include "App/Data/DevStore.h"
 #include "App/Data/HashHelper.h"
 #include "App/Data/JsonUtils.h"
+#include "App/DevContext.h"
 #include "Library/Data/DataCorruptedError.h"
+#include "Support/GameHost.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,29 @@ TEST(DevDataHelperSnapshotTest, EditedValuesAreAcceptedAndFailWhenFirstRead)
     ASSERT_TRUE(target.Helper().ApplySerializedData(snapshot));
     EXPECT_THROW(target.Helper().GetLong("player_state_cash_money"), DataCorruptedError);
     EXPECT_EQ(target.Helper().GetLong("player_state_cash_money"), 0);
+}
+
+TEST(DevDataHelperSnapshotTest, FreshGameHoldsOnlyItsInitialValues)
+{
+    Testing::GameHost game;
+    game.AdvanceFrames(1);
+    const auto snapshot = JsonUtils::FromJsonString(game.Data().GetSerializedData());
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->TimeTicks, Testing::GameHost::StartTicks);
+    EXPECT_TRUE(snapshot->HashedApps.empty());
+    EXPECT_TRUE(snapshot->HashedGames.empty());
+    EXPECT_TRUE(snapshot->HashedOrder.empty());
+    EXPECT_EQ(game.Data().GetLong("player_state_cash_money"), 100);
+    EXPECT_EQ(game.Data().GetLong(DevContext::InitialValuesAppliedPref), 1);
+    for (const auto& value : snapshot->HashedLongs) {
+        EXPECT_NO_THROW(game.Data().GetLong(value.PrefName)) << value.PrefName;
+    }
+
+    Testing::GameHost other;
+    other.AdvanceFrames(1);
+    other.Data().SetLong("player_state_cash_money", 5);
+    ASSERT_TRUE(other.Data().ApplySerializedData(game.Data().GetSerializedData()));
+    EXPECT_EQ(Content(other.Data()), Content(game.Data()));
 }
 
 } // namespace
