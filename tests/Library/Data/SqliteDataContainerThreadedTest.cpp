@@ -62,7 +62,14 @@ TEST_F(SqliteDataContainerTest, OnPauseLogsTheQueueBeforeAndAfter)
     }
     Testing::LogCapture log;
     container->OnPause();
-    EXPECT_EQ(log.Lines(),
+    // Only OnPause's own lines: the writer thread logs its start whenever it gets to run.
+    std::vector<std::string> pauseLines;
+    for (const std::string& line : log.Lines()) {
+        if (line.starts_with("[SqliteDataContainer] OnPause")) {
+            pauseLines.push_back(line);
+        }
+    }
+    EXPECT_EQ(pauseLines,
         (std::vector<std::string> {"[SqliteDataContainer] OnPause start : commands left count = 3",
             "[SqliteDataContainer] OnPause end : commands left count = 0"}));
     EXPECT_EQ(Longs().size(), 3u);
