@@ -141,9 +141,13 @@ def list_row(w=640, h=160):
     return rect(0, 6, w, h - 6, P["silver"], rx=24) + rect(0, 0, w, h - 8, P["paper"], rx=24)
 
 
-def top_panel(w=720, h=200):
-    return rect(0, 0, w, h, P["ink"], opacity="0.92") + rect(0, h - 40, w, 40, P["ink"], rx=0) + \
-        rect(0, h - 8, w, 8, P["blue"], opacity="0.8")
+def top_panel(face, edge, w=720, h=200):
+    """The strip behind the top panel; each room theme has its own colours."""
+    return rect(0, 0, w, h, face, opacity="0.94") + rect(0, h - 8, w, 8, edge)
+
+
+# The three themes of the scenes: the home flats and the scenes that share their look.
+THEMES = {"room1": (P["walnut"], P["wood"]), "room2": (P["blue_dark"], P["blue_light"]), "room3": (P["ink"], P["blue"])}
 
 
 def portrait_frame(s=256):
@@ -313,7 +317,6 @@ CONTROLS.update({
     "daily_bonus": ((120, 56), ribbon),
     "input_field": ((480, 88), input_field),
     "list_row": ((640, 160), list_row),
-    "top_panel": ((720, 200), top_panel),
     "portrait_frame": ((256, 256), portrait_frame),
     "spinner": ((96, 96), spinner),
     "caret": ((6, 52), caret),
@@ -322,6 +325,9 @@ CONTROLS.update({
     "logo": ((512, 512), logo),
     "bubble": ((560, 300), bubble),
 })
+
+for _theme, (_face, _edge) in THEMES.items():
+    CONTROLS[f"top_panel_{_theme}"] = ((720, 200), lambda f=_face, e=_edge: top_panel(f, e))
 
 CODING = {}
 for _kind in MONITORS:
