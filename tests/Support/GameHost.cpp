@@ -2,8 +2,8 @@
 
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
+#include "App/GameComponents.h"
 #include "Host/Clock.h"
-#include "Host/Controls/Controls.h"
 #include "Host/Random.h"
 
 namespace Quorvane::Kestravon::Testing {
@@ -17,7 +17,7 @@ GameHost::GameHost(Options options)
     : options_(options)
     , ticks_(std::make_shared<std::int64_t>(StartTicks))
 {
-    Host::Controls::RegisterControls();
+    App::RegisterGameComponents();
     Host::Clock::Replace([ticks = ticks_] { return *ticks; });
     Host::Random::Seed(Seed);
     Build();

@@ -79,7 +79,7 @@ Node& LayoutLibrary::InstantiateDocument(const nlohmann::json& document, std::st
     Node* root = nullptr;
     try {
         bool active = true;
-        root = &Build({document, sourceName, parent, nullptr, &active, 0}, pending);
+        Build({document, sourceName, parent, nullptr, &active, 0, &root}, pending);
         for (const PendingFields& fields : pending) {
             const Scene::TypeDescription* type
                 = Scene::ComponentRegistry::Instance().Find(fields.component->TypeName());
@@ -133,7 +133,8 @@ Node& LayoutLibrary::Build(const BuildStep& step, std::vector<PendingFields>& pe
             Fail(source, step.parent, "layout", error.what());
         }
         std::string includedSource = "Layouts/" + name + ".json";
-        Node& node = Build({*document, includedSource, step.parent, nullptr, step.rootActive, step.depth + 1}, pending);
+        Node& node = Build(
+            {*document, includedSource, step.parent, nullptr, step.rootActive, step.depth + 1, step.created}, pending);
         ApplyRect(node, description, source, step.rootActive);
         return node;
     }
@@ -143,6 +144,9 @@ Node& LayoutLibrary::Build(const BuildStep& step, std::vector<PendingFields>& pe
         name = found->get<std::string>();
     }
     Node& node = engine_.CreateNode(name, step.parent);
+    if (*step.created == nullptr) {
+        *step.created = &node;
+    }
     // Built inactive: nothing runs until the whole template is bound.
     node.SetActive(false);
     if (step.rootActive == nullptr) {
@@ -179,7 +183,7 @@ Node& LayoutLibrary::Build(const BuildStep& step, std::vector<PendingFields>& pe
             Fail(source, &node, "children", "expected a list");
         }
         for (const auto& child : *children) {
-            Build({child, source, &node, templateRoot, nullptr, step.depth}, pending);
+            Build({child, source, &node, templateRoot, nullptr, step.depth, step.created}, pending);
         }
     }
     return node;

@@ -67,6 +67,8 @@ private:
         Scene::Node* templateRoot;
         bool* rootActive;
         int depth;
+        // Receives the first node made (the outermost root), so a failure can take it away.
+        Scene::Node** created;
     };
     Scene::Node& Build(const BuildStep& step, std::vector<PendingFields>& pending);
     void ApplyRect(Scene::Node& node, const nlohmann::json& description, const std::string& source, bool* rootActive);

@@ -41,7 +41,7 @@ public:
     std::optional<std::string> ReadText(std::string_view name) const;
     // Names (folder + '/' + file stem) of the text files directly in a folder, sorted.
     std::vector<std::string> ListTexts(std::string_view folder) const;
-    // Names of every layout that ships, sorted.
+    // Names of every layout that ships (sub-folders included, "Dialogs/Message"), sorted.
     std::vector<std::string> ListLayouts() const;
 
     // Forgets cached sizes and asks every registered cache (the backend's pictures and fonts)

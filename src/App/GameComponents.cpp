@@ -1,0 +1,22 @@
+#include "App/GameComponents.h"
+
+#include "App/DevContext.h"
+#include "Host/Controls/Controls.h"
+#include "Host/Scene/ComponentRegistry.h"
+#include "Library/Common/Context.h"
+#include "Library/Common/SceneData.h"
+#include "Library/Common/ThreadHelper.h"
+#include "Library/View/LocalizationViews.h"
+
+namespace Quorvane::Kestravon::App {
+
+void RegisterGameComponents()
+{
+    Host::Controls::RegisterControls();
+    Library::View::RegisterLocalizationViews();
+    auto& registry = Host::Scene::ComponentRegistry::Instance();
+    registry.Register<Library::Common::ThreadHelper>();
+    registry.Register<Library::Common::SceneData>();
+}
+
+} // namespace Quorvane::Kestravon::App
