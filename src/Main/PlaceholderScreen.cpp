@@ -5,6 +5,8 @@
 #include "Host/Controls/Text.h"
 #include "Host/Engine.h"
 #include "Host/Layouts/LayoutLibrary.h"
+#include "Library/Common/Context.h"
+#include "Library/Common/MusicPlayer.h"
 #include "Library/Common/SoundPlayer.h"
 
 namespace Quorvane::Kestravon::Main {
@@ -18,16 +20,6 @@ template <typename T> T& Get(Host::Scene::Node& root, std::string_view path)
         throw std::runtime_error("the Placeholder layout lacks \"" + std::string(path) + "\"");
     }
     return *component;
-}
-
-Library::Common::SoundPlayer* FindSoundPlayer(const Host::Engine& engine)
-{
-    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
-        if (auto* player = engine.Root(i).GetComponentInChildren<Library::Common::SoundPlayer>()) {
-            return player;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -46,7 +38,7 @@ void PlaceholderScreen::Start()
             [this] {
                 ++taps_;
                 ShowTaps();
-                if (auto* sounds = FindSoundPlayer(GetEngine())) {
+                if (auto* sounds = Library::Common::Context::SoundPlayer()) {
                     sounds->PlaySound("ui_click1", 1.0F);
                 }
             },
@@ -65,6 +57,9 @@ void PlaceholderScreen::Start()
         0.0F, 1.0F);
     ShowTaps();
     FillList();
+    if (auto* music = Library::Common::Context::MusicPlayer()) {
+        music->PlayMusic("devtheme", Library::Common::MusicPlayer::Channel::Music, 0.5F);
+    }
 }
 
 void PlaceholderScreen::Update()

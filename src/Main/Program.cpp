@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "App/DevContext.h"
 #include "Host/Controls/Controls.h"
 #include "Host/Engine.h"
 #include "Host/HeadlessDriver.h"
@@ -13,8 +14,6 @@
 #include "Host/Sdl/Display.h"
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Host/Sdl/WindowBackend.h"
-#include "Library/Common/MusicPlayer.h"
-#include "Library/Common/SoundPlayer.h"
 #include "Main/PlaceholderScreen.h"
 
 namespace Quorvane::Kestravon::Main {
@@ -66,11 +65,7 @@ int Program::Run(const ProgramOptions& options)
 void Program::StartGame(Host::Engine& engine)
 {
     Host::Controls::RegisterControls();
-    auto& host = engine.CreateNode("Host");
-    host.AddComponent<Library::Common::MusicPlayer>().PlayMusic(
-        "devtheme", Library::Common::MusicPlayer::Channel::Music, 0.5F);
-    host.AddComponent<Library::Common::SoundPlayer>();
-    engine.KeepAcrossScenes(host);
+    App::DevContext::CreateHostObject(engine);
     PlaceholderScreen::Register(engine);
     engine.LoadScene(PlaceholderScreen::SceneName);
 }
@@ -81,6 +76,7 @@ int Program::RunHeadless(const ProgramOptions& options)
     driverOptions.settingsFile = options.dataDir / SettingsFileName;
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
+    driver.GetEngine().SetDataFolder(options.dataDir);
     StartGame(driver.GetEngine());
     for (int frame = 0; frame < options.frames && !driver.GetEngine().QuitRequested(); ++frame) {
         driver.AdvanceFrames(1);
@@ -104,6 +100,7 @@ int Program::RunWindow(const ProgramOptions& options)
     Host::Services::Settings settings(options.dataDir / SettingsFileName);
     Host::Sdl::WindowBackend backend(resources, {});
     Host::Engine engine(backend, resources, settings);
+    engine.SetDataFolder(options.dataDir);
     StartGame(engine);
     using Clock = std::chrono::steady_clock;
     constexpr auto FrameBudget = std::chrono::microseconds(16667);

@@ -15,8 +15,8 @@ public:
     // The exit code: 0 after a normal quit, 1 when the program could not start.
     static int Run(const ProgramOptions& options);
 
-    // What every run starts with: the host object kept across scenes (music and sound players)
-    // and the first scene.
+    // What every run starts with: the context's host object (kept across scenes; its data in
+    // the engine's data folder, in memory when it has none) and the first scene.
     static void StartGame(Host::Engine& engine);
 
 private:

@@ -6,12 +6,6 @@
 namespace Quorvane::Kestravon::Main {
 namespace {
 
-const char* NonEmpty(const ProgramOptions::Getenv& getenv, const char* name)
-{
-    const char* value = getenv(name);
-    return value != nullptr && *value != '\0' ? value : nullptr;
-}
-
 template <typename Number> bool ReadNumber(const std::string& text, Number& number)
 {
     const char* end = text.data() + text.size();
@@ -21,22 +15,8 @@ template <typename Number> bool ReadNumber(const std::string& text, Number& numb
 
 } // namespace
 
-std::filesystem::path ProgramOptions::DefaultDataDir(const Getenv& getenv)
-{
-    if (const char* dir = NonEmpty(getenv, "KESTRAVON_DATA_DIR")) {
-        return dir;
-    }
-    if (const char* xdg = NonEmpty(getenv, "XDG_DATA_HOME")) {
-        return std::filesystem::path(xdg) / "kestravon";
-    }
-    if (const char* home = NonEmpty(getenv, "HOME")) {
-        return std::filesystem::path(home) / ".local" / "share" / "kestravon";
-    }
-    return "kestravon-data";
-}
-
 std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
-    const std::vector<std::string>& arguments, const Getenv& getenv)
+    const std::vector<std::string>& arguments, const Host::Services::DataFolder::Environment& environment)
 {
     ProgramOptions options;
     bool dataDirGiven = false;
@@ -79,7 +59,7 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
         return "--screenshot is written by a headless run: add --headless";
     }
     if (!dataDirGiven) {
-        options.dataDir = DefaultDataDir(getenv);
+        options.dataDir = Host::Services::DataFolder::Resolve(std::nullopt, environment);
     }
     return options;
 }

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "Host/Services/DataFolder.h"
 
 namespace Quorvane::Kestravon::Main {
 
@@ -19,15 +20,11 @@ struct ProgramOptions {
     std::filesystem::path screenshot; // written after a headless run; empty: none
     bool help = false;
 
-    // Reads the arguments (without the program name). Environment lookups go through getenv so
-    // that tests can give their own. A bad argument gives a message for the user instead.
-    using Getenv = std::function<const char*(const char* name)>;
+    // Reads the arguments (without the program name). Without --data-dir the data folder is
+    // found through the environment (Host::Services::DataFolder), which tests may give. A bad
+    // argument gives a message for the user instead.
     static std::variant<ProgramOptions, std::string> Parse(
-        const std::vector<std::string>& arguments, const Getenv& getenv);
-
-    // --data-dir, else $KESTRAVON_DATA_DIR, else $XDG_DATA_HOME/kestravon, else
-    // ~/.local/share/kestravon, else ./kestravon-data.
-    static std::filesystem::path DefaultDataDir(const Getenv& getenv);
+        const std::vector<std::string>& arguments, const Host::Services::DataFolder::Environment& environment);
 
     static const char* Usage();
 };

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "Main/Program.h"
 
@@ -7,7 +8,10 @@ int main(int argc, char** argv)
 {
     using Quorvane::Kestravon::Main::ProgramOptions;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    auto parsed = ProgramOptions::Parse(arguments, [](const char* name) { return std::getenv(name); });
+    auto parsed = ProgramOptions::Parse(arguments, [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    });
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
         std::cerr << "kestravon: " << *problem << "\n" << ProgramOptions::Usage();
         return 2;

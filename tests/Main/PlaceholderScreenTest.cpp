@@ -13,6 +13,7 @@ protected:
     void SetUp() override
     {
         driver.Backend().Audio().AddClip("ui_click1");
+        driver.Backend().Audio().AddClip("devtheme");
         Program::StartGame(driver.GetEngine());
         driver.AdvanceFrames(1);
     }
@@ -55,9 +56,12 @@ TEST_F(PlaceholderScreenTest, TheBackKeyQuits)
 
 TEST_F(PlaceholderScreenTest, TheMusicPlaysAndTheHostObjectSurvivesASceneChange)
 {
+    const auto& played = driver.Backend().Audio().Played();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.front().clip, "devtheme");
     driver.GetEngine().LoadScene(PlaceholderScreen::SceneName);
     driver.AdvanceFrames(2);
-    EXPECT_TRUE(driver.Exists("Host"));
+    EXPECT_TRUE(driver.Exists("Context"));
     EXPECT_EQ(driver.TextOf("Placeholder/Taps"), "Taps: 0") << "a fresh screen";
 }
 

@@ -9,14 +9,16 @@ namespace {
 
 using Environment = std::map<std::string, std::string>;
 
-ProgramOptions::Getenv From(const Environment& environment)
+Host::Services::DataFolder::Environment From(const Environment& environment)
 {
-    return [&environment](const char* name) -> const char* {
+    return [&environment](const char* name) -> std::optional<std::string> {
         const auto found = environment.find(name);
-        return found == environment.end() ? nullptr : found->second.c_str();
+        return found == environment.end() ? std::nullopt : std::optional<std::string>(found->second);
     };
 }
 
+// The order below the option is the data folder's own (tested with it); here only that the
+// option wins and that without it the environment is asked.
 TEST(ProgramOptionsTest, TheDataFolderComesFromTheOptionThenTheEnvironment)
 {
     struct Case {
@@ -27,9 +29,6 @@ TEST(ProgramOptionsTest, TheDataFolderComesFromTheOptionThenTheEnvironment)
     const Case cases[] = {
         {{"--data-dir", "/d"}, {{"KESTRAVON_DATA_DIR", "/k"}, {"XDG_DATA_HOME", "/x"}}, "/d"},
         {{}, {{"KESTRAVON_DATA_DIR", "/k"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/k"},
-        {{}, {{"KESTRAVON_DATA_DIR", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/kestravon"},
-        {{}, {{"HOME", "/h"}}, "/h/.local/share/kestravon"},
-        {{}, {}, "kestravon-data"},
     };
     for (const auto& c : cases) {
         const auto parsed = ProgramOptions::Parse(c.arguments, From(c.environment));
