@@ -22,15 +22,22 @@ namespace Quorvane::Kestravon::App::Data {
 // travel unchanged.
 class JsonUtils {
 public:
+    // An element of the snapshot is the record itself: its members are its stored columns.
+    using HashedLongJsonWrapper = Library::Data::HashedLong;
+    using HashedStringJsonWrapper = Library::Data::HashedString;
+    using AppJsonWrapper = App;
+    using GameJsonWrapper = Game;
+    using OrderJsonWrapper = Office::Order;
+
     // The document read back.
     struct HashedJsonWrappersContainer {
         // When the snapshot was taken, in UTC ticks; informational.
         std::int64_t TimeTicks = 0;
-        std::vector<Library::Data::HashedLong> HashedLongs;
-        std::vector<Library::Data::HashedString> HashedStrings;
-        std::vector<App> HashedApps;
-        std::vector<Game> HashedGames;
-        std::vector<Office::Order> HashedOrder;
+        std::vector<HashedLongJsonWrapper> HashedLongs;
+        std::vector<HashedStringJsonWrapper> HashedStrings;
+        std::vector<AppJsonWrapper> HashedApps;
+        std::vector<GameJsonWrapper> HashedGames;
+        std::vector<OrderJsonWrapper> HashedOrder;
     };
 
     // The document of the five lists, taken now. Throws nlohmann::json's type_error when a text
