@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "App/DevContext.h"
-#include "Host/Controls/Controls.h"
+#include "App/GameComponents.h"
 #include "Host/Engine.h"
 #include "Host/HeadlessDriver.h"
 #include "Host/Log.h"
@@ -64,7 +64,7 @@ int Program::Run(const ProgramOptions& options)
 
 void Program::StartGame(Host::Engine& engine)
 {
-    Host::Controls::RegisterControls();
+    App::RegisterGameComponents();
     App::DevContext::CreateHostObject(engine);
     PlaceholderScreen::Register(engine);
     engine.LoadScene(PlaceholderScreen::SceneName);
