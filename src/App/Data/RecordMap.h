@@ -13,14 +13,7 @@ namespace Quorvane::Kestravon::App::Data {
 template <class Record> class RecordMap {
 public:
     const std::vector<Record>& Records() const { return records_; }
-    std::size_t Size() const { return records_.size(); }
     bool Empty() const { return records_.empty(); }
-
-    const Record* Find(std::int64_t id) const
-    {
-        const auto it = index_.find(id);
-        return it == index_.end() ? nullptr : &records_[it->second];
-    }
 
     void Put(Record record)
     {
