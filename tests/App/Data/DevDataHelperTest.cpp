@@ -117,6 +117,10 @@ TEST(DevDataHelperTest, OrderIdsFollowTheLargestRemainingOrder)
     EXPECT_EQ(d.GetCheckedPrice(store.Helper()), 400);
 
     store.Helper().RemoveOrder(a);
+    b.WorkplaceNumber = 4;
+    store.Helper().SaveOrder(b);
+    EXPECT_EQ(IdsOf(store.Helper().GetOrders()), (std::vector<std::int64_t> {2, 3}));
+    EXPECT_EQ(store.Helper().GetOrders()[0].WorkplaceNumber, 4);
     store.Restart();
     EXPECT_EQ(IdsOf(store.Helper().GetOrders()), (std::vector<std::int64_t> {2, 3}));
 }
