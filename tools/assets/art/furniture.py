@@ -1,6 +1,6 @@
 """Furniture and devices of the rooms, drawn on a 64 x 64 grid (rendered as icons)."""
 
-from svg import P, rect, circle, ellipse, path, line, polygon, group, floor_shadow
+from svg import P, rect, circle, ellipse, path, line, floor_shadow
 
 
 def table(top, top_dark, leg, drawer=None, modern=False):

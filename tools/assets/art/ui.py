@@ -1,7 +1,7 @@
 """Controls of the interface, the computer views of the coding dialog and a few scene pieces.
 Each entry gives its own pixel size, since controls are drawn at the size the layouts use."""
 
-from svg import P, rect, circle, ellipse, path, line, polygon, group, text, floor_shadow
+from svg import P, rect, circle, ellipse, path, line, polygon, text, floor_shadow
 
 BUTTON_COLOURS = {"green": ("green", "green_dark"), "blue": ("blue", "blue_dark"), "orange": ("orange", "orange_dark"),
                   "red": ("red", "red_dark"), "gray": ("steel", "slate"), "gold": ("gold", "gold_dark")}

@@ -3,7 +3,7 @@ ambience loops (Music/). One row per clip in CLIPS at the end of the file."""
 
 import random
 
-from synth import (RATE, Track, bandpass, gain, highpass, lowpass, modulate, noise, normalise, silence, tone)
+from synth import RATE, Track, bandpass, gain, highpass, lowpass, modulate, noise, silence, tone
 
 
 def note(name):
