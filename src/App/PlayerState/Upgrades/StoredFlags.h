@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace Quorvane::Kestravon::App::PlayerState::Upgrades {
+
+// The bought and active flags of upgrades and computer parts: checked values stored as 1 or 0,
+// counted as set when above 0 (absent reads as 0).
+class StoredFlags {
+public:
+    static bool IsSet(const std::string& key);
+    static void Store(const std::string& key, bool set);
+};
+
+} // namespace Quorvane::Kestravon::App::PlayerState::Upgrades
