@@ -23,6 +23,10 @@ public:
     static constexpr std::int64_t EnergyPerProgrammClick = 7;
     static constexpr std::int64_t EnergyPerAction = 50;
 
+    // The games-services leaderboard of the players' popularity.
+    // FIXME: a placeholder until the games-services identifiers are settings of their own.
+    static constexpr std::string_view LeaderboardPopularity = "leaderboard_popularity";
+
     // Resource folder of the player's portraits and their backgrounds.
     static constexpr std::string_view PlayerViewFolder = "PlayerView/";
 };

@@ -3,6 +3,7 @@
 #include "App/AppConstants.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "Host/Log.h"
 #include "Library/Common/AnalyticsService.h"
 #include "Library/Common/DataHelperComponent.h"
@@ -23,6 +24,12 @@ namespace Quorvane::Kestravon::App {
 using Library::Common::Context;
 using Library::Common::HelperComponent;
 
+namespace {
+
+constexpr std::int64_t InitialCash = 100;
+
+} // namespace
+
 Data::DevDataHelper& DevContext::DevDataHelper()
 {
     Library::Data::DataHelper* helper = Context::DataHelper();
@@ -39,15 +46,15 @@ bool DevContext::InitValuesApplied()
 
 void DevContext::ApplyInitialValues()
 {
-    // Stand-in for the new-game rules (upgrade recompute, full bars, 100 cash, rent paid now):
-    // fills the bars to their stored maxima and adds the cash, then sets the flag.
-    Data::DevDataHelper& data = DevDataHelper();
     using State = PlayerState::PlayerStateContainer;
-    data.SetLong(State::HealthPrefName, data.GetLong(State::MaxHealthPrefName));
-    data.SetLong(State::FoodPrefName, data.GetLong(State::MaxFoodPrefName));
-    data.SetLong(State::EnergyPrefName, data.GetLong(State::MaxEnergyPrefName));
-    data.AppendLong(State::CashMoneyPrefName, 100);
-    data.SetLong(InitialValuesAppliedPref, 1);
+    using PlayerState::Upgrades::UpgradeUtils;
+    UpgradeUtils::UpdateUpgrades();
+    State::AddHealth(State::GetMaxHealth());
+    State::AddFood(State::GetMaxFood());
+    State::AddEnergy(State::GetMaxEnergy());
+    State::AddCashMoney(InitialCash);
+    UpgradeUtils::SetRoomPaidNow();
+    DevDataHelper().SetLong(InitialValuesAppliedPref, 1);
 }
 
 void DevContext::SendVideoAdEvent(const std::string& place, const std::string& eventName)

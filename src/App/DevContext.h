@@ -22,7 +22,8 @@ public:
     // is of another kind, and std::logic_error when none is installed.
     static Data::DevDataHelper& DevDataHelper();
     static bool InitValuesApplied();
-    // The values of a new game; also what rebirth applies.
+    // The values of a new game, also what rebirth applies: the maxima of the active upgrades, full
+    // bars, 100 cash and the rent stamped.
     static void ApplyInitialValues();
     // The analytics event "VIDEO_AD" with the value 1 and the parameters "PLACE" and "EVENT_NAME".
     static void SendVideoAdEvent(const std::string& place, const std::string& eventName);

@@ -3,6 +3,9 @@
 #include "App/AppConstants.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/Upgrades/StaticUpgradeTypeData.h"
+#include "App/PlayerState/Upgrades/UpgradeType.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "Library/Common/DataHelperComponent.h"
 #include "Library/Common/MusicPlayer.h"
 #include "Library/Common/SceneData.h"
@@ -135,6 +138,38 @@ TEST_F(DevContextTest, SceneDataHandsBundlesToTheNextSceneOnly)
     EXPECT_FALSE(sceneData.GetObject("count").has_value());
     engine.LoadScene("A");
     EXPECT_EQ(sceneData.GetString("program"), "");
+}
+
+TEST_F(DevContextTest, NewGameHasTheBaseMaximaFullBarsAHundredCashAndTheRentStamped)
+{
+    host.AdvanceFrames(1);
+    const std::pair<std::string_view, std::int64_t> expected[] = {
+        {State::MaxHealthPrefName, 100000},
+        {State::HealthPrefName, 100000},
+        {State::MaxFoodPrefName, 20000},
+        {State::FoodPrefName, 20000},
+        {State::MaxEnergyPrefName, 10000},
+        {State::EnergyPrefName, 10000},
+        {State::CashMoneyPrefName, 100},
+        {State::ExpPrefName, 0},
+        {PlayerState::Upgrades::UpgradeUtils::RoomPayPref, Testing::GameHost::StartTicks},
+    };
+    for (const auto& [name, value] : expected) {
+        EXPECT_EQ(host.Data().GetLong(name), value) << name;
+    }
+}
+
+TEST_F(DevContextTest, NewGameTakesItsMaximaFromTheActiveUpgrades)
+{
+    using PlayerState::Upgrades::StaticUpgradeTypeData;
+    using PlayerState::Upgrades::UpgradeType;
+    for (const auto type : {UpgradeType::ROOM1_TABLE_1, UpgradeType::ROOM1_BOOKS_1}) {
+        host.Data().SetLong(StaticUpgradeTypeData::GetActivePrefKey(type), 1);
+    }
+    DevContext::ApplyInitialValues();
+    EXPECT_EQ(State::GetHealth(), 110000);
+    EXPECT_EQ(State::GetFood(), 24000);
+    EXPECT_EQ(State::GetEnergy(), 12000);
 }
 
 TEST_F(DevContextTest, FocusLossWritesThePendingChangesToTheStore)

@@ -104,7 +104,7 @@ const Help& HelpContainer::Get(HelpType type)
             return help;
         }
     }
-    throw std::out_of_range("Missing help for type : \"" + std::string(GetHelpTypeName(type)) + "\"");
+    throw std::runtime_error("Missing help for type : \"" + std::string(GetHelpTypeName(type)) + "\"");
 }
 
 } // namespace Quorvane::Kestravon::App::Help

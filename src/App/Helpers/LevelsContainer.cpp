@@ -1,5 +1,7 @@
 #include "App/Helpers/LevelsContainer.h"
 
+#include "App/PlayerState/PlayerStateContainer.h"
+
 #include <cstddef>
 
 namespace Quorvane::Kestravon::App::Helpers {
@@ -72,6 +74,16 @@ const std::vector<Level>& LevelsContainer::GetLevels()
 {
     static const std::vector<Level> levels = BuildLevels();
     return levels;
+}
+
+const Level& LevelsContainer::GetCurrentLevel()
+{
+    return GetLevelForExp(PlayerState::PlayerStateContainer::GetExp());
+}
+
+const Level* LevelsContainer::GetNextLevel()
+{
+    return GetLevelAfter(GetCurrentLevel());
 }
 
 const Level& LevelsContainer::GetLevelForExp(std::int64_t exp)

@@ -107,7 +107,7 @@ TEST(HelpContainerTest, StepsWithoutAnEntryFailNamingTheStep)
         try {
             HelpContainer::Get(type);
             ADD_FAILURE() << "no error for " << GetHelpTypeName(type);
-        } catch (const std::out_of_range& error) {
+        } catch (const std::runtime_error& error) {
             EXPECT_EQ(error.what(), "Missing help for type : \"" + std::string(GetHelpTypeName(type)) + "\"");
         }
     }

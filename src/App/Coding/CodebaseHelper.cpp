@@ -1,0 +1,89 @@
+#include "App/Coding/CodebaseHelper.h"
+
+#include "Host/Engine.h"
+#include "Host/Random.h"
+#include "Host/Scene/Node.h"
+#include "Host/Services/Resources.h"
+#include "Host/Utf8.h"
+
+namespace Quorvane::Kestravon::App::Coding {
+
+namespace {
+
+CodebaseHelper*& LiveInstance()
+{
+    static CodebaseHelper* instance = nullptr;
+    return instance;
+}
+
+} // namespace
+
+CodebaseHelper::CodebaseHelper(const CodebaseHelper& other)
+    : ComponentOf(other)
+{
+}
+
+CodebaseHelper::~CodebaseHelper()
+{
+    if (LiveInstance() == this) {
+        LiveInstance() = nullptr;
+    }
+}
+
+CodebaseHelper* CodebaseHelper::Instance()
+{
+    return LiveInstance();
+}
+
+void CodebaseHelper::OnCreate()
+{
+    if (LiveInstance() != nullptr && LiveInstance() != this) {
+        Destroy();
+        return;
+    }
+    LiveInstance() = this;
+    GetEngine().KeepAcrossScenes(GetNode());
+}
+
+void CodebaseHelper::Start()
+{
+    LoadIfNeeded();
+}
+
+void CodebaseHelper::LoadIfNeeded()
+{
+    if (loaded_) {
+        return;
+    }
+    const auto& resources = GetEngine().Resources();
+    for (const auto& name : resources.ListTexts(Path)) {
+        if (auto text = resources.ReadText(name)) {
+            codeAssets_.push_back(std::move(*text));
+        }
+    }
+    loaded_ = true;
+}
+
+std::vector<std::string> CodebaseHelper::GetRandomCodeChars()
+{
+    LoadIfNeeded();
+    std::vector<std::string> chars;
+    if (codeAssets_.empty()) {
+        return chars;
+    }
+    const auto& text
+        = codeAssets_[static_cast<std::size_t>(Host::Random::Range(0, static_cast<int>(codeAssets_.size())))];
+    for (std::size_t offset = 0; offset < text.size();) {
+        const auto length = Host::Utf8::CodePointLength(text, offset);
+        chars.emplace_back(text.substr(offset, length));
+        offset += length;
+    }
+    return chars;
+}
+
+void CodebaseHelper::Describe(Host::Scene::TypeBuilder<CodebaseHelper>& type)
+{
+    type.Name("CodebaseHelper");
+}
+
+} // namespace Quorvane::Kestravon::App::Coding

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "App/Data/App.h"
+#include "App/Data/Game.h"
+#include "App/Data/Programm.h"
+#include "App/PlayerState/PlayerStateContainer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace Quorvane::Kestravon::App::Coding {
+
+// The numbers of the coding loop: which program is being written, how new ones are made, how fast
+// the player codes, and what a program is worth. Sizes, experience, prices and earnings grow with
+// the square root of the program's running number among programs of its kind; nothing else about
+// the program matters. Each rebirth doubles prices and earnings from then on.
+class ProgrammUtils {
+public:
+    ProgrammUtils() = delete;
+
+    // The earnings clock: UTC ticks from which the next day of game earnings counts; 0 = not started.
+    static constexpr std::string_view GameMoneyEarningsTime = "game_earnings_time_3";
+    // Earnings due and not yet collected.
+    static constexpr std::string_view GameLastEarningsValue = "game_earnings_money";
+    static constexpr double baseRebirthCapacityRate = 2.0;
+    static constexpr std::string_view rebirthKey = PlayerState::PlayerStateContainer::rebirthKey;
+
+    // A copy of the first unsold application in store order, else of the first unpublished game,
+    // else null. Save the copy through the data helper after changing it.
+    static std::unique_ptr<Data::Programm> GetCurentProgramm();
+    // A new application, saved and named "app " and its number; likewise "game ".
+    static Data::App CreateNewApp();
+    static Data::Game CreateNewGame();
+
+    // The computer's coding bonuses plus those of the active upgrades, doubled.
+    static std::int64_t GetCodingSpeed();
+    // 2 to the number of rebirths; 1 without any.
+    static double GetRebirthRate();
+    static std::int64_t GetProgrammExp(const Data::Programm& programm);
+    static std::int64_t GetAppPrice(const Data::App& app);
+    // Per day; popularity raises it linearly up to ten times.
+    static std::int64_t GetGameEarnings(const Data::Game& game);
+
+    // After time away: stores the earnings of every whole day since the earnings clock (which it
+    // starts on first use and never moves) and tells whether there are any.
+    static bool EarnByGameIfNeededOffline();
+    // The tick time of the next earnings, 0 when the clock is not started or nothing earns.
+    static std::int64_t GetEarnByGameTicksTime();
+};
+
+} // namespace Quorvane::Kestravon::App::Coding
