@@ -104,7 +104,7 @@ const Help& HelpContainer::Get(HelpType type)
             return help;
         }
     }
-    throw std::runtime_error("Missing help for type : \"" + std::string(GetHelpTypeName(type)) + "\"");
+    throw std::runtime_error("Missing help for type : " + HelpTypeNames.QuotedName(type));
 }
 
 } // namespace Quorvane::Kestravon::App::Help

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-#include <utility>
+#include "Library/Utils/EnumNames.h"
 
 namespace Quorvane::Kestravon::App::Help {
 
@@ -67,7 +65,7 @@ enum class HelpType {
 };
 
 // The one table of member names, one row per member in value order.
-inline constexpr std::array<std::pair<HelpType, std::string_view>, 55> HelpTypeNames {{
+inline constexpr auto HelpTypeNames = Library::Utils::MakeEnumNames<HelpType>({
     {HelpType::NONE, "NONE"},
     {HelpType::HELP_01_ROOM_GREETINGS, "HELP_01_ROOM_GREETINGS"},
     {HelpType::HELP_01_1_ROOM_PASPORT, "HELP_01_1_ROOM_PASPORT"},
@@ -123,9 +121,7 @@ inline constexpr std::array<std::pair<HelpType, std::string_view>, 55> HelpTypeN
     {HelpType::HELP_49_CC_COMPLETE, "HELP_49_CC_COMPLETE"},
     {HelpType::HELP_50_ROOM_WHOLE_HELP_COMPLETE, "HELP_50_ROOM_WHOLE_HELP_COMPLETE"},
     {HelpType::HELP_51_HEADQUARTER_NEW_TASK, "HELP_51_HEADQUARTER_NEW_TASK"},
-}};
-
-// The member name of a step ("HELP_40_BANK_ACCOUNT_OPEN").
-std::string_view GetHelpTypeName(HelpType type);
+});
+static_assert(HelpTypeNames.IsContiguous() && HelpTypeNames.Size() == 55);
 
 } // namespace Quorvane::Kestravon::App::Help

@@ -7,12 +7,12 @@ namespace Quorvane::Kestravon::App::Help {
 
 bool HelpUtils::IsHelpShown(HelpType type)
 {
-    return DevContext::DevDataHelper().GetLong(GetHelpTypeName(type)) > 0;
+    return DevContext::DevDataHelper().GetLong(HelpTypeNames.NameOf(type)) > 0;
 }
 
 void HelpUtils::SetHelpShown(HelpType type, bool shown)
 {
-    DevContext::DevDataHelper().SetLong(GetHelpTypeName(type), shown ? 1 : 0);
+    DevContext::DevDataHelper().SetLong(HelpTypeNames.NameOf(type), shown ? 1 : 0);
 }
 
 } // namespace Quorvane::Kestravon::App::Help

@@ -247,9 +247,9 @@ void PlayerStateContainer::RebirthGame()
     const auto rebirths = store.GetLong(rebirthKey);
 
     std::vector<Help::HelpType> shownHelps;
-    for (const auto& [type, name] : Help::HelpTypeNames) {
-        if (Help::HelpUtils::IsHelpShown(type)) {
-            shownHelps.push_back(type);
+    for (const auto& help : Help::HelpTypeNames) {
+        if (Help::HelpUtils::IsHelpShown(help.Value)) {
+            shownHelps.push_back(help.Value);
         }
     }
     const auto icon = PlayerViewUtils::GetPlayerIcon();
