@@ -113,6 +113,30 @@ TEST_F(TimeUtilsTest, GamesThatEarnedWhileAwayAreAnnounced)
     EXPECT_EQ(game.Data().GetLong(Coding::ProgrammUtils::GameLastEarningsValue), 62);
 }
 
+TEST_F(TimeUtilsTest, TwoDaysAwayWithPublishedGamesOnANewGame)
+{
+    game.AdvanceFrames(1); // the start step sets up the new game
+    for (int published = 0; published < 2; ++published) {
+        auto made = Coding::ProgrammUtils::CreateNewGame();
+        made.Published = 1;
+        game.Data().SaveGame(made);
+    }
+    TimeUtils::SpentTimeOutGame(0); // the first return starts the earnings clock
+    game.Restart();
+
+    game.AdvanceClock(2 * Constants::TicksPerDay);
+    Testing::MessageRecorder messages({std::string(AppConstants::MessageEarnByGames)});
+    TimeUtils::SpentTimeOutGame(2 * Constants::TicksPerDay);
+
+    EXPECT_EQ(PlayerStateContainer::GetFood(), 20000 - 2880);
+    EXPECT_EQ(PlayerStateContainer::GetHealth(), 100000);
+    EXPECT_EQ(TimeUtils::GetGameTicks(), 1728000032768);
+    // Games 1 and 2 earn 31 and 45 a day.
+    EXPECT_EQ(game.Data().GetLong(Coding::ProgrammUtils::GameLastEarningsValue), 2 * (31 + 45));
+    EXPECT_EQ(messages.Count(AppConstants::MessageEarnByGames), 1u);
+    EXPECT_EQ(Coding::ProgrammUtils::GetEarnByGameTicksTime(), Testing::GameHost::StartTicks + Constants::TicksPerDay);
+}
+
 TEST_F(TimeUtilsTest, GameDateStartsAtTheBaseDate)
 {
     EXPECT_EQ(TimeUtils::GetGameDateTime(), (GameDateTime {1, 1, 1, 0, 0, 0, 0}));
