@@ -44,9 +44,10 @@ protected:
     Recorder& Add(Node& node, const std::string& label) { return node.AddComponent<Recorder>(&journal, label); }
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 
+    // The journal outlives the engine, whose end still tells every component.
+    std::vector<std::string> journal;
     HeadlessDriver driver;
     Engine& engine = driver.GetEngine();
-    std::vector<std::string> journal;
 };
 
 using Steps = std::vector<std::string>;
