@@ -1,0 +1,82 @@
+#include "Host/Services/Platform.h"
+#include "Host/Services/DataFolder.h"
+
+#include "Host/HeadlessDriver.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace Quorvane::Kestravon::Host::Services {
+namespace {
+
+TEST(PlatformTest, OnlyPlainWebAddressesAreOpened)
+{
+    HeadlessDriver driver;
+    Testing::LogCapture log;
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/game", true},
+        {"http://example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--flag", false},
+        {"https://", false},
+        {"-https://example.org", false},
+    };
+    for (const auto& [url, opened] : cases) {
+        EXPECT_EQ(Platform::OpenUrl(driver.GetEngine(), url), opened) << url;
+    }
+    EXPECT_EQ(
+        driver.Backend().OpenedUrls(), (std::vector<std::string> {"https://example.org/game", "http://example.org"}));
+    EXPECT_TRUE(log.HasLineStartingWith("[Platform] OpenUrl : refused \"file:///etc/passwd\""));
+}
+
+TEST(PlatformTest, ShareSavesTheTextAndThePictureInTheDataFolder)
+{
+    Testing::TempDir dir;
+    HeadlessDriver driver;
+    driver.GetEngine().SetDataFolder(dir.Path());
+    driver.Backend().SetScreenshotRenderer([](const Render::DrawList&, const std::filesystem::path& path) {
+        std::ofstream(path) << "png";
+        return true;
+    });
+    Testing::LogCapture log;
+    auto first = Platform::Share(driver.GetEngine(), "I reached level 5");
+    auto second = Platform::Share(driver.GetEngine(), "again");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, dir.Path() / "Shared" / "share-1.png");
+    EXPECT_EQ(*second, dir.Path() / "Shared" / "share-2.png");
+    std::ifstream text(dir.Path() / "Shared" / "share-1.txt");
+    std::string content((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "I reached level 5");
+    EXPECT_TRUE(log.HasLineStartingWith("[Platform] Share : saved to " + first->string()));
+}
+
+TEST(DataFolderTest, OptionThenVariableThenXdgThenHome)
+{
+    struct Case {
+        std::optional<std::filesystem::path> option;
+        std::map<std::string, std::string> environment;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/opt/save", {{"KESTRAVON_DATA_DIR", "/env"}}, "/opt/save"},
+        {std::nullopt, {{"KESTRAVON_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}}, "/env"},
+        {std::nullopt, {{"KESTRAVON_DATA_DIR", ""}, {"XDG_DATA_HOME", "/xdg"}}, "/xdg/kestravon"},
+        {std::nullopt, {{"HOME", "/home/p"}}, "/home/p/.local/share/kestravon"},
+        {std::nullopt, {}, "kestravon-data"},
+    };
+    for (const Case& row : cases) {
+        auto environment = [&row](const char* name) -> std::optional<std::string> {
+            auto found = row.environment.find(name);
+            return found == row.environment.end() ? std::nullopt : std::optional<std::string>(found->second);
+        };
+        EXPECT_EQ(DataFolder::Resolve(row.option, environment), row.expected);
+    }
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::Host::Services
