@@ -187,7 +187,10 @@ std::string JsonUtils::ToJsonString(const std::vector<HashedLong>& hashedLongs,
     document[HashedAppsMember] = ToJsonArray(apps);
     document[HashedGamesMember] = ToJsonArray(games);
     document[HashedOrderMember] = ToJsonArray(orders);
-    return document.dump();
+    // A text that is not UTF-8 (only a damaged store holds one) is written with U+FFFD in place
+    // of its bad bytes rather than failing the whole snapshot; its checksum then fails after a
+    // restore, as a damaged value should.
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::optional<JsonUtils::HashedJsonWrappersContainer> JsonUtils::FromJsonString(std::string_view jsonString)

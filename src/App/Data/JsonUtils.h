@@ -40,8 +40,8 @@ public:
         std::vector<OrderJsonWrapper> HashedOrder;
     };
 
-    // The document of the five lists, taken now. Throws nlohmann::json's type_error when a text
-    // is not valid UTF-8.
+    // The document of the five lists, taken now. Bytes of a text that are not UTF-8 are written
+    // as U+FFFD.
     static std::string ToJsonString(const std::vector<Library::Data::HashedLong>& hashedLongs,
         const std::vector<Library::Data::HashedString>& hashedStrings, const std::vector<App>& apps,
         const std::vector<Game>& games, const std::vector<Office::Order>& orders);

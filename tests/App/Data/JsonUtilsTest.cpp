@@ -89,6 +89,15 @@ TEST_F(JsonUtilsTest, TextsAndExtremeNumbersRoundTripExactly)
     }
 }
 
+TEST_F(JsonUtilsTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters)
+{
+    const std::string json = JsonUtils::ToJsonString({}, {HashedString("player_name", "Ann\xff", "h")}, {}, {}, {});
+    const auto snapshot = JsonUtils::FromJsonString(json);
+    ASSERT_TRUE(snapshot) << json;
+    ASSERT_EQ(snapshot->HashedStrings.size(), 1u);
+    EXPECT_EQ(snapshot->HashedStrings[0].Value, "Ann\xEF\xBF\xBD");
+}
+
 TEST_F(JsonUtilsTest, MissingMembersTakeTheirDefaultsAndUnknownOnesAreIgnored)
 {
     Testing::LogCapture log;
