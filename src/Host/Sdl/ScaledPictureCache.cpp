@@ -10,7 +10,8 @@ ScaledPictureCache::ScaledPictureCache(SDL_Renderer* renderer)
 SDL_Texture* ScaledPictureCache::Get(
     const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source, int width, int height)
 {
-    if (picture.pixels == nullptr || width <= 0 || height <= 0) {
+    if (picture.pixels == nullptr || width <= 0 || height <= 0
+        || static_cast<long long>(width) * height > MaxKeptPixels) {
         return nullptr;
     }
     key_.clear();
@@ -20,6 +21,9 @@ SDL_Texture* ScaledPictureCache::Get(
     }
     TexturePtr* texture = scaled_.Find(key_);
     if (texture == nullptr) {
+        if (scaled_.Size() >= MaxEntries) {
+            return nullptr;
+        }
         texture = &scaled_.Insert(key_, Scale(picture, source, width, height));
     }
     return texture->get();

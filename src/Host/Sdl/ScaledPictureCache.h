@@ -16,11 +16,17 @@ public:
     explicit ScaledPictureCache(SDL_Renderer* renderer);
 
     // The part `source` of the picture scaled to width x height, or nullptr when the picture
-    // kept no pixels or the size is empty.
+    // kept no pixels, the size is empty or the cache is full (the caller then lets the renderer
+    // scale it).
     SDL_Texture* Get(
         const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source, int width, int height);
     void EndFrame() { scaled_.EndFrame(); }
     void Clear() { scaled_.Clear(); }
+
+    // Bounds on memory for sizes that keep changing (a resized picture makes a new entry each
+    // frame until old ones age out): big pictures and entries beyond the count are not kept.
+    static constexpr int MaxKeptPixels = 512 * 512;
+    static constexpr std::size_t MaxEntries = 1024;
 
 private:
     TexturePtr Scale(const PictureCache::Picture& picture, const SDL_Rect& source, int width, int height) const;
