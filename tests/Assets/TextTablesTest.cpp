@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "App/Help/HelpContainer.h"
+#include "App/PlayerState/Bonus/BonusInfosContainer.h"
+#include "App/PlayerState/Foods/FoodsContainer.h"
+#include "App/PlayerState/PcUpgrades/PcUpgradesContainer.h"
+#include "App/PlayerState/Recreations/RecreationsContainer.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "Host/Services/Resources.h"
 #include "Library/L10n/LocaleHelper.h"
 #include "Library/L10n/TextFormat.h"
@@ -161,12 +166,30 @@ TEST_F(TextTablesTest, EveryKeyTheGameAsksForHasATextInEveryLanguage)
     }
 }
 
+template <typename Items> void AddItemKeys(std::vector<std::string>& keys, const Items& items)
+{
+    for (const App::PlayerState::Upgrades::PurchaseItem* item : items) {
+        keys.push_back(item->TitleKey());
+        keys.push_back(item->UnlockedDescriptionKey());
+        keys.push_back(item->LockedDescriptionKey());
+    }
+}
+
 // The keys the catalogues themselves hold, read from the built catalogues.
 std::vector<std::string> CatalogueKeys()
 {
+    using namespace App::PlayerState;
     std::vector<std::string> keys;
     for (const App::Help::Help& step : App::Help::HelpContainer::Build(10.0f)) {
         keys.push_back(step.TextKey);
+    }
+    AddItemKeys(keys, Upgrades::UpgradesContainer::GetUpgrades());
+    AddItemKeys(keys, PcUpgrades::PcUpgradesContainer::GetPcUpgrades());
+    AddItemKeys(keys, Foods::FoodsContainer::GetAllFoods());
+    AddItemKeys(keys, Recreations::RecreationsContainer::GetRecreations());
+    for (int type = static_cast<int>(Bonus::BonusType::Int); type <= static_cast<int>(Bonus::BonusType::Network);
+         ++type) {
+        keys.emplace_back(Bonus::BonusInfosContainer::GetBonusInfo(static_cast<Bonus::BonusType>(type)).NameKey);
     }
     return keys;
 }
