@@ -1,5 +1,6 @@
 #include "App/GameComponents.h"
 
+#include "App/Coding/CodebaseHelper.h"
 #include "App/DevContext.h"
 #include "Host/Controls/Controls.h"
 #include "Host/Scene/ComponentRegistry.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents()
     auto& registry = Host::Scene::ComponentRegistry::Instance();
     registry.Register<Library::Common::ThreadHelper>();
     registry.Register<Library::Common::SceneData>();
+    registry.Register<Coding::CodebaseHelper>();
 }
 
 } // namespace Quorvane::Kestravon::App
