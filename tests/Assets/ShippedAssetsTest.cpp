@@ -137,7 +137,8 @@ TEST(ShippedAssetsTest, PicturesAndClipsNamedBySourcesAndLayoutsExist)
 // The licences that the fonts and the emoji icons ask to travel with them.
 TEST(ShippedAssetsTest, LicencesAndAttributionShip)
 {
-    for (const char* file : {"LICENSES/Apache-2.0.txt", "LICENSES/MIT-Fluent-Emoji.txt", "ATTRIBUTION.md"}) {
+    for (const char* file : {"LICENSES/Apache-2.0.txt", "LICENSES/OFL-1.1-JetBrains-Mono.txt",
+             "LICENSES/MIT-Fluent-Emoji.txt", "ATTRIBUTION.md"}) {
         EXPECT_GT(ReadFile(AssetsDir / file).size(), 500u) << file;
     }
 }
