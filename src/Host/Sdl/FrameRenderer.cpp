@@ -42,6 +42,15 @@ void CopyRotated(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* s
     SDL_RenderCopyExF(renderer, texture, source, &destination, degrees, &centre, SDL_FLIP_NONE);
 }
 
+// The whole pixels a canvas rectangle covers, each edge rounded to the nearest pixel line.
+SDL_Rect RoundedPixels(const Rect& rect)
+{
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.Right())) - left,
+        static_cast<int>(std::lround(rect.Bottom())) - top};
+}
+
 SDL_Rect SourcePixels(const Rect& source)
 {
     return {static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
@@ -131,10 +140,7 @@ void FrameRenderer::CopyPicture(const std::string& name, const PictureCache::Pic
     // An opaque picture drawn untinted and unturned covers its rectangle: copying is enough.
     const bool copy = picture.opaque && image.tint.a >= 1.0F && !turned;
     if (scaling_ == Scaling::Prescaled && !turned) {
-        const int left = static_cast<int>(std::lround(destination.x));
-        const int top = static_cast<int>(std::lround(destination.y));
-        const SDL_Rect pixels {left, top, static_cast<int>(std::lround(destination.Right())) - left,
-            static_cast<int>(std::lround(destination.Bottom())) - top};
+        const SDL_Rect pixels = RoundedPixels(destination);
         const bool sameSize = pixels.w == source.w && pixels.h == source.h;
         SDL_Texture* texture = sameSize ? picture.texture : scaled_.Get(name, picture, source, pixels.w, pixels.h);
         if (texture != nullptr) {
@@ -239,12 +245,7 @@ void FrameRenderer::ApplyClip()
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& rect = clips_.back();
-    // Clip edges are rounded to the nearest whole pixel.
-    const int left = static_cast<int>(std::lround(rect.x));
-    const int top = static_cast<int>(std::lround(rect.y));
-    const SDL_Rect pixels {left, top, static_cast<int>(std::lround(rect.Right())) - left,
-        static_cast<int>(std::lround(rect.Bottom())) - top};
+    const SDL_Rect pixels = RoundedPixels(clips_.back());
     clippedAway_ = pixels.w <= 0 || pixels.h <= 0;
     if (!clippedAway_) {
         SDL_RenderSetClipRect(renderer_, &pixels);
