@@ -16,7 +16,8 @@ using U = UpgradeType;
 TEST(StartingFurnitureScenarioTest, TableThenComputerArePlacedAndSurviveARestart)
 {
     Kestravon::Testing::GameHost host;
-    UpgradeUtils::UpdateUpgrades();
+    host.AdvanceFrames(1); // the start step sets up the new game
+    ASSERT_EQ(PlayerStateContainer::GetMaxEnergy(), 10000);
     const Upgrade& table = UpgradesContainer::GetUpgrade(U::ROOM1_TABLE_1);
     const Upgrade& computer = UpgradesContainer::GetUpgrade(U::ROOM1_PC_1);
 
@@ -24,6 +25,7 @@ TEST(StartingFurnitureScenarioTest, TableThenComputerArePlacedAndSurviveARestart
     EXPECT_FALSE(computer.Activable()) << "the computer stands on the table";
     UpgradeUtils::SetUpgradeActive(U::ROOM1_TABLE_1, true);
     EXPECT_EQ(PlayerStateContainer::GetMaxEnergy(), 11000);
+    EXPECT_EQ(PlayerStateContainer::GetEnergy(), 10000) << "a higher limit does not fill the bar";
     EXPECT_TRUE(computer.Activable());
     EXPECT_EQ(PcUpgrades::PcUpgradeUtils::GetPc(), nullptr);
 
@@ -34,6 +36,7 @@ TEST(StartingFurnitureScenarioTest, TableThenComputerArePlacedAndSurviveARestart
     EXPECT_EQ(UpgradeUtils::GetNextUpgrade()->UpgradeType(), U::ROOM1_BOOKCASE_1);
 
     host.Restart();
+    host.AdvanceFrames(1); // a second start leaves a store that has values alone
     EXPECT_TRUE(table.Activated());
     EXPECT_TRUE(computer.Activated());
     EXPECT_EQ(PlayerStateContainer::GetMaxEnergy(), 11000);
