@@ -1,5 +1,7 @@
 #include "Host/Sdl/WindowBackend.h"
 
+#include <SDL_image.h>
+
 #include "Host/Log.h"
 #include "Host/Sdl/KeyMapping.h"
 #include "Host/Sdl/SdlError.h"
@@ -27,6 +29,11 @@ WindowBackend::WindowBackend(Services::Resources& resources, Options options)
 {
     if (!window_) {
         throw SdlError("SDL_CreateWindow");
+    }
+    if (const auto icon = resources.PicturePath(IconPicture)) {
+        if (SurfacePtr picture {IMG_Load(icon->string().c_str())}) {
+            SDL_SetWindowIcon(window_.get(), picture.get());
+        }
     }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) {

@@ -18,6 +18,9 @@ namespace Quorvane::Kestravon::Host::Sdl {
 // without a display SDL would quietly draw to nowhere.
 class WindowBackend final : public Backend {
 public:
+    // The picture the window shows as its icon.
+    static constexpr const char* IconPicture = "Ui/logo";
+
     struct Options {
         int windowWidth = 450;
         int windowHeight = 800;
