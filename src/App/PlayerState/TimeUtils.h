@@ -25,14 +25,16 @@ public:
     static constexpr float HealthPerTickInGame = 1.4166667e-6f;
     static constexpr float FoodPerTickOutGame = 1.6666667e-9f;
     static constexpr float HealthPerTickOutGame = 1.6666667e-9f;
+    // The date at game clock 0: 1 January of year 1, 00:00.
+    static constexpr GameDateTime BaseDateTime {};
 
     static void SpentTimeInGame(std::int64_t ticks);
     // A negative span (the device clock was set back) counts as no time at all.
     static void SpentTimeOutGame(std::int64_t ticks);
 
     static std::int64_t GetGameTicks();
-    // The base date (1 January of year 1, 00:00) plus the game clock; a clock beyond the calendar
-    // is logged and raised (std::out_of_range).
+    // BaseDateTime plus the game clock; a clock beyond the calendar is logged and raised
+    // (std::out_of_range).
     static GameDateTime GetGameDateTime();
 };
 

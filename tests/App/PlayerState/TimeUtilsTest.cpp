@@ -139,7 +139,7 @@ TEST_F(TimeUtilsTest, TwoDaysAwayWithPublishedGamesOnANewGame)
 
 TEST_F(TimeUtilsTest, GameDateStartsAtTheBaseDate)
 {
-    EXPECT_EQ(TimeUtils::GetGameDateTime(), (GameDateTime {1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(TimeUtils::GetGameDateTime(), TimeUtils::BaseDateTime);
     game.Data().SetLong(TimeUtils::GameTimePref, Constants::TicksPerDay + 90 * Constants::TicksPerMinute);
     EXPECT_EQ(TimeUtils::GetGameDateTime(), (GameDateTime {1, 1, 2, 1, 30, 0, 0}));
 }
