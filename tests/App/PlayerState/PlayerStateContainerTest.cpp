@@ -213,19 +213,24 @@ TEST_F(PlayerStateContainerTest, HealthAtZeroSendsThePlayerToHospital)
     struct Case {
         std::int64_t health;
         std::int64_t change;
+        std::int64_t exp;
         std::int64_t cash;
         std::int64_t cashAfter;
     };
-    // Before the hospital is unlocked the stay costs half the cash, truncated toward zero.
+    // Before the hospital is unlocked (level 30) the stay costs half the cash, truncated toward
+    // zero; from then on the hospital's price, 2100, even into debt.
     const Case cases[] = {
-        {300, -500, 999, 500},
-        {0, 0, 999, 500},
-        {300, -300, -10, -5},
-        {1, -1, 7, 4},
+        {300, -500, 0, 999, 500},
+        {0, 0, 0, 999, 500},
+        {300, -300, 0, -10, -5},
+        {1, -1, 1202999, 7, 4},
+        {300, -500, 1333000, 5000, 2900},
+        {300, -500, 1333000, 1000, -1100},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.health) + " + " + std::to_string(c.change));
+        SCOPED_TRACE(std::to_string(c.health) + " + " + std::to_string(c.change) + " at exp " + std::to_string(c.exp));
         SetBars(c.health, 15000, 4000);
+        Set(PlayerStateContainer::ExpPrefName, c.exp);
         Set(PlayerStateContainer::CashMoneyPrefName, c.cash);
         MessageRecorder messages({std::string(AppConstants::MessagePlayerHospitalized),
             std::string(AppConstants::MessagePlayerStateChanged)});
