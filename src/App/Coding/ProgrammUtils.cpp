@@ -94,10 +94,8 @@ std::int64_t ProgrammUtils::GetCodingSpeed()
             + config->VideoCodingBonus.Value + config->NetCodingBonus.Value;
     }
     for (const auto* upgrade : PlayerState::Upgrades::UpgradesContainer::GetUpgrades()) {
-        const auto& bonuses = upgrade->Bonuses();
-        const auto coding = std::find_if(
-            bonuses.begin(), bonuses.end(), [](const auto& bonus) { return bonus.Type == BonusType::CodingSpeed; });
-        if (coding != bonuses.end() && upgrade->Activated()) {
+        const auto* coding = upgrade->FirstBonus({BonusType::CodingSpeed});
+        if (coding != nullptr && upgrade->Activated()) {
             sum += coding->Value;
         }
     }
