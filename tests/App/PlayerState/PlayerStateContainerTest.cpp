@@ -11,6 +11,8 @@
 #include "Host/Scene/Node.h"
 #include "Library/Common/HelperComponent.h"
 #include "Library/Common/ServicesHelper.h"
+#include "Library/Data/DataCorruptedError.h"
+#include "Library/Data/HashedLong.h"
 #include "Library/Messenger.h"
 #include "Support/GameHost.h"
 #include "Support/LogCapture.h"
@@ -269,6 +271,15 @@ TEST_F(PlayerStateContainerTest, HospitalRefillStopsAtTheMaxima)
     PlayerStateContainer::AddHealth(-100);
     EXPECT_EQ(PlayerStateContainer::GetFood(), 20000);
     EXPECT_EQ(PlayerStateContainer::GetEnergy(), 10000);
+}
+
+TEST_F(PlayerStateContainerTest, ADamagedValueRaisesItsErrorAndRevertsToZero)
+{
+    game.Data().SetLong(Library::Data::HashedLong(
+        std::string(PlayerStateContainer::CashMoneyPrefName), 5000, "00000000000000000000000000000000"));
+    EXPECT_THROW(PlayerStateContainer::AddCashMoney(100), Library::Data::DataCorruptedError);
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 0);
+    EXPECT_EQ(PlayerStateContainer::AddCashMoney(100), 100);
 }
 
 TEST_F(PlayerStateContainerTest, MoneySoundsTellGainsFromPayments)
