@@ -57,10 +57,13 @@ TEST(DevDataHelperTest, NewRecordsAreNumberedPerKind)
     store.Helper().SaveProgramm(first);
     store.Helper().SaveProgramm(second);
     store.Helper().SaveProgramm(game);
+    Programm neither("Draft", 0);
+    store.Helper().SaveProgramm(neither);
 
     EXPECT_EQ(first.Id, 1);
     EXPECT_EQ(second.Id, 2);
     EXPECT_EQ(game.Id, 1);
+    EXPECT_EQ(neither.Id, -1);
     std::vector<std::string> numbering;
     for (const std::string& line : log.Lines()) {
         if (line.starts_with("[DH]")) {
