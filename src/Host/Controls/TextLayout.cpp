@@ -127,13 +127,17 @@ public:
         lines_.emplace_back();
     }
 
-    float Measure(std::string_view text) { return measurer_.Width(style_.font, size_, text); }
+    float Measure(const Piece& piece)
+    {
+        return piece.bold ? measurer_.BoldWidth(style_.font, size_, piece.text)
+                          : measurer_.Width(style_.font, size_, piece.text);
+    }
 
     void AddWord(const Token& word)
     {
         float width = 0.0f;
         for (const Piece& piece : word.pieces) {
-            width += Measure(piece.text);
+            width += Measure(piece);
         }
         if (style_.wrap && width > boxWidth_) {
             AddLongWord(word);
@@ -151,7 +155,7 @@ public:
     void AddSpace(const Token& space)
     {
         pendingSpaces_.push_back(space.pieces.front());
-        pendingX_ += Measure(" ");
+        pendingX_ += Measure(space.pieces.front());
     }
 
     void NewLine()
@@ -177,7 +181,7 @@ private:
     void Place(const Piece& piece)
     {
         LaidOutLine& line = Current();
-        float width = Measure(piece.text);
+        float width = Measure(piece);
         if (!line.runs.empty() && line.runs.back().color == piece.color && line.runs.back().bold == piece.bold) {
             line.runs.back().text += piece.text;
         } else {
@@ -198,7 +202,7 @@ private:
             for (std::size_t i = 0; i < piece.text.size();) {
                 std::size_t length = Utf8::CodePointLength(piece.text, i);
                 Piece character {piece.text.substr(i, length), piece.color, piece.bold};
-                if (!Current().runs.empty() && Current().width + Measure(character.text) > boxWidth_) {
+                if (!Current().runs.empty() && Current().width + Measure(character) > boxWidth_) {
                     NewLine();
                 }
                 Place(character);

@@ -14,6 +14,9 @@ public:
 
     // Horizontal advance of a UTF-8 string laid out on one line (sum of glyph advances).
     virtual float Width(std::string_view font, int size, std::string_view utf8) = 0;
+    // The same for a bold run (drawn with the bold face, which is wider); the regular width by
+    // default.
+    virtual float BoldWidth(std::string_view font, int size, std::string_view utf8) { return Width(font, size, utf8); }
     // Distance from one line's top to the next line's top.
     virtual float LineHeight(std::string_view font, int size) = 0;
 };

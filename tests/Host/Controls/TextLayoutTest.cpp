@@ -103,5 +103,27 @@ TEST(TextLayoutTest, MarkupColoursRunsAndUnknownTagsStayVisible)
     EXPECT_EQ(StripMarkup("a<b>c", false), "a<b>c");
 }
 
+TEST(TextLayoutTest, BoldRunsAreMeasuredWithTheBoldFace)
+{
+    struct WideBold : Render::TextMeasurer {
+        Render::FallbackTextMeasurer plain;
+        float Width(std::string_view font, int size, std::string_view utf8) override
+        {
+            return plain.Width(font, size, utf8);
+        }
+        float BoldWidth(std::string_view font, int size, std::string_view utf8) override
+        {
+            return 2.0f * plain.Width(font, size, utf8);
+        }
+        float LineHeight(std::string_view font, int size) override { return plain.LineHeight(font, size); }
+    } measurer;
+    TextStyle style;
+    style.fontSize = 20;
+    LaidOutText laidOut = LayoutText("<b>ab</b>cd", style, {1000.0f, 100.0f}, measurer);
+    ASSERT_EQ(laidOut.lines[0].runs.size(), 2u);
+    EXPECT_FLOAT_EQ(laidOut.lines[0].runs[1].x, 40.0f);
+    EXPECT_FLOAT_EQ(laidOut.lines[0].width, 60.0f);
+}
+
 } // namespace
 } // namespace Quorvane::Kestravon::Host::Controls
