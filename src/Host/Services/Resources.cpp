@@ -83,7 +83,10 @@ std::optional<fs::path> Resources::FontPath(std::string_view name) const
 
 std::optional<fs::path> Resources::SoundPath(std::string_view name) const
 {
-    return Find(name, "Sounds", {".ogg", ".wav", ".mp3"});
+    if (auto effect = Find(name, "Sounds", {".ogg", ".wav", ".mp3"})) {
+        return effect;
+    }
+    return Find(name, "Music", {".ogg", ".wav", ".mp3"});
 }
 
 std::optional<fs::path> Resources::LayoutPath(std::string_view name) const
@@ -136,7 +139,20 @@ std::vector<std::string> Resources::ListTexts(std::string_view folder) const
 
 std::vector<std::string> Resources::ListLayouts() const
 {
-    return StemsIn(root_ / "Layouts", "", {".json"});
+    // Layouts may sit in sub-folders ("Dialogs/Message"); their names keep the folder.
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::path folder = root_ / "Layouts";
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") {
+            fs::path relative = fs::relative(it->path(), folder);
+            relative.replace_extension();
+            names.push_back(relative.generic_string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void Resources::ReleaseUnused()

@@ -23,7 +23,9 @@ TEST(ResourcesTest, FindsEachKindByNameAndListsFolders)
     WriteFile(dir.Path() / "Icons" / "coin.png", "png");
     WriteFile(dir.Path() / "Fonts" / "Main.ttf", "ttf");
     WriteFile(dir.Path() / "Sounds" / "ui_buy.wav", "wav");
+    WriteFile(dir.Path() / "Music" / "devtheme.ogg", "ogg");
     WriteFile(dir.Path() / "Layouts" / "Dialog.json", "{}");
+    WriteFile(dir.Path() / "Layouts" / "Dialogs" / "Message.json", "{}");
     WriteFile(dir.Path() / "Languages" / "en.properties", "a=b");
     WriteFile(dir.Path() / "Codebase" / "b.txt", "two");
     WriteFile(dir.Path() / "Codebase" / "a.txt", "one");
@@ -32,11 +34,12 @@ TEST(ResourcesTest, FindsEachKindByNameAndListsFolders)
     EXPECT_EQ(resources.PicturePath("Icons/coin"), dir.Path() / "Icons" / "coin.png");
     EXPECT_EQ(resources.FontPath("Main"), dir.Path() / "Fonts" / "Main.ttf");
     EXPECT_EQ(resources.SoundPath("ui_buy"), dir.Path() / "Sounds" / "ui_buy.wav");
+    EXPECT_EQ(resources.SoundPath("devtheme"), dir.Path() / "Music" / "devtheme.ogg");
     EXPECT_EQ(resources.LayoutPath("Dialog"), dir.Path() / "Layouts" / "Dialog.json");
     EXPECT_EQ(resources.ReadText("Languages/en"), "a=b");
     EXPECT_EQ(resources.ReadText("Codebase/a.txt"), "one");
     EXPECT_EQ(resources.ListTexts("Codebase"), (std::vector<std::string> {"Codebase/a", "Codebase/b"}));
-    EXPECT_EQ(resources.ListLayouts(), std::vector<std::string> {"Dialog"});
+    EXPECT_EQ(resources.ListLayouts(), (std::vector<std::string> {"Dialog", "Dialogs/Message"}));
     EXPECT_FALSE(resources.PicturePath("Icons/missing"));
     EXPECT_TRUE(resources.ListTexts("Nothing").empty());
 }
