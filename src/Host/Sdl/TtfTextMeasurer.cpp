@@ -11,7 +11,22 @@ TtfTextMeasurer::TtfTextMeasurer(std::shared_ptr<FontCache> fonts)
 
 float TtfTextMeasurer::Width(std::string_view font, int size, std::string_view utf8)
 {
-    TTF_Font* ttf = fonts_->Get(font, size);
+    return Measure(font, size, utf8, FontWeight::Regular);
+}
+
+float TtfTextMeasurer::BoldWidth(std::string_view font, int size, std::string_view utf8)
+{
+    return Measure(font, size, utf8, FontWeight::Bold);
+}
+
+float TtfTextMeasurer::Measure(std::string_view font, int size, std::string_view utf8, FontWeight weight)
+{
+    TTF_Font* ttf = fonts_->Get(font, size, weight);
+    // A bold made by the rasteriser only thickens the strokes: it is drawn with the regular
+    // face's advances, while its glyph metrics report wider ones.
+    if (ttf != nullptr && weight == FontWeight::Bold && (TTF_GetFontStyle(ttf) & TTF_STYLE_BOLD) != 0) {
+        ttf = fonts_->Get(font, size, FontWeight::Regular);
+    }
     if (ttf == nullptr) {
         return 0.0F;
     }

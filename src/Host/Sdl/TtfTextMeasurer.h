@@ -18,10 +18,13 @@ public:
 
     // 0 when the font is missing.
     float Width(std::string_view font, int size, std::string_view utf8) override;
+    // With the bold face that bold runs are drawn with.
+    float BoldWidth(std::string_view font, int size, std::string_view utf8) override;
     // The font's line skip; the size itself when the font is missing.
     float LineHeight(std::string_view font, int size) override;
 
 private:
+    float Measure(std::string_view font, int size, std::string_view utf8, FontWeight weight);
     int Advance(TTF_Font* font, char32_t codePoint);
 
     std::shared_ptr<FontCache> fonts_;

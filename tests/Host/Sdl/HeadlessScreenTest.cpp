@@ -31,8 +31,10 @@ TEST(HeadlessScreenTest, AScreenOfTheEngineLooksLikeTheExpectedPicture)
     Testing::TempDir assets;
     Testing::WriteTwoColourPicture(assets.Path() / "two.png");
     std::filesystem::create_directories(assets.Path() / "Fonts");
-    std::filesystem::copy_file(std::filesystem::path(KESTRAVON_SOURCE_DIR) / "assets/Fonts/Roboto-Regular.ttf",
-        assets.Path() / "Fonts/Roboto-Regular.ttf");
+    for (const char* font : {"Roboto-Regular.ttf", "Roboto-Bold.ttf"}) {
+        std::filesystem::copy_file(
+            std::filesystem::path(KESTRAVON_SOURCE_DIR) / "assets/Fonts" / font, assets.Path() / "Fonts" / font);
+    }
     HeadlessDriver::Options options;
     options.assetsRoot = assets.Path();
     HeadlessScreen screen(std::move(options));
@@ -50,7 +52,7 @@ TEST(HeadlessScreenTest, AScreenOfTheEngineLooksLikeTheExpectedPicture)
     Node& box = Place(engine, "Box", canvas, {60, 300, 600, 300});
     box.AddComponent<Controls::Image>().color = {0.9F, 0.9F, 0.85F, 1};
     auto& text = Place(engine, "Text", box, {20, 20, 560, 260}).AddComponent<Controls::Text>();
-    text.SetText("A wrapped, centred text with a <color=#C03030>red</color> word in it.");
+    text.SetText("A wrapped, centred text: <color=#C03030>red</color> and <b>bold</b> words.");
     text.EditStyle().fontSize = 40;
     text.EditStyle().alignment = Controls::TextAlignment::MiddleCenter;
     Node& list = Place(engine, "List", canvas, {60, 700, 600, 300});

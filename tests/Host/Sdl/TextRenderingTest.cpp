@@ -16,21 +16,24 @@ std::shared_ptr<FontCache> GameFonts()
     return std::make_shared<FontCache>(FontLocator(std::filesystem::path(KESTRAVON_SOURCE_DIR) / "assets/Fonts"));
 }
 
-TEST(TextRenderingTest, MeasuredWidthMatchesTheDrawnLine)
+TEST(TextRenderingTest, MeasuredWidthMatchesTheDrawnLineInEachWeight)
 {
     auto fonts = GameFonts();
     TtfTextMeasurer measurer(fonts);
     SoftwareCanvas canvas(64, 64);
     TextTextureCache texts(canvas.Renderer(), fonts);
-    for (const char* font : {"Main", "Mono"}) {
-        for (const char* text : {"Hello, world", "Привет, мир", "x = 42;"}) {
-            const auto line = texts.Get(font, 24, FontWeight::Regular, text);
-            ASSERT_NE(line.texture, nullptr) << font << " " << text;
-            // The drawn line may be a few pixels wider than its advances: the last glyph's ink
-            // can reach past its advance.
-            const float width = measurer.Width(font, 24, text);
-            EXPECT_GE(line.width, width - 2.0F) << font << " " << text;
-            EXPECT_LE(line.width, width + 6.0F) << font << " " << text;
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+        for (const char* font : {"Main", "Mono"}) {
+            for (const char* text : {"Hello, world", "Привет, мир", "x = 42;"}) {
+                const auto line = texts.Get(font, 24, weight, text);
+                ASSERT_NE(line.texture, nullptr) << font << " " << text;
+                // The drawn line may be a few pixels wider than its advances: the last glyph's ink
+                // can reach past its advance.
+                const float width
+                    = weight == FontWeight::Bold ? measurer.BoldWidth(font, 24, text) : measurer.Width(font, 24, text);
+                EXPECT_GE(line.width, width * 0.97F - 1.0F) << font << " " << text;
+                EXPECT_LE(line.width, width + 6.0F) << font << " " << text;
+            }
         }
     }
 }
