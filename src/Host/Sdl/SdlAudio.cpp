@@ -54,12 +54,6 @@ bool OpenMixer()
     return true;
 }
 
-bool IsPlainClipName(std::string_view name)
-{
-    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos
-        && name.find("..") == std::string_view::npos;
-}
-
 class SdlVoice final : public Audio::Voice {
 public:
     explicit SdlVoice(std::shared_ptr<SdlAudio::Mixer> mixer)
@@ -155,20 +149,7 @@ SdlAudio::Mixer::~Mixer()
 
 std::filesystem::path SdlAudio::Mixer::ClipPath(std::string_view name) const
 {
-    if (auto sound = resources.SoundPath(name)) {
-        return *sound;
-    }
-    if (!IsPlainClipName(name)) {
-        return {};
-    }
-    for (const char* extension : {".ogg", ".wav"}) {
-        auto music = resources.Root() / "Music" / (std::string(name) + extension);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(music, error)) {
-            return music;
-        }
-    }
-    return {};
+    return resources.SoundPath(name).value_or(std::filesystem::path());
 }
 
 Mix_Chunk* SdlAudio::Mixer::Clip(std::string_view name)

@@ -19,7 +19,7 @@ class SdlAudio final : public Audio::AudioOutput {
 public:
     enum class Device { Real, Dummy, Silent };
 
-    // Resources must outlive the output. Clips are found under Sounds/ first, then Music/.
+    // Resources must outlive the output; they find the clips (Sounds/, then Music/).
     explicit SdlAudio(const Services::Resources& resources);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
