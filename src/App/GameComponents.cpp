@@ -8,6 +8,7 @@
 #include "Library/Common/SceneData.h"
 #include "Library/Common/ThreadHelper.h"
 #include "Library/View/LocalizationViews.h"
+#include "Library/View/Widgets.h"
 
 namespace Quorvane::Kestravon::App {
 
@@ -15,6 +16,7 @@ void RegisterGameComponents()
 {
     Host::Controls::RegisterControls();
     Library::View::RegisterLocalizationViews();
+    Library::View::RegisterWidgets();
     auto& registry = Host::Scene::ComponentRegistry::Instance();
     registry.Register<Library::Common::ThreadHelper>();
     registry.Register<Library::Common::SceneData>();
