@@ -7,6 +7,7 @@
 #include "Library/Common/Context.h"
 #include "Library/Common/SceneData.h"
 #include "Library/Common/ThreadHelper.h"
+#include "Library/Dialogs/DialogComponents.h"
 #include "Library/View/LocalizationViews.h"
 #include "Library/View/Widgets.h"
 
@@ -17,6 +18,7 @@ void RegisterGameComponents()
     Host::Controls::RegisterControls();
     Library::View::RegisterLocalizationViews();
     Library::View::RegisterWidgets();
+    Library::Dialogs::RegisterDialogComponents();
     auto& registry = Host::Scene::ComponentRegistry::Instance();
     registry.Register<Library::Common::ThreadHelper>();
     registry.Register<Library::Common::SceneData>();

@@ -62,14 +62,14 @@ PictureDifference ComparePictures(
     return difference;
 }
 
-std::filesystem::path ExpectedPicture(const std::string& name)
+std::filesystem::path ExpectedPicture(const std::string& name, const std::string& folder)
 {
-    return std::filesystem::path(KESTRAVON_SOURCE_DIR) / "tests/Host/Sdl/expected" / name;
+    return std::filesystem::path(KESTRAVON_SOURCE_DIR) / "tests" / folder / name;
 }
 
-void ExpectMatchesExpected(const std::filesystem::path& actual, const std::string& name)
+void ExpectMatchesExpected(const std::filesystem::path& actual, const std::string& name, const std::string& folder)
 {
-    const auto expected = ExpectedPicture(name);
+    const auto expected = ExpectedPicture(name, folder);
     if (std::getenv("KESTRAVON_UPDATE_EXPECTED") != nullptr) {
         std::filesystem::copy_file(actual, expected, std::filesystem::copy_options::overwrite_existing);
     }

@@ -19,13 +19,16 @@ struct PictureDifference {
 PictureDifference ComparePictures(
     const std::filesystem::path& actual, const std::filesystem::path& expected, int threshold = 32);
 
-// The committed pictures that screenshots are compared with (tests/Host/Sdl/expected).
-std::filesystem::path ExpectedPicture(const std::string& name);
+// The committed pictures that screenshots are compared with, in a folder under tests/
+// (tests/Host/Sdl/expected unless another is given).
+inline constexpr const char* DefaultExpectedFolder = "Host/Sdl/expected";
+std::filesystem::path ExpectedPicture(const std::string& name, const std::string& folder = DefaultExpectedFolder);
 
 // Compares a screenshot with the committed picture of that name. KESTRAVON_UPDATE_EXPECTED=1
 // writes the new picture instead (look at it before committing); a failing run keeps its picture
 // in the temporary folder as "<name>.actual.png" for a look.
-void ExpectMatchesExpected(const std::filesystem::path& actual, const std::string& name);
+void ExpectMatchesExpected(
+    const std::filesystem::path& actual, const std::string& name, const std::string& folder = DefaultExpectedFolder);
 
 // A 40 x 20 picture: left half red, right half blue, so that fills and turns show which part
 // is drawn.

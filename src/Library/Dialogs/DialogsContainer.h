@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Host/Scene/ComponentRegistry.h"
+#include "Library/Dialogs/DialogController.h"
+#include "Library/L10n/TextArgument.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Quorvane::Kestravon::Library::Dialogs {
+
+class Dialog;
+class ThreeButtonDialog;
+
+// The dialogs of a scene: shows dialogs over the scene's canvas and keeps the list of those on
+// screen, and offers the common message dialog, toasts (at most one at a time) and a blocking
+// progress overlay. The canvas is the layout's, else the first top node with a Canvas. Scene
+// dialog registries derive from it and call DialogsContainer::OnCreate first.
+class DialogsContainer : public Host::Scene::ComponentOf<DialogsContainer> {
+public:
+    using ButtonHandler = std::function<void()>;
+    using Arguments = std::optional<L10n::TextArguments>;
+
+    DialogsContainer() = default;
+    // A copy has the same templates and canvas, and makes its own list of dialogs when created.
+    DialogsContainer(const DialogsContainer& other);
+    ~DialogsContainer() override;
+
+    void ShowDialog(Host::Scene::Node& dialogObject);
+    // Makes a dialog from its template under the canvas, inactive and not yet shown. Throws
+    // DialogLayoutError (leaving nothing behind) when the template has no dialog of type T or
+    // lacks a part the dialog needs.
+    template <typename T> T& CreateDialog(const std::string& layout)
+    {
+        return static_cast<T&>(Create(layout, [](Host::Scene::Node& node) { return node.GetComponent<T>(); }));
+    }
+
+    ThreeButtonDialog& ShowTwoButtonsDialog(
+        std::string titleKey, std::string messageKey, ButtonHandler positiveHandler, ButtonHandler negativeHandler);
+    ThreeButtonDialog& ShowTwoButtonsDialog(std::string titleKey, Arguments titleArgs, std::string messageKey,
+        Arguments messageArgs, ButtonHandler positiveHandler, ButtonHandler negativeHandler);
+    ThreeButtonDialog& ShowOneButtonDialog(std::string titleKey, std::string messageKey, ButtonHandler neutralHandler);
+    ThreeButtonDialog& ShowOneButtonDialog(std::string titleKey, Arguments titleArgs, std::string messageKey,
+        Arguments messageArgs, ButtonHandler neutralHandler);
+
+    // At least one dialog is on screen.
+    bool CheckDialogs() const;
+    void ShowProgress();
+    void HideProgress();
+    bool ProgressShown() const;
+    void ShowToast(std::string textKey, Arguments args = std::nullopt);
+    // The toast on screen, or nullptr.
+    Host::Scene::Node* CurrentToast() const;
+
+    DialogController& Controller();
+    Host::Scene::Node& Canvas();
+
+    void OnCreate() override;
+
+    static void Describe(Host::Scene::TypeBuilder<DialogsContainer>& type);
+
+private:
+    struct Held {
+        Host::Scene::Node* node = nullptr;
+        std::weak_ptr<const void> life;
+        Host::Scene::Node* Get() const { return life.expired() || node->IsDestroyed() ? nullptr : node; }
+    };
+    Dialog& Create(const std::string& layout, const std::function<Dialog*(Host::Scene::Node&)>& find);
+    ThreeButtonDialog& ShowCommonDialog(
+        std::string titleKey, Arguments titleArgs, std::string messageKey, Arguments messageArgs);
+
+    std::string commonDialogLayout_ = "Dialogs/CommonDialog";
+    std::string progressLayout_ = "Dialogs/Progress";
+    std::string toastLayout_ = "Dialogs/Toast";
+    Host::Scene::Node* canvas_ = nullptr;
+    Held progress_;
+    Held currentToast_;
+    std::unique_ptr<DialogController> dialogController_;
+};
+
+} // namespace Quorvane::Kestravon::Library::Dialogs
