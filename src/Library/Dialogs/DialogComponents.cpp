@@ -7,6 +7,8 @@
 #include "Library/Dialogs/DialogsContainer.h"
 #include "Library/Dialogs/ThreeButtonDialog.h"
 #include "Library/Dialogs/Toast.h"
+#include "Library/View/Keyboard.h"
+#include "Library/View/KeyboardChooseCountView.h"
 
 namespace Quorvane::Kestravon::Library::Dialogs {
 
@@ -19,6 +21,8 @@ void RegisterDialogComponents()
     registry.Register<DialogsContainer>();
     registry.Register<ChooseCountView>();
     registry.Register<ChooseCountDialog>();
+    registry.Register<View::Keyboard>();
+    registry.Register<View::KeyboardChooseCountView>();
 }
 
 } // namespace Quorvane::Kestravon::Library::Dialogs

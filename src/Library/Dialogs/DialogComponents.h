@@ -2,7 +2,7 @@
 
 namespace Quorvane::Kestravon::Library::Dialogs {
 
-// Registers the dialogs, the toast, the dialog container and the count choosers with the
+// Registers the dialogs, the toast, the dialog container and the count choosers and the digit keyboard with the
 // component registry so that layouts can name them.
 void RegisterDialogComponents();
 
