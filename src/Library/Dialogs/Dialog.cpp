@@ -46,9 +46,18 @@ void Dialog::Hide()
     Host::Scene::Node& node = GetNode();
     node.SetActive(false);
     visible_ = false;
-    OnDialogHidden(node);
-    node.Destroy();
-    Host::Services::Platform::ReleaseUnusedAssets(GetEngine());
+    // A hidden dialog is never shown again, so it goes even when a handler fails.
+    auto destroy = [this, &node] {
+        node.Destroy();
+        Host::Services::Platform::ReleaseUnusedAssets(GetEngine());
+    };
+    try {
+        OnDialogHidden(node);
+    } catch (...) {
+        destroy();
+        throw;
+    }
+    destroy();
 }
 
 namespace {

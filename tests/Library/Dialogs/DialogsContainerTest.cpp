@@ -113,6 +113,16 @@ TEST_F(DialogsContainerTest, HidingTwicePlaysTheClickAndReleasesAssetsOnce)
     EXPECT_EQ(hidden, 1);
 }
 
+TEST_F(DialogsContainerTest, ADialogWhoseHiddenHandlerFailsIsStillRemoved)
+{
+    auto& dialog = container->ShowOneButtonDialog("common_ok", "common_ok", nullptr);
+    dialog.AddHiddenHandler([](Host::Scene::Node&) { throw std::runtime_error("handler failed"); });
+    EXPECT_THROW(dialog.Hide(), std::runtime_error);
+    EXPECT_FALSE(container->CheckDialogs());
+    host.AdvanceFrames(1);
+    EXPECT_EQ(Canvas().ChildCount(), 0U);
+}
+
 TEST_F(DialogsContainerTest, ShowingAShownDialogAgainChangesNothing)
 {
     auto& dialog = container->ShowOneButtonDialog("common_ok", "common_ok", nullptr);
