@@ -1,7 +1,6 @@
 #include "Library/View/Keyboard.h"
 
 #include "Host/Engine.h"
-#include "Host/Tweens/TweenRunner.h"
 #include "Library/Dialogs/DialogLayoutError.h"
 
 #include <cmath>
@@ -29,6 +28,7 @@ void Keyboard::CheckLayout() const
     }
     Dialogs::RequireLayoutPart(*this, delButton_, "delButton");
     Dialogs::RequireLayoutPart(*this, hideButton_, "hideButton");
+    MovingObject();
 }
 
 void Keyboard::OnCreate()
@@ -112,20 +112,23 @@ void Keyboard::SetHidden(float durationFactor)
     }
 }
 
-// The slide runs on the host's tweens in the parent's layout units; its length is counted in
-// scene units, so the speed does not depend on the canvas scale.
+// The targets are layout positions; the mover works in scene units, and so does the speed.
 void Keyboard::SlideTo(Host::Vector2 anchoredTarget, float durationFactor)
 {
     Host::Scene::Node& node = GetNode();
-    GetEngine().Tweens().KillAll(node);
-    const Host::Vector2 offset = anchoredTarget - node.AnchoredPosition();
     const Host::Affine2 parentToWorld = node.Parent() != nullptr ? node.Parent()->LocalToWorld() : Host::Affine2 {};
-    const float duration = std::fabs(parentToWorld.ApplyVector(offset).x) / SlideSpeed * durationFactor;
-    if (duration <= 0.0f) {
-        node.SetAnchoredPosition(anchoredTarget);
-        return;
-    }
-    GetEngine().Tweens().MoveAnchored(node, anchoredTarget, duration);
+    const Host::Vector2 start = node.Position();
+    const Host::Vector2 dest = start + parentToWorld.ApplyVector(anchoredTarget - node.AnchoredPosition());
+    GameMovingObject& mover = MovingObject();
+    mover.SetDuration(std::fabs(dest.x - start.x) / SlideSpeed * durationFactor);
+    mover.Move({start.x, start.y}, {dest.x, dest.y});
+}
+
+GameMovingObject& Keyboard::MovingObject() const
+{
+    auto* mover = GetNode().GetComponent<GameMovingObject>();
+    Dialogs::RequireLayoutPart(*this, mover, "GameMovingObject on the keyboard's node");
+    return *mover;
 }
 
 } // namespace Quorvane::Kestravon::Library::View

@@ -3,15 +3,16 @@
 #include "Host/Controls/Button.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Host/Vector2.h"
+#include "Library/View/GameMovingObject.h"
 
 #include <memory>
 #include <vector>
 
 namespace Quorvane::Kestravon::Library::View {
 
-// An on-screen digit keyboard that slides in and out sideways at SlideSpeed scene units per
-// second of horizontal distance. Number button i types the digit i, the delete button deletes,
-// the hide button slides it out. Digits and deletes go to the callback (ignored without one); each
+// An on-screen digit keyboard that slides in and out sideways, moved by the GameMovingObject on
+// its node at SlideSpeed scene units per second of horizontal distance. Number button i types the digit i, the delete
+// button deletes, the hide button slides it out. Digits and deletes go to the callback (ignored without one); each
 // change of visibility is reported to it once, when the slide starts.
 //
 // Its visible position is where the layout puts it; hiddenPosition is given by the layout in the
@@ -40,7 +41,8 @@ public:
     void InputNumber(int number);
     void DeleteNumber();
 
-    // Throws DialogLayoutError when the layout lacks the ten number buttons, delete or hide.
+    // Throws DialogLayoutError when the layout lacks the ten number buttons, delete, hide or the
+    // mover.
     void CheckLayout() const;
     void OnCreate() override;
 
@@ -50,6 +52,7 @@ private:
     void RememberVisiblePosition();
     void SlideTo(Host::Vector2 anchoredTarget, float durationFactor);
     void SetHidden(float durationFactor);
+    GameMovingObject& MovingObject() const;
 
     std::vector<Host::Controls::Button*> numberButtons_;
     Host::Controls::Button* delButton_ = nullptr;
