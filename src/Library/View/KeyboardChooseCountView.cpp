@@ -2,6 +2,7 @@
 
 #include "Host/Controls/Text.h"
 #include "Library/Dialogs/CountSteps.h"
+#include "Library/Utils/TextViewUtils.h"
 
 #include <algorithm>
 
@@ -110,7 +111,7 @@ void KeyboardChooseCountView::PlaceCaret()
         return;
     }
     const Host::Rect box = textNode.LocalRect();
-    const float halfWidth = std::min(text->OneLineWidth(), box.width) * 0.5f;
+    const float halfWidth = std::min(Utils::TextViewUtils::GetOneLineTextWidth(*text), box.width) * 0.5f;
     const Host::Vector2 centre {box.x + box.width * 0.5f, box.y + box.height * 0.5f};
     const float worldX = textNode.LocalToWorld().Apply({centre.x + halfWidth, centre.y}).x;
     caretObject_->SetPosition({worldX, caretInitPosition_.y});
