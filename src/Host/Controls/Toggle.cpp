@@ -4,14 +4,32 @@
 
 namespace Quorvane::Kestravon::Host::Controls {
 
+ToggleGroup* Toggle::Group() const
+{
+    if (group_ == nullptr) {
+        return nullptr;
+    }
+    if (!groupTracked_) {
+        groupToken_ = group_->LifeToken();
+        groupTracked_ = true;
+    }
+    return groupToken_.expired() ? nullptr : group_;
+}
+
+void Toggle::RemapReferences(const Scene::ReferenceMap& map)
+{
+    Scene::ComponentOf<Toggle, Selectable>::RemapReferences(map);
+    groupTracked_ = false;
+}
+
 void Toggle::SetIsOn(bool on, Notify notify)
 {
     if (on == isOn_) {
         return;
     }
     isOn_ = on;
-    if (on && group_ != nullptr && IsActiveAndEnabled()) {
-        group_->NotifyToggleOn(*this);
+    if (on && Group() != nullptr && IsActiveAndEnabled()) {
+        Group()->NotifyToggleOn(*this);
     }
     ShowGraphic();
     if (notify == Notify::Yes) {
@@ -21,14 +39,15 @@ void Toggle::SetIsOn(bool on, Notify notify)
 
 void Toggle::SetGroup(ToggleGroup* group)
 {
-    if (group_ != nullptr) {
-        group_->Unregister(*this);
+    if (ToggleGroup* previous = Group()) {
+        previous->Unregister(*this);
     }
     group_ = group;
-    if (group_ != nullptr && IsActiveAndEnabled()) {
-        group_->Register(*this);
+    groupTracked_ = false;
+    if (Group() != nullptr && IsActiveAndEnabled()) {
+        Group()->Register(*this);
         if (isOn_) {
-            group_->NotifyToggleOn(*this);
+            Group()->NotifyToggleOn(*this);
         }
     }
 }
@@ -41,16 +60,16 @@ void Toggle::OnCreate()
 
 void Toggle::OnEnable()
 {
-    if (group_ != nullptr) {
-        group_->Register(*this);
+    if (Group() != nullptr) {
+        Group()->Register(*this);
     }
 }
 
 void Toggle::OnDisable()
 {
     Selectable::OnDisable();
-    if (group_ != nullptr) {
-        group_->Unregister(*this);
+    if (Group() != nullptr) {
+        Group()->Unregister(*this);
     }
 }
 
@@ -59,7 +78,7 @@ void Toggle::OnPointerClick(const Input::PointerEventData&)
     if (!Acts()) {
         return;
     }
-    if (isOn_ && group_ != nullptr && !group_->MayTurnOff(*this)) {
+    if (isOn_ && Group() != nullptr && !Group()->MayTurnOff(*this)) {
         return;
     }
     SetIsOn(!isOn_);

@@ -23,13 +23,15 @@ public:
     // Sets the value; raises OnValueChanged only when it changes (Notify::No: silently).
     enum class Notify { Yes, No };
     void SetIsOn(bool on, Notify notify = Notify::Yes);
-    ToggleGroup* Group() const { return group_; }
+    // The group, or nullptr when it has none or its group was destroyed.
+    ToggleGroup* Group() const;
     void SetGroup(ToggleGroup* group);
 
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerClick(const Input::PointerEventData& data) override;
+    void RemapReferences(const Scene::ReferenceMap& map) override;
 
     static void Describe(Scene::TypeBuilder<Toggle>& type);
 
@@ -38,6 +40,10 @@ private:
 
     bool isOn_ = false;
     ToggleGroup* group_ = nullptr;
+    // The group's life, taken when the group is first used, so a group destroyed on its own
+    // is never reached through the stale pointer.
+    mutable std::weak_ptr<const void> groupToken_;
+    mutable bool groupTracked_ = false;
 };
 
 // Keeps at most one of its toggles on. Toggles join it by naming it (Toggle::SetGroup or the

@@ -91,6 +91,15 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOnAndReportsEveryChange)
     group.allowSwitchOff = true;
     driver.Tap("Canvas/Tabs/C");
     EXPECT_FALSE(group.AnyTogglesOn());
+
+    // A group destroyed on its own leaves free toggles behind.
+    group.Destroy();
+    driver.AdvanceFrames(1);
+    EXPECT_EQ(toggles[0]->Group(), nullptr);
+    driver.Tap("Canvas/Tabs/A");
+    driver.Tap("Canvas/Tabs/B");
+    EXPECT_TRUE(toggles[0]->IsOn());
+    EXPECT_TRUE(toggles[1]->IsOn());
 }
 
 TEST_F(ControlsTest, DrawListHoldsImagesAndLaidOutTextsInTreeOrderWithClips)
