@@ -2,6 +2,7 @@
 
 #include "App/Coding/CodebaseHelper.h"
 #include "App/DevContext.h"
+#include "App/View/BonusView.h"
 #include "Host/Controls/Controls.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Library/Common/Context.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents()
     registry.Register<Library::Common::ThreadHelper>();
     registry.Register<Library::Common::SceneData>();
     registry.Register<Coding::CodebaseHelper>();
+    registry.Register<View::BonusView>();
 }
 
 } // namespace Quorvane::Kestravon::App

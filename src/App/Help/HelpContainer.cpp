@@ -1,5 +1,8 @@
 #include "App/Help/HelpContainer.h"
 
+#include "Host/Engine.h"
+#include "Library/View/ViewUtils.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -22,12 +25,11 @@ Help Action(HelpType type, HelpViewType view, std::string textKey, HelpType next
     return {type, view, std::move(textKey), next, hand, left, yShift, true};
 }
 
-// The half height the catalogue is built for.
-// FIXME: the screen measure of the view library is not there yet; until it is, the catalogue
-// is built for the widest screens (the smallest half height it can give).
+// The half height the catalogue is built for: the running screen's, or that of the widest
+// screens (the smallest it can be) when no engine runs.
 float CurrentScreenHalfHeight()
 {
-    return 3.6f;
+    return Host::Engine::Current() != nullptr ? Library::View::ViewUtils::GetScreenHalfHeight() : 3.6f;
 }
 
 } // namespace

@@ -1,9 +1,17 @@
 #include "Library/View/Widgets.h"
 
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/View/CounterText.h"
 #include "Library/View/GameMovingObject.h"
 #include "Library/View/GameMovingObjectZ.h"
 #include "Library/View/GameScalingObject.h"
+#include "Library/View/ProgressBar.h"
+#include "Library/View/ProgressBarImage.h"
+#include "Library/View/TextsLine.h"
+#include "Library/View/TextsList.h"
+#include "Library/View/ToggleButton.h"
+#include "Library/View/ToggleDisableButton.h"
+#include "Library/View/ToggleGroupHelper.h"
 
 namespace Quorvane::Kestravon::Library::View {
 
@@ -13,6 +21,14 @@ void RegisterWidgets()
     registry.Register<GameMovingObject>();
     registry.Register<GameMovingObjectZ>();
     registry.Register<GameScalingObject>();
+    registry.Register<CounterText>();
+    registry.Register<ProgressBar>();
+    registry.Register<ProgressBarImage>();
+    registry.Register<TextsLine>();
+    registry.Register<TextsList>();
+    registry.Register<ToggleButton>();
+    registry.Register<ToggleDisableButton>();
+    registry.Register<ToggleGroupHelper>();
 }
 
 } // namespace Quorvane::Kestravon::Library::View
