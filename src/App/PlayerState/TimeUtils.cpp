@@ -1,6 +1,7 @@
 #include "App/PlayerState/TimeUtils.h"
 
 #include "App/AppConstants.h"
+#include "App/Bank/DepositUtils.h"
 #include "App/Coding/ProgrammUtils.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
@@ -54,6 +55,9 @@ void TimeUtils::SpentTimeOutGame(std::int64_t ticks)
     DrainBars(t, FoodPerTickOutGame);
     Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
     AdvanceGameClock(t * static_cast<float>(OutGameTimeRatio));
+    if (Bank::DepositUtils::DepositReady()) {
+        Bank::DepositUtils::AddDepositPercents(false);
+    }
     if (Coding::ProgrammUtils::EarnByGameIfNeededOffline()) {
         Messenger::Broadcast(AppConstants::MessageEarnByGames);
     }
