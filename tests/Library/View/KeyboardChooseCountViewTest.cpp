@@ -101,6 +101,13 @@ TEST_F(KeyboardChooseCountViewTest, TheCaretBlinksWhileTheKeyboardIsVisible)
     Tap("Keyboard/Hide");
     host.Driver().AdvanceSeconds(1.0f);
     EXPECT_FALSE(CaretShown());
+
+    keyboard->Show();
+    EXPECT_TRUE(CaretShown());
+    view->SetKeyboard(nullptr);
+    host.Driver().AdvanceSeconds(1.0f);
+    EXPECT_FALSE(CaretShown()) << "without a keyboard the caret is hidden";
+    EXPECT_EQ(keyboard->Callback(), nullptr);
 }
 
 TEST_F(KeyboardChooseCountViewTest, TheCaretFollowsTheEndOfTheCount)
