@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Quorvane::Kestravon::App {
@@ -23,9 +24,19 @@ public:
     static constexpr std::int64_t EnergyPerProgrammClick = 7;
     static constexpr std::int64_t EnergyPerAction = 50;
 
-    // The games-services leaderboard of the players' popularity.
-    // FIXME: a placeholder until the games-services identifiers are settings of their own.
-    static constexpr std::string_view LeaderboardPopularity = "leaderboard_popularity";
+    // The games-services identifiers of the game's achievements and of the popularity
+    // leaderboard: each is the host setting "AppConstants_<name>" when set, else the identifier
+    // issued for the game (GamesServicesIds).
+    static std::string AchievementWrite5Programs();
+    static std::string AchievementPublish5Games();
+    static std::string AchievementNewApartment();
+    static std::string AchievementMoveToBarcelona();
+    static std::string AchievementOpenOffice();
+    static std::string AchievementFirstImportantCompetition();
+    static std::string AchievementFirstImportantChampionship();
+    static std::string AchievementListenToAnImportantConference();
+    static std::string AchievementSpeakAtAnImportantConference();
+    static std::string LeaderboardPopularity();
 
     // Resource folder of the player's portraits and their backgrounds.
     static constexpr std::string_view PlayerViewFolder = "PlayerView/";

@@ -2,12 +2,16 @@
 
 #include "App/AppConstants.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/Helpers/GamesServicesIds.h"
+#include "App/Helpers/SavingHelper.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "Host/Log.h"
+#include "Library/Common/AdsHelper.h"
 #include "Library/Common/AnalyticsService.h"
 #include "Library/Common/DataHelperComponent.h"
 #include "Library/Common/MusicPlayer.h"
+#include "Library/Common/SavingHelper.h"
 #include "Library/Common/SceneData.h"
 #include "Library/Common/ServicesHelper.h"
 #include "Library/Common/SoundPlayer.h"
@@ -15,6 +19,9 @@
 #include "Library/L10n/LocaleHelper.h"
 #include "Library/L10n/SystemLanguage.h"
 #include "Library/Messenger.h"
+#include "Library/Platform/LocalCloudStore.h"
+#include "Library/Platform/LocalRewardedVideo.h"
+#include "Library/Platform/StandInServices.h"
 
 #include <stdexcept>
 #include <typeinfo>
@@ -59,9 +66,7 @@ void DevContext::ApplyInitialValues()
 
 void DevContext::SendVideoAdEvent(const std::string& place, const std::string& eventName)
 {
-    if (auto* analytics = Library::Common::AnalyticsService::Installed()) {
-        analytics->LogEvent("VIDEO_AD", 1.0f, {{"PLACE", place}, {"EVENT_NAME", eventName}});
-    }
+    Library::Common::AdsHelper::SendVideoAdEvent(place, eventName);
 }
 
 namespace {
@@ -92,6 +97,26 @@ void StartAnalytics(Host::Engine& engine)
             }
         },
         [&engine](bool shown) { engine.Time().SetTimeScale(shown ? 1.0f : 0.0f); });
+}
+
+Library::Platform::StandInServices& StandInsOf(Host::Scene::Node& host)
+{
+    return *host.GetComponent<Library::Platform::StandInServices>();
+}
+
+// What the games-services platform knows of this game.
+Library::Platform::LocalGamesPlatform::Options GamesServicesOptions()
+{
+    Library::Platform::LocalGamesPlatform::Options options;
+    for (const App::Helpers::GamesServicesIds::Row& row : App::Helpers::GamesServicesIds::Rows()) {
+        const std::string id = App::Helpers::GamesServicesIds::Id(row.name);
+        if (row.steps > 0) {
+            options.achievements.push_back({id, std::string(row.title), row.steps});
+        } else {
+            options.leaderboards.push_back({id, std::string(row.title)});
+        }
+    }
+    return options;
 }
 
 } // namespace
@@ -134,14 +159,20 @@ Host::Scene::Node& DevContext::CreateHostObject(Host::Engine& engine)
     // Built inactive so that every helper is in place before the context's creation step.
     host.SetActive(false);
     host.AddComponent<DevContext>();
+    host.AddComponent<Library::Platform::StandInServices>(GamesServicesOptions());
     host.AddComponent<Library::Common::MusicPlayer>();
     host.AddComponent<Library::Common::SoundPlayer>();
     host.AddComponent<HelperComponent<Library::Common::ServicesHelper>>(
-        [](Host::Engine&) { return std::make_unique<Library::Common::ServicesHelper>(); });
-    host.AddComponent<HelperComponent<Library::Common::SavingHelper>>(
-        [](Host::Engine&) { return std::make_unique<Library::Common::SavingHelper>(); });
-    host.AddComponent<HelperComponent<Library::Common::AdsHelper>>(
-        [](Host::Engine&) { return std::make_unique<Library::Common::AdsHelper>(); });
+        [&host](Host::Engine&) { return std::make_unique<Library::Common::ServicesHelper>(StandInsOf(host).Games()); });
+    host.AddComponent<HelperComponent<Library::Common::SavingHelper>>([&host](Host::Engine&) {
+        return std::make_unique<Library::Common::SavingHelper>(StandInsOf(host).Games(), StandInsOf(host).Cloud());
+    });
+    host.AddComponent<HelperComponent<Library::Common::AdsHelper>>([&host](Host::Engine& built) {
+        return std::make_unique<Library::Common::AdsHelper>(StandInsOf(host).Videos(),
+            built.Settings().GetString(
+                Library::Common::AdsHelper::AndroidIdPref, Library::Common::AdsHelper::DefaultAndroidId),
+            host.GetComponent<Library::Common::ThreadHelper>());
+    });
     host.AddComponent<HelperComponent<Library::L10n::LocaleHelper>>([](Host::Engine& built) {
         return std::make_unique<Library::L10n::LocaleHelper>(Library::L10n::LocaleHelper::GameLocales(),
             built.Settings(), built.Resources(), Library::L10n::SystemLanguageUtils::FromEnvironment());
@@ -154,6 +185,7 @@ Host::Scene::Node& DevContext::CreateHostObject(Host::Engine& engine)
         [] { return std::make_unique<Data::DevDataHelper>(); }, database);
     host.AddComponent<Library::Common::ThreadHelper>();
     host.AddComponent<Library::Common::SceneData>();
+    host.AddComponent<App::Helpers::SavingHelper>();
     host.SetActive(true);
     return host;
 }

@@ -198,7 +198,7 @@ std::int64_t PlayerStateContainer::AddPopularity(std::int64_t value)
 {
     const auto total = Store().AppendLong(PopularityPrefName, value);
     if (auto* services = Library::Common::Context::ServicesHelper()) {
-        services->SendScore(std::string(AppConstants::LeaderboardPopularity), total);
+        services->SendScore(AppConstants::LeaderboardPopularity(), total);
     }
     return total;
 }

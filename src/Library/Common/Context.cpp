@@ -1,8 +1,10 @@
 #include "Library/Common/Context.h"
 
 #include "Host/Log.h"
+#include "Library/Common/AdsHelper.h"
 #include "Library/Common/DataHelperComponent.h"
 #include "Library/Common/MusicPlayer.h"
+#include "Library/Common/SavingHelper.h"
 #include "Library/Common/SceneData.h"
 #include "Library/Common/ServicesHelper.h"
 #include "Library/Common/SoundPlayer.h"
@@ -152,7 +154,7 @@ void Context::Start()
 {
     if (Common::ServicesHelper* services = ServicesHelper(); services != nullptr && !redundant_) {
         signedSubscription_
-            = services->SignedChanged.Add([this](bool signedIn) { OnSignedChanged(signedIn); }, LifeToken());
+            = services->OnSignInChanged.Add([this](bool signedIn) { OnSignedChanged(signedIn); }, LifeToken());
     }
 }
 

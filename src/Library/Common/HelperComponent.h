@@ -40,6 +40,15 @@ public:
             helper_ = factory_(this->GetEngine());
         }
     }
+    // A helper that takes focus changes (pausing a service) is told of them.
+    void OnFocusChanged(bool hasFocus) override
+    {
+        if constexpr (requires(Helper & helper) { helper.OnFocusChanged(true); }) {
+            if (helper_) {
+                helper_->OnFocusChanged(hasFocus);
+            }
+        }
+    }
     void OnDestroy() override { helper_.reset(); }
 
 private:

@@ -3,33 +3,43 @@
 #include "Host/Event.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace Quorvane::Kestravon::Library::Platform {
+class GamesPlatform;
+}
 
 namespace Quorvane::Kestravon::Library::Common {
 
-// The games-services helper as the context publishes it. This build has no games-services
-// platform: the player is never signed in and scores go nowhere.
+// The game's door to the games-services platform: sign-in, achievements, the leaderboard and
+// the platform's screens. Without a platform (none on this device) every operation with a
+// handler answers false at once and reports are dropped. Main thread only.
 class ServicesHelper {
 public:
+    using OperationCompletedHandler = std::function<void(bool success)>;
+    using SignInChangeHandler = std::function<void(bool signedIn)>;
+
+    // platform may be null; it must outlive the helper. Availability is read here, once.
+    explicit ServicesHelper(Platform::GamesPlatform* platform = nullptr);
     virtual ~ServicesHelper() = default;
 
-    virtual bool IsSigned() const { return false; }
-    virtual void SendScore(const std::string& /*leaderboardId*/, std::int64_t /*value*/) { }
-    // Raised with the new state whenever sign-in changes.
-    Host::Event<bool> SignedChanged;
-};
+    bool IsSignedInServices() const;
+    void SignInServices(OperationCompletedHandler completedHandler);
+    void ShowAchevs(OperationCompletedHandler completedHandler);
+    void ShowLeaderbord(const std::string& leaderboardId, OperationCompletedHandler completedHandler);
+    virtual void SendScore(const std::string& leaderboardId, std::int64_t value);
+    void SendAchiev(const std::string& achievId, std::int64_t value = 1);
 
-// The library's cloud-save helper as the context publishes it; nothing to save to here.
-class SavingHelper {
-public:
-    virtual ~SavingHelper() = default;
-};
+    // Raised with true whenever the player becomes (or is found) signed in.
+    Host::Event<bool> OnSignInChanged;
 
-// The rewarded-video helper as the context publishes it; no videos are available here.
-class AdsHelper {
-public:
-    virtual ~AdsHelper() = default;
-    virtual bool IsVideoAvailable() const { return false; }
+private:
+    void ShowScreen(const std::string& operation, std::function<void(std::function<void(const std::string&)>)> show,
+        std::function<void()> again, OperationCompletedHandler completedHandler);
+
+    Platform::GamesPlatform* platform_ = nullptr;
+    bool available_ = false;
 };
 
 } // namespace Quorvane::Kestravon::Library::Common

@@ -204,8 +204,8 @@ TEST_F(PlayerStateContainerTest, PopularityTotalGoesToTheLeaderboard)
     PlayerStateContainer::AddPopularity(5);
     PlayerStateContainer::AddPopularity(30);
     const std::vector<std::pair<std::string, std::int64_t>> expected = {
-        {std::string(AppConstants::LeaderboardPopularity), 5},
-        {std::string(AppConstants::LeaderboardPopularity), 35},
+        {AppConstants::LeaderboardPopularity(), 5},
+        {AppConstants::LeaderboardPopularity(), 35},
     };
     EXPECT_EQ(scores, expected);
 }

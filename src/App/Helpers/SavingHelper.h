@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Host/Scene/ComponentRegistry.h"
+#include "Library/Common/SavingHelper.h"
+
+#include <memory>
+
+namespace Quorvane::Kestravon::App::Helpers {
+
+// The game's cloud saving, from the main menu: the library's saving of the whole game to the
+// games service's cloud store, and after a load the broadcasts that refresh what is shown. A
+// singleton on the context's host object (so it survives scene changes); a later one destroys
+// its own object. The games service is the stand-in services' on the same object.
+class SavingHelper : public Host::Scene::ComponentOf<SavingHelper> {
+public:
+    using OperationCompletedHandler = Library::Common::SavingHelper::OperationCompletedHandler;
+
+    SavingHelper() = default;
+    SavingHelper(const SavingHelper& other);
+    ~SavingHelper() override;
+
+    // The singleton, or nullptr.
+    static SavingHelper* Instance();
+
+    // Without a games service the handler gets false at once.
+    void SaveGame(OperationCompletedHandler completedHandler);
+    void LoadGame(OperationCompletedHandler completedHandler);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static void Describe(Host::Scene::TypeBuilder<SavingHelper>& type);
+
+private:
+    static void BroadcastLoaded();
+
+    std::unique_ptr<Library::Common::SavingHelper> saving_;
+};
+
+} // namespace Quorvane::Kestravon::App::Helpers

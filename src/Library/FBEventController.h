@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Quorvane::Kestravon::Library {
+
+// The game's analytics events, through the installed analytics service (dropped when none is).
+class FBEventController {
+public:
+    FBEventController() = delete;
+
+    // No parameters, no value.
+    static void LogEvent(const std::string& title);
+    // The parameter "id" and the value 0.
+    static void LogEvent(const std::string& title, std::int32_t id);
+    // The value to sum, no parameters.
+    static void LogSumEvent(const std::string& title, float sum);
+    // The parameter "id" and the value to sum.
+    static void LogSumEvent(const std::string& title, std::int32_t id, float sum);
+};
+
+} // namespace Quorvane::Kestravon::Library

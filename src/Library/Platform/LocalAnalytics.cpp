@@ -1,0 +1,61 @@
+#include "Library/Platform/LocalAnalytics.h"
+
+#include "Host/Clock.h"
+#include "Host/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Quorvane::Kestravon::Library::Platform {
+
+LocalAnalytics::LocalAnalytics(std::filesystem::path file)
+    : file_(std::move(file))
+{
+}
+
+std::size_t LocalAnalytics::LinesWritten() const
+{
+    std::lock_guard guard(lock_);
+    return linesWritten_;
+}
+
+void LocalAnalytics::Initialize(std::function<void(bool)> completed, std::function<void(bool)> /*visibility*/)
+{
+    // The game is never hidden by this service, so visibility is never called.
+    initialized_ = true;
+    if (completed) {
+        completed(true);
+    }
+}
+
+void LocalAnalytics::ReportActivation()
+{
+    Append(nlohmann::json {{"time", Host::Clock::UtcNowTicks()}, {"activation", true}}.dump());
+}
+
+void LocalAnalytics::LogEvent(
+    const std::string& name, std::optional<float> value, const std::map<std::string, std::string>& parameters)
+{
+    nlohmann::json line {{"time", Host::Clock::UtcNowTicks()}, {"event", name}};
+    line["value"] = value.has_value() ? nlohmann::json(*value) : nlohmann::json(nullptr);
+    line["parameters"] = parameters;
+    // Texts that are not UTF-8 are written with replacement characters rather than lost.
+    Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void LocalAnalytics::Append(const std::string& line)
+{
+    std::lock_guard guard(lock_);
+    ++linesWritten_;
+    if (file_.empty()) {
+        return;
+    }
+    std::ofstream output(file_, std::ios::binary | std::ios::app);
+    output << line << '\n';
+    if (!output.flush()) {
+        Host::Log::Write("[LocalAnalytics] LogEvent : cannot append to \"" + file_.string() + "\"");
+    }
+}
+
+} // namespace Quorvane::Kestravon::Library::Platform

@@ -1,0 +1,194 @@
+#include "Library/Platform/LocalGamesPlatform.h"
+
+#include "Host/Log.h"
+
+#include <algorithm>
+
+namespace Quorvane::Kestravon::Library::Platform {
+
+namespace {
+constexpr const char* SignedInKey = "signedIn";
+constexpr const char* ProgressKey = "achievements";
+constexpr const char* ScoresKey = "leaderboards";
+constexpr double Complete = 100.0;
+
+template <typename Value> std::map<std::string, Value> ReadTable(const nlohmann::json& state, const char* key)
+{
+    std::map<std::string, Value> table;
+    auto found = state.find(key);
+    if (found == state.end() || !found->is_object()) {
+        return table;
+    }
+    for (const auto& [name, value] : found->items()) {
+        if (value.is_number()) {
+            table[name] = value.template get<Value>();
+        }
+    }
+    return table;
+}
+} // namespace
+
+LocalGamesPlatform::LocalGamesPlatform(Options options, StandInStateFile stateFile, Poster poster)
+    : options_(std::move(options))
+    , stateFile_(std::move(stateFile))
+    , poster_(std::move(poster))
+{
+    nlohmann::json state = stateFile_.Load();
+    signedIn_ = state.value(SignedInKey, false);
+    progress_ = ReadTable<double>(state, ProgressKey);
+    scores_ = ReadTable<std::int64_t>(state, ScoresKey);
+}
+
+void LocalGamesPlatform::Save()
+{
+    nlohmann::json state = nlohmann::json::object();
+    state[SignedInKey] = signedIn_;
+    state[ProgressKey] = progress_;
+    state[ScoresKey] = scores_;
+    stateFile_.Save(state);
+}
+
+void LocalGamesPlatform::Answer(std::function<void()> answer)
+{
+    if (poster_) {
+        poster_(std::move(answer));
+    } else {
+        answer();
+    }
+}
+
+void LocalGamesPlatform::SignOut()
+{
+    signedIn_ = false;
+    Save();
+}
+
+bool LocalGamesPlatform::IsAuthenticated() const
+{
+    return options_.available && signedIn_;
+}
+
+void LocalGamesPlatform::Authenticate(Completion completed)
+{
+    Answer([this, completed = std::move(completed)] {
+        if (!options_.available) {
+            completed(false, "games services are not available");
+            return;
+        }
+        if (options_.refuseSignIn) {
+            completed(false, "sign-in refused by the player");
+            return;
+        }
+        signedIn_ = true;
+        Save();
+        completed(true, "");
+    });
+}
+
+const LocalGamesPlatform::Achievement* LocalGamesPlatform::FindAchievement(const std::string& id) const
+{
+    auto found = std::find_if(options_.achievements.begin(), options_.achievements.end(),
+        [&id](const Achievement& achievement) { return achievement.id == id; });
+    return found == options_.achievements.end() ? nullptr : &*found;
+}
+
+const LocalGamesPlatform::Leaderboard* LocalGamesPlatform::FindLeaderboard(const std::string& id) const
+{
+    auto found = std::find_if(options_.leaderboards.begin(), options_.leaderboards.end(),
+        [&id](const Leaderboard& board) { return board.id == id; });
+    return found == options_.leaderboards.end() ? nullptr : &*found;
+}
+
+int LocalGamesPlatform::StepsToComplete(const std::string& achievementId) const
+{
+    const Achievement* achievement = FindAchievement(achievementId);
+    return achievement == nullptr ? 0 : achievement->steps;
+}
+
+double LocalGamesPlatform::ProgressOf(const std::string& achievementId) const
+{
+    auto found = progress_.find(achievementId);
+    return found == progress_.end() ? 0.0 : found->second;
+}
+
+std::int64_t LocalGamesPlatform::ScoreOf(const std::string& leaderboardId) const
+{
+    auto found = scores_.find(leaderboardId);
+    return found == scores_.end() ? 0 : found->second;
+}
+
+void LocalGamesPlatform::ReportProgress(const std::string& achievementId, double percent, Completion completed)
+{
+    Answer([this, achievementId, percent, completed = std::move(completed)] {
+        if (!IsAuthenticated()) {
+            completed(false, "not signed in");
+            return;
+        }
+        if (FindAchievement(achievementId) == nullptr) {
+            completed(false, "unknown achievement '" + achievementId + "'");
+            return;
+        }
+        progress_[achievementId] = std::clamp(ProgressOf(achievementId) + std::max(percent, 0.0), 0.0, Complete);
+        Save();
+        completed(true, "");
+    });
+}
+
+void LocalGamesPlatform::ReportScore(const std::string& leaderboardId, std::int64_t score, Completion completed)
+{
+    Answer([this, leaderboardId, score, completed = std::move(completed)] {
+        if (!IsAuthenticated()) {
+            completed(false, "not signed in");
+            return;
+        }
+        if (FindLeaderboard(leaderboardId) == nullptr) {
+            completed(false, "unknown leaderboard '" + leaderboardId + "'");
+            return;
+        }
+        auto [entry, added] = scores_.try_emplace(leaderboardId, score);
+        if (!added) {
+            entry->second = std::max(entry->second, score);
+        }
+        Save();
+        completed(true, "");
+    });
+}
+
+void LocalGamesPlatform::Present(ScreenContent content, ScreenClosed closed)
+{
+    if (!IsAuthenticated()) {
+        Answer([closed = std::move(closed)] { closed("not signed in"); });
+        return;
+    }
+    if (!presenter_) {
+        Answer([closed = std::move(closed)] { closed(""); });
+        return;
+    }
+    presenter_(content, [closed = std::move(closed)] { closed(""); });
+}
+
+void LocalGamesPlatform::ShowAchievements(ScreenClosed closed)
+{
+    ScreenContent content {"Achievements", {}};
+    for (const Achievement& achievement : options_.achievements) {
+        const double progress = ProgressOf(achievement.id);
+        const int stepsDone = static_cast<int>(progress * achievement.steps / Complete + 1e-9);
+        content.lines.push_back(achievement.title + "  " + std::to_string(stepsDone) + " / "
+            + std::to_string(achievement.steps) + (progress >= Complete ? "  unlocked" : ""));
+    }
+    Present(std::move(content), std::move(closed));
+}
+
+void LocalGamesPlatform::ShowLeaderboard(const std::string& leaderboardId, ScreenClosed closed)
+{
+    const Leaderboard* board = FindLeaderboard(leaderboardId);
+    if (board == nullptr) {
+        Answer([closed = std::move(closed), leaderboardId] { closed("unknown leaderboard '" + leaderboardId + "'"); });
+        return;
+    }
+    ScreenContent content {board->title + " (all time)", {}};
+    content.lines.push_back("1. " + options_.playerName + "  " + std::to_string(ScoreOf(leaderboardId)));
+    Present(std::move(content), std::move(closed));
+}
+
+} // namespace Quorvane::Kestravon::Library::Platform

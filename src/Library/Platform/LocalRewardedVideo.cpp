@@ -1,0 +1,138 @@
+#include "Library/Platform/LocalRewardedVideo.h"
+
+#include "Host/Controls/Text.h"
+#include "Host/Engine.h"
+#include "Host/Log.h"
+#include "Library/Platform/StandInOverlay.h"
+
+#include <cmath>
+
+namespace Quorvane::Kestravon::Library::Platform {
+
+namespace {
+
+std::string CountdownText(float secondsLeft)
+{
+    return "Your reward in " + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s";
+}
+
+// Counts the video's real seconds down on its overlay while the service is not paused.
+class VideoCountdown : public Host::Scene::ComponentOf<VideoCountdown> {
+public:
+    VideoCountdown(float seconds, const bool& paused, std::function<void()> ended)
+        : left_(seconds)
+        , paused_(&paused)
+        , ended_(std::move(ended))
+    {
+    }
+
+    void Update() override
+    {
+        if (*paused_ || !ended_) {
+            return;
+        }
+        left_ -= GetEngine().Time().UnscaledDeltaTime();
+        Host::Controls::Text& lines = StandInOverlay::LinesOf(GetNode());
+        if (left_ > 0.0f) {
+            lines.SetText(CountdownText(left_));
+            return;
+        }
+        lines.SetText("Reward earned");
+        auto ended = std::move(ended_);
+        ended_ = nullptr;
+        ended();
+    }
+
+private:
+    float left_;
+    const bool* paused_;
+    std::function<void()> ended_;
+};
+
+} // namespace
+
+LocalRewardedVideo::LocalRewardedVideo(Host::Engine& engine, bool available, float seconds)
+    : engine_(engine)
+    , available_(available)
+    , seconds_(seconds)
+{
+}
+
+LocalRewardedVideo::~LocalRewardedVideo()
+{
+    WaitForReward();
+}
+
+void LocalRewardedVideo::WaitForReward()
+{
+    if (rewardThread_.joinable()) {
+        rewardThread_.join();
+    }
+}
+
+void LocalRewardedVideo::Initialize(const std::string& applicationKey)
+{
+    initialized_ = !applicationKey.empty();
+    if (!initialized_) {
+        Host::Log::Write("[LocalRewardedVideo] Initialize : no application key, no videos will be shown");
+    }
+}
+
+void LocalRewardedVideo::ValidateIntegration()
+{
+    Host::Log::Write(std::string("[LocalRewardedVideo] ValidateIntegration : ")
+        + (initialized_ ? "initialised" : "not initialised"));
+}
+
+bool LocalRewardedVideo::IsRewardedVideoAvailable() const
+{
+    return available_ && initialized_ && showing_ == nullptr;
+}
+
+void LocalRewardedVideo::SetAvailable(bool available)
+{
+    if (available != available_) {
+        available_ = available;
+        AvailabilityChanged(available);
+    }
+}
+
+void LocalRewardedVideo::SetRewardListener(RewardListener listener)
+{
+    std::lock_guard lock(listenerLock_);
+    listener_ = std::move(listener);
+}
+
+void LocalRewardedVideo::ShowRewardedVideo(const std::string& placement)
+{
+    if (!IsRewardedVideoAvailable()) {
+        ShowFailed("no rewarded video is available");
+        return;
+    }
+    Host::Scene::Node& video
+        = StandInOverlay::Show(engine_, "RewardedVideo", "Rewarded video", {CountdownText(seconds_)}, [this] {
+              showing_ = nullptr;
+              VideoClosed();
+          });
+    showing_ = &video;
+    video.AddComponent<VideoCountdown>(seconds_, paused_, [this, placement] { Ended(placement); });
+    VideoOpened();
+    VideoStarted();
+}
+
+void LocalRewardedVideo::Ended(const std::string& placement)
+{
+    VideoEnded();
+    WaitForReward();
+    rewardThread_ = std::thread([this, placement] { Grant(placement); });
+}
+
+void LocalRewardedVideo::Grant(const std::string& placement)
+{
+    std::lock_guard lock(listenerLock_);
+    if (listener_) {
+        listener_(placement);
+    }
+}
+
+} // namespace Quorvane::Kestravon::Library::Platform
