@@ -28,9 +28,10 @@ public:
     // The analytics event "VIDEO_AD" with the value 1 and the parameters "PLACE" and "EVENT_NAME".
     static void SendVideoAdEvent(const std::string& place, const std::string& eventName);
 
-    // The host object: this context first, then music, sound, games services, cloud saving,
-    // videos, locale, the data helper (its database in the engine's data folder; in memory when
-    // the engine has none), the main-thread queue and the scene hand-over store.
+    // The host object: this context first, then the local stand-in services, music, sound,
+    // games services, cloud saving, videos, locale, the data helper (its database in the
+    // engine's data folder; in memory when the engine has none), the main-thread queue, the
+    // scene hand-over store and the game's cloud saving.
     static Host::Scene::Node& CreateHostObject(Host::Engine& engine);
 
     void OnCreate() override;
