@@ -198,6 +198,20 @@ bool OfficeUtils::IsOfficePurchased()
     return DevContext::DevDataHelper().GetLong(OfficePref) == 1;
 }
 
+bool OfficeUtils::HasOrderToSell()
+{
+    if (!IsOfficePurchased()) {
+        return false;
+    }
+    auto& store = DevContext::DevDataHelper();
+    for (auto& order : store.GetOrders()) {
+        if (order.Completed(store) && order.GetCheckedSold(store) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const Workplace* OfficeUtils::GetNextWorkplaceToBuy()
 {
     for (const auto& workplace : WorkplacesContainer::GetWorkplaces()) {

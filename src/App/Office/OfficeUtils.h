@@ -75,6 +75,8 @@ public:
     static bool IsWorkplacePurchased(const Workplace& workplace);
     static bool IsWorkplaceUnlocked(const Workplace& workplace);
     static bool IsOfficePurchased();
+    // The office is bought and some stored order is completed and not sold: the office alert.
+    static bool HasOrderToSell();
     // The lowest-numbered workplace not bought; nullptr when all are.
     static const Workplace* GetNextWorkplaceToBuy();
 

@@ -195,6 +195,17 @@ TEST_F(OfficeUtilsTest, AnOrderCompletesOneTickAfterItsDuration)
     EXPECT_TRUE(order.Completed(game.Data()));
 }
 
+TEST_F(OfficeUtilsTest, TheOfficeAlertsWhileACompletedOrderWaitsForSale)
+{
+    TakenOrder(150);
+    game.AdvanceClock(Constants::TicksPerHour + 1);
+    EXPECT_FALSE(OfficeUtils::HasOrderToSell()) << "no office bought";
+    game.Data().SetLong(OfficeUtils::OfficePref, 1);
+    EXPECT_TRUE(OfficeUtils::HasOrderToSell());
+    game.AdvanceClock(-2);
+    EXPECT_FALSE(OfficeUtils::HasOrderToSell()) << "still running";
+}
+
 TEST_F(OfficeUtilsTest, SellingACompletedOrderPaysTheBankOnceAndFreesTheWorkplace)
 {
     Testing::AnalyticsRecorder analytics;
