@@ -174,6 +174,21 @@ TEST_F(DepositUtilsTest, AMoveWithoutEnergyCostsHealth)
     EXPECT_EQ(PlayerStateContainer::GetHealth(), 100000 - 50);
 }
 
+TEST_F(DepositUtilsTest, TimeAwayCreditsOnlyOnceAWholeDayIsOnTheClock)
+{
+    SetBank(1000);
+    SetDepositClock(game.ClockTicks());
+    const struct {
+        std::int64_t away;
+        std::int64_t balance;
+    } cases[] = {{Constants::TicksPerDay - Constants::TicksPerHour, 1000}, {Constants::TicksPerHour, 1049}};
+    for (const auto& c : cases) {
+        game.AdvanceClock(c.away);
+        PlayerState::TimeUtils::SpentTimeOutGame(c.away);
+        EXPECT_EQ(PlayerStateContainer::GetBankMoney(), c.balance);
+    }
+}
+
 // Deposit, a week away, withdraw.
 TEST_F(DepositUtilsTest, ScenarioAWeekAwayEarnsCompoundInterest)
 {
