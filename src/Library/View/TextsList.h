@@ -27,8 +27,6 @@ public:
     static void Describe(Host::Scene::TypeBuilder<TextsList>& type);
 
 private:
-    TextsLine& NewRow();
-
     TextsLine* itemSample_ = nullptr;
     int localizedCount_ = 0;
     std::vector<std::vector<std::string>> strings_;
