@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "App/ConfCompetitions/ConfCompetitionUtils.h"
+#include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
 #include "App/Help/HelpContainer.h"
 #include "App/PlayerState/Bonus/BonusInfosContainer.h"
 #include "App/PlayerState/Foods/FoodsContainer.h"
@@ -175,6 +177,25 @@ template <typename Items> void AddItemKeys(std::vector<std::string>& keys, const
     }
 }
 
+// The required events and the name tables that generated events draw from.
+void AddEventKeys(std::vector<std::string>& keys)
+{
+    using App::ConfCompetitions::ConfCompetitionUtils;
+    for (const App::ConfCompetitions::Model::ConfCompetition* event :
+        App::ConfCompetitions::ReqConfCompetitionContainer::GetAll()) {
+        keys.push_back(event->NameKey());
+        keys.push_back(event->DescriptionKey());
+    }
+    for (const ConfCompetitionUtils::Infos* infos :
+        {&ConfCompetitionUtils::CompetitionInfos(), &ConfCompetitionUtils::ConfInfos(),
+            &ConfCompetitionUtils::HeadquarterAttackInfos(), &ConfCompetitionUtils::HeadquarterDefInfos()}) {
+        for (const App::ConfCompetitions::ConfCompetitionInfo& info : *infos) {
+            keys.push_back(info.NameKey);
+            keys.push_back(info.DescriptionKey);
+        }
+    }
+}
+
 // The keys the catalogues themselves hold, read from the built catalogues.
 std::vector<std::string> CatalogueKeys()
 {
@@ -191,6 +212,7 @@ std::vector<std::string> CatalogueKeys()
          ++type) {
         keys.emplace_back(Bonus::BonusInfosContainer::GetBonusInfo(static_cast<Bonus::BonusType>(type)).NameKey);
     }
+    AddEventKeys(keys);
     return keys;
 }
 
