@@ -3,6 +3,7 @@
 #include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
+#include "App/Office/OfficeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "Host/Clock.h"
 #include "Host/Log.h"
@@ -101,7 +102,7 @@ std::optional<K> PendingHeadquarterKind()
 
 bool OfficeOwned()
 {
-    return Store().GetLong(ConfCompetitionUtils::OfficePref) == 1;
+    return Store().GetLong(Office::OfficeUtils::OfficePref) == 1;
 }
 
 bool NewTaskAllowed()

@@ -35,8 +35,6 @@ public:
     static constexpr std::string_view HeadquarterInfoPref = "headquarter_info";
     // UTC ticks at which the last task was set.
     static constexpr std::string_view HeadquarterNewTaskTime = "headquarter_time";
-    // The office's own flag, only read here: 1 once the office is owned.
-    static constexpr std::string_view OfficePref = "office";
     static constexpr int HallOffersCount = 4;
 
     using Infos = std::array<ConfCompetitionInfo, 10>;

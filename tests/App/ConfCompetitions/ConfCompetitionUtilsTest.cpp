@@ -1,6 +1,7 @@
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 
 #include "App/Data/DevDataHelper.h"
+#include "App/Office/OfficeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "Host/Random.h"
 #include "Library/Constants.h"
@@ -142,7 +143,7 @@ TEST(ConfCompetitionUtilsTest, TheRequiredEventIsTheOneOfTheNextUpgradeWhileItIs
 
 class HeadquarterTaskTest : public ::testing::Test {
 protected:
-    void OwnOffice() { game_.Data().SetLong(U::OfficePref, 1); }
+    void OwnOffice() { game_.Data().SetLong(Office::OfficeUtils::OfficePref, 1); }
     void StoreTask(std::int64_t type, std::int64_t info)
     {
         game_.Data().SetLong(U::HeadquarterTypePref, type);
