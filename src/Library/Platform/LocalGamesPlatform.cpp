@@ -99,6 +99,15 @@ const LocalGamesPlatform::Leaderboard* LocalGamesPlatform::FindLeaderboard(const
     return found == options_.leaderboards.end() ? nullptr : &*found;
 }
 
+// Why a report is refused; "" when it is taken.
+std::string LocalGamesPlatform::Refusal(const char* kind, const std::string& id, bool known) const
+{
+    if (!IsAuthenticated()) {
+        return "not signed in";
+    }
+    return known ? std::string() : std::string("unknown ") + kind + " '" + id + "'";
+}
+
 int LocalGamesPlatform::StepsToComplete(const std::string& achievementId) const
 {
     const Achievement* achievement = FindAchievement(achievementId);
@@ -120,12 +129,10 @@ std::int64_t LocalGamesPlatform::ScoreOf(const std::string& leaderboardId) const
 void LocalGamesPlatform::ReportProgress(const std::string& achievementId, double percent, Completion completed)
 {
     Answer([this, achievementId, percent, completed = std::move(completed)] {
-        if (!IsAuthenticated()) {
-            completed(false, "not signed in");
-            return;
-        }
-        if (FindAchievement(achievementId) == nullptr) {
-            completed(false, "unknown achievement '" + achievementId + "'");
+        if (const std::string refused
+            = Refusal("achievement", achievementId, FindAchievement(achievementId) != nullptr);
+            !refused.empty()) {
+            completed(false, refused);
             return;
         }
         progress_[achievementId] = std::clamp(ProgressOf(achievementId) + std::max(percent, 0.0), 0.0, Complete);
@@ -137,12 +144,10 @@ void LocalGamesPlatform::ReportProgress(const std::string& achievementId, double
 void LocalGamesPlatform::ReportScore(const std::string& leaderboardId, std::int64_t score, Completion completed)
 {
     Answer([this, leaderboardId, score, completed = std::move(completed)] {
-        if (!IsAuthenticated()) {
-            completed(false, "not signed in");
-            return;
-        }
-        if (FindLeaderboard(leaderboardId) == nullptr) {
-            completed(false, "unknown leaderboard '" + leaderboardId + "'");
+        if (const std::string refused
+            = Refusal("leaderboard", leaderboardId, FindLeaderboard(leaderboardId) != nullptr);
+            !refused.empty()) {
+            completed(false, refused);
             return;
         }
         auto [entry, added] = scores_.try_emplace(leaderboardId, score);

@@ -65,6 +65,7 @@ public:
 private:
     const Achievement* FindAchievement(const std::string& id) const;
     const Leaderboard* FindLeaderboard(const std::string& id) const;
+    std::string Refusal(const char* kind, const std::string& id, bool known) const;
     void Answer(std::function<void()> answer);
     void Present(ScreenContent content, ScreenClosed closed);
     void Save();

@@ -86,7 +86,7 @@ void LocalRewardedVideo::ValidateIntegration()
 
 bool LocalRewardedVideo::IsRewardedVideoAvailable() const
 {
-    return available_ && initialized_ && showing_ == nullptr;
+    return available_ && initialized_ && showing_.expired();
 }
 
 void LocalRewardedVideo::SetAvailable(bool available)
@@ -109,12 +109,9 @@ void LocalRewardedVideo::ShowRewardedVideo(const std::string& placement)
         ShowFailed("no rewarded video is available");
         return;
     }
-    Host::Scene::Node& video
-        = StandInOverlay::Show(engine_, "RewardedVideo", "Rewarded video", {CountdownText(seconds_)}, [this] {
-              showing_ = nullptr;
-              VideoClosed();
-          });
-    showing_ = &video;
+    Host::Scene::Node& video = StandInOverlay::Show(
+        engine_, "RewardedVideo", "Rewarded video", {CountdownText(seconds_)}, [this] { VideoClosed(); });
+    showing_ = video.LifeToken();
     video.AddComponent<VideoCountdown>(seconds_, paused_, [this, placement] { Ended(placement); });
     VideoOpened();
     VideoStarted();

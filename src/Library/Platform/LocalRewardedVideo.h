@@ -2,6 +2,7 @@
 
 #include "Library/Platform/RewardedVideoService.h"
 
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -48,7 +49,7 @@ private:
     float seconds_;
     bool initialized_ = false;
     bool paused_ = false;
-    Host::Scene::Node* showing_ = nullptr;
+    std::weak_ptr<const void> showing_; // the life token of the video on screen
     std::mutex listenerLock_;
     RewardListener listener_;
     std::thread rewardThread_;

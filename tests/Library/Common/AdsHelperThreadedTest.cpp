@@ -92,6 +92,15 @@ TEST_F(AdsHelperThreadedTest, NoVideoAvailableReportsTheFailureAndNeverCallsBack
     EXPECT_TRUE(log.HasLineStartingWith("[AdsHelper] RewardedVideoAvailabilityChangedEvent : False"));
 }
 
+TEST_F(AdsHelperThreadedTest, AVideoRemovedWithoutItsButtonDoesNotBlockTheNextOne)
+{
+    ads.PlayVideo("PC_DIALOG", [] {});
+    EXPECT_FALSE(videos.IsRewardedVideoAvailable()) << "one video at a time";
+    driver.NodeAt("RewardedVideo").Destroy();
+    driver.AdvanceFrames(1);
+    EXPECT_TRUE(videos.IsRewardedVideoAvailable());
+}
+
 TEST_F(AdsHelperThreadedTest, APausedVideoStopsCountingDown)
 {
     bool rewarded = false;
