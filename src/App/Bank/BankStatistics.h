@@ -24,6 +24,13 @@ public:
     static Source GetGames();
     // Office orders sold and their money.
     static Source GetProjects();
+    // Events won and their money: medal and cup competitions, headquarters attacks and
+    // defences, talking and listening conferences.
+    static Source GetCompetitions();
+    static Source GetHeadquarters();
+    static Source GetConferences();
+    // The money of all six sources.
+    static std::int64_t GetTotalMoney();
 };
 
 } // namespace Quorvane::Kestravon::App::Bank

@@ -1,6 +1,7 @@
 #include "App/Bank/BankStatistics.h"
 
 #include "App/Coding/ProgrammUtils.h"
+#include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/Office/OfficeUtils.h"
 #include "Support/GameHost.h"
@@ -38,10 +39,36 @@ protected:
 TEST_F(BankStatisticsTest, NothingEarnedShowsZeroEverywhere)
 {
     for (const auto& source :
-        {BankStatistics::GetProgramms(), BankStatistics::GetGames(), BankStatistics::GetProjects()}) {
+        {BankStatistics::GetProgramms(), BankStatistics::GetGames(), BankStatistics::GetProjects(),
+            BankStatistics::GetCompetitions(), BankStatistics::GetHeadquarters(), BankStatistics::GetConferences()}) {
         EXPECT_EQ(source.count, 0);
         EXPECT_EQ(source.money, 0);
     }
+    EXPECT_EQ(BankStatistics::GetTotalMoney(), 0);
+}
+
+TEST_F(BankStatisticsTest, EventsArePairedByKindAndEverySourceAddsToTheTotal)
+{
+    using ConfCompetitions::ConfCompetitionUtils;
+    using Type = ConfCompetitions::Model::ConfCompetitionType;
+    ConfCompetitionUtils::UpCompletedCounter(Type::MedalCompetition, 100);
+    ConfCompetitionUtils::UpCompletedCounter(Type::CupCompetition, 200);
+    ConfCompetitionUtils::UpCompletedCounter(Type::HeadquarterAttack, 1000);
+    ConfCompetitionUtils::UpCompletedCounter(Type::HeadquarterDef, 2000);
+    ConfCompetitionUtils::UpCompletedCounter(Type::HeadquarterDef, 3000);
+    ConfCompetitionUtils::UpCompletedCounter(Type::ListenConf, 10);
+    ConfCompetitionUtils::UpCompletedCounter(Type::TalkConf, 20);
+    AddApp(true, true, 5);
+    game.Data().SetLong(BankStatistics::GameTotalAmountValue, 7);
+    game.Data().SetLong(Office::OfficeUtils::CompleteProjectsMoneyPref, 9);
+
+    EXPECT_EQ(BankStatistics::GetCompetitions().count, 2);
+    EXPECT_EQ(BankStatistics::GetCompetitions().money, 300);
+    EXPECT_EQ(BankStatistics::GetHeadquarters().count, 3);
+    EXPECT_EQ(BankStatistics::GetHeadquarters().money, 6000);
+    EXPECT_EQ(BankStatistics::GetConferences().count, 2);
+    EXPECT_EQ(BankStatistics::GetConferences().money, 30);
+    EXPECT_EQ(BankStatistics::GetTotalMoney(), 300 + 6000 + 30 + 5 + 7 + 9);
 }
 
 TEST_F(BankStatisticsTest, FinishedProgramsCountAndOnlySoldApplicationsAddMoney)
