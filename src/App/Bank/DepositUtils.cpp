@@ -5,11 +5,11 @@
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
 #include "App/Helpers/ActionCost.h"
-#include "App/Helpers/AnalyticsEvents.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "Host/Clock.h"
 #include "Host/Log.h"
 #include "Library/Constants.h"
+#include "Library/FBEventController.h"
 #include "Library/Messenger.h"
 #include "Library/Utils/MathA.h"
 
@@ -118,7 +118,7 @@ void DepositUtils::Withdraw(std::int64_t value)
 {
     const auto amount
         = Library::Utils::MathA::Clamp(value, 0, std::max<std::int64_t>(PlayerStateContainer::GetBankMoney(), 0));
-    Helpers::AnalyticsEvents::LogEvent("WITHDRAW_MADE", amount);
+    Library::FBEventController::LogEvent("WITHDRAW_MADE", static_cast<std::int32_t>(amount));
     PlayerStateContainer::AddBankMoney(-amount);
     PlayerStateContainer::AddCashMoney(amount);
     TaxUtils::OnEarnMoney(amount);

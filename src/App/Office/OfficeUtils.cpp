@@ -5,7 +5,6 @@
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
 #include "App/Helpers/ActionCost.h"
-#include "App/Helpers/AnalyticsEvents.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/TimeUtils.h"
@@ -13,8 +12,10 @@
 #include "Host/Log.h"
 #include "Host/Random.h"
 #include "Library/Common/Context.h"
+#include "Library/Common/ServicesHelper.h"
 #include "Library/Common/SoundPlayer.h"
 #include "Library/Constants.h"
+#include "Library/FBEventController.h"
 #include "Library/Messenger.h"
 
 #include <algorithm>
@@ -52,9 +53,9 @@ std::int64_t ProgramCount()
     return static_cast<std::int64_t>(store.GetApps().size() + store.GetGames().size());
 }
 
-std::int64_t GameClockMinute()
+float GameClockMinute()
 {
-    return PlayerState::TimeUtils::GetGameDateTime().Minute;
+    return static_cast<float>(PlayerState::TimeUtils::GetGameDateTime().Minute);
 }
 
 void PlaySound(std::string_view name)
@@ -244,7 +245,7 @@ bool OfficeUtils::SellOrder(const Workplace& workplace, Order& order)
     Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
     store.AppendLong(CompleteProjectsMoneyPref, price);
     store.AppendLong(CompleteProjectCountPref, 1);
-    Helpers::AnalyticsEvents::LogSumEvent("ORDER_SOLD", stored->Id, GameClockMinute());
+    Library::FBEventController::LogSumEvent("ORDER_SOLD", static_cast<std::int32_t>(stored->Id), GameClockMinute());
     order = *stored;
     return true;
 }
@@ -285,7 +286,10 @@ OfficeUtils::PurchaseResult OfficeUtils::BuyOffice()
     DevContext::DevDataHelper().SetLong(OfficePref, 1);
     ActionCost::TakeEnergy();
     Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
-    Helpers::AnalyticsEvents::LogSumEvent("OFFICE_PURCHASED", GameClockMinute());
+    if (auto* services = Library::Common::Context::ServicesHelper()) {
+        services->SendAchiev(AppConstants::AchievementOpenOffice());
+    }
+    Library::FBEventController::LogSumEvent("OFFICE_PURCHASED", GameClockMinute());
     return PurchaseResult::Purchased;
 }
 
@@ -301,7 +305,8 @@ OfficeUtils::PurchaseResult OfficeUtils::BuyWorkplace(const Workplace& workplace
     SetWorkplacePurchased(workplace, true);
     ActionCost::TakeEnergy();
     Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
-    Helpers::AnalyticsEvents::LogSumEvent("WORKPLACE_PURCHASE", workplace.Number(), GameClockMinute());
+    Library::FBEventController::LogSumEvent(
+        "WORKPLACE_PURCHASE", static_cast<std::int32_t>(workplace.Number()), GameClockMinute());
     return PurchaseResult::Purchased;
 }
 

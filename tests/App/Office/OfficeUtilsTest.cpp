@@ -6,8 +6,12 @@
 #include "App/PlayerState/PlayerBars.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "Host/Audio/HeadlessAudio.h"
+#include "Library/Common/Context.h"
+#include "Library/Common/ServicesHelper.h"
 #include "Library/Constants.h"
 #include "Library/Data/DataCorruptedError.h"
+#include "Library/Platform/LocalGamesPlatform.h"
+#include "Library/Platform/StandInServices.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/GameHost.h"
 #include "Support/LogCapture.h"
@@ -349,8 +353,13 @@ TEST_F(OfficeUtilsTest, NotEnoughMoneyHasItsOwnTextsInDebt)
 // Buy the office and a workplace, take an order, come back after its duration, sell it.
 TEST_F(OfficeUtilsTest, ScenarioFromTheOfficeToASoldOrder)
 {
+    Library::Common::Context::ServicesHelper()->SignInServices([](bool) {});
+    game.AdvanceFrames(2);
     SetCash(8000);
     ASSERT_EQ(OfficeUtils::BuyOffice(), Result::Purchased);
+    game.AdvanceFrames(2);
+    const auto& games = *game.HostObject()->GetComponent<Library::Platform::StandInServices>()->Games();
+    EXPECT_DOUBLE_EQ(games.ProgressOf(AppConstants::AchievementOpenOffice()), 100.0);
     ASSERT_EQ(OfficeUtils::BuyWorkplace(*OfficeUtils::GetNextWorkplaceToBuy()), Result::Purchased);
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 0);
     EXPECT_EQ(PlayerStateContainer::GetEnergy(), 10000 - 2 * 50);
