@@ -4,8 +4,13 @@
 
 namespace Quorvane::Kestravon::Testing {
 
-LogCapture::LogCapture()
-    : sinkId_(Host::Log::AddSink([this](std::string_view line) {
+LogCapture::LogCapture(Threads threads)
+    : owner_(std::this_thread::get_id())
+    , threads_(threads)
+    , sinkId_(Host::Log::AddSink([this](std::string_view line) {
+          if (threads_ == Threads::This && std::this_thread::get_id() != owner_) {
+              return;
+          }
           std::lock_guard lock(mutex_);
           lines_.emplace_back(line);
       }))

@@ -2,14 +2,19 @@
 
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Quorvane::Kestravon::Testing {
 
-// Records every log line written while it lives, so a test can assert the sequence.
+// Records the log lines written while it lives, so a test can assert the sequence. By default only
+// the lines of the thread that made it: the store's worker thread logs its batches whenever it
+// runs, and an exact comparison must not depend on when that happens.
 class LogCapture {
 public:
-    LogCapture();
+    enum class Threads { This, All };
+
+    explicit LogCapture(Threads threads = Threads::This);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -22,6 +27,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
+    std::thread::id owner_;
+    Threads threads_;
     int sinkId_;
 };
 

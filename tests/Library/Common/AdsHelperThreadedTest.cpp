@@ -43,7 +43,7 @@ protected:
         driver.AdvanceFrames(2);
     }
 
-    Testing::LogCapture log;
+    Testing::LogCapture log {Testing::LogCapture::Threads::All};
     FunnelRecorder funnel;
     Host::HeadlessDriver driver;
     Host::Scene::Node& queueNode = driver.GetEngine().CreateNode("Queue");

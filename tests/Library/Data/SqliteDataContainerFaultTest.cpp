@@ -102,7 +102,7 @@ TEST(SqliteDataContainerFaultTest, AFileLockedByAnotherProcessDropsTheWritesAndP
     SqliteManager manager(path, QuickToGiveUp());
     PlainDataHelper helper;
     helper.Open(manager);
-    LogCapture log;
+    LogCapture log(LogCapture::Threads::All);
     helper.SetLong("cash", 100);
     helper.SetLong("exp", 5);
     helper.OnPause();
@@ -137,7 +137,7 @@ TEST(SqliteDataContainerFaultTest, AReadOnlyFileDropsTheWritesAndKeepsWhatItHold
     helper.Open(manager);
     EXPECT_EQ(helper.GetLong("cash"), 7);
 
-    LogCapture log;
+    LogCapture log(LogCapture::Threads::All);
     helper.SetLong("cash", 8);
     helper.OnPause();
     EXPECT_TRUE(log.HasLineStartingWith(FailureLine));
@@ -158,7 +158,7 @@ TEST(SqliteDataContainerFaultTest, AFullDatabaseDropsOnlyTheCommandsThatDoNotFit
     // No page may be added any more: changing the small row fits, a large text does not.
     manager.Execute("PRAGMA max_page_count = " + manager.QueryText("PRAGMA page_count"));
 
-    LogCapture log;
+    LogCapture log(LogCapture::Threads::All);
     container.Save(HashedLong("cash", 2, ""));
     container.Save(HashedString("essay", std::string(64 * 1024, 'x'), ""));
     container.Save(HashedLong("cash", 3, ""));

@@ -60,7 +60,7 @@ TEST_F(SqliteDataContainerTest, OnPauseLogsTheQueueBeforeAndAfter)
     for (int i = 0; i < 3; ++i) {
         container->Save(HashedLong("n" + std::to_string(i), i, ""));
     }
-    Testing::LogCapture log;
+    Testing::LogCapture log(Testing::LogCapture::Threads::All);
     container->OnPause();
     // Only OnPause's own lines: the writer thread logs its start whenever it gets to run.
     std::vector<std::string> pauseLines;
@@ -131,7 +131,7 @@ TEST_F(SqliteDataContainerTest, AFailingCommandIsLoggedAndDroppedAlone)
 {
     Guarded::CreateGuardedTable(manager);
     Start();
-    Testing::LogCapture log;
+    Testing::LogCapture log(Testing::LogCapture::Threads::All);
     container->Save(Guarded {1, 10});
     container->Save(Guarded {2, -1});
     container->Save(Guarded {3, 30});
@@ -157,7 +157,7 @@ TEST_F(SqliteDataContainerTest, OnDestroyDrainsTheQueueAndNothingQueuedLaterRuns
     for (int i = 0; i < 100; ++i) {
         container->Save(HashedLong("n" + std::to_string(i), i, ""));
     }
-    Testing::LogCapture log;
+    Testing::LogCapture log(Testing::LogCapture::Threads::All);
     container->OnDestroy();
     EXPECT_EQ(Longs().size(), 100u);
     EXPECT_TRUE(log.HasLineStartingWith("[SqliteDataContainer] OnDestroy start : commands left count = 100"));
