@@ -1,7 +1,15 @@
 #include "App/GameComponents.h"
 
+#include "App/Bank/BankComponents.h"
 #include "App/Coding/CodebaseHelper.h"
+#include "App/Coding/CodingComponents.h"
+#include "App/ConfCompetitions/ConfCompetitionComponents.h"
 #include "App/DevContext.h"
+#include "App/Help/HelpComponents.h"
+#include "App/Office/OfficeComponents.h"
+#include "App/PlayerState/PlayerStateComponents.h"
+#include "App/Room/RoomComponents.h"
+#include "App/Scene/SceneComponents.h"
 #include "App/View/BonusView.h"
 #include "Host/Controls/Controls.h"
 #include "Host/Scene/ComponentRegistry.h"
@@ -25,6 +33,14 @@ void RegisterGameComponents()
     registry.Register<Library::Common::SceneData>();
     registry.Register<Coding::CodebaseHelper>();
     registry.Register<View::BonusView>();
+    Scene::RegisterSceneComponents();
+    Room::RegisterRoomComponents();
+    Coding::RegisterCodingComponents();
+    PlayerState::RegisterPlayerStateComponents();
+    Help::RegisterHelpComponents();
+    Office::RegisterOfficeComponents();
+    Bank::RegisterBankComponents();
+    ConfCompetitions::RegisterConfCompetitionComponents();
 }
 
 } // namespace Quorvane::Kestravon::App

@@ -20,15 +20,6 @@ DialogsContainer::DialogsContainer(const DialogsContainer& other)
 
 DialogsContainer::~DialogsContainer() = default;
 
-void DialogsContainer::Describe(Host::Scene::TypeBuilder<DialogsContainer>& type)
-{
-    type.Name("DialogsContainer")
-        .Field("commonDialogLayout", &DialogsContainer::commonDialogLayout_)
-        .Field("progressLayout", &DialogsContainer::progressLayout_)
-        .Field("toastLayout", &DialogsContainer::toastLayout_)
-        .Field("canvas", &DialogsContainer::canvas_);
-}
-
 void DialogsContainer::OnCreate()
 {
     Controller();

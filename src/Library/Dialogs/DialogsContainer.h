@@ -59,7 +59,20 @@ public:
 
     void OnCreate() override;
 
-    static void Describe(Host::Scene::TypeBuilder<DialogsContainer>& type);
+    static void Describe(Host::Scene::TypeBuilder<DialogsContainer>& type)
+    {
+        DescribeContainer(type.Name("DialogsContainer"));
+    }
+
+protected:
+    // The layout fields every dialogs container has, for the Describe of derived containers.
+    template <typename T> static Host::Scene::TypeBuilder<T>& DescribeContainer(Host::Scene::TypeBuilder<T>& type)
+    {
+        return type.Field("commonDialogLayout", &DialogsContainer::commonDialogLayout_)
+            .Field("progressLayout", &DialogsContainer::progressLayout_)
+            .Field("toastLayout", &DialogsContainer::toastLayout_)
+            .Field("canvas", &DialogsContainer::canvas_);
+    }
 
 private:
     struct Held {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Library/Dialogs/DialogsContainer.h"
+
+#include <string>
+
+namespace Quorvane::Kestravon::App::Scene {
+
+// The dialogs of one scene: the common dialogs of the container, and one show operation per game
+// dialog. Each operation makes a fresh dialog from its template, hands it its data before it
+// starts, and shows it above the other dialogs of the scene. The template names have defaults
+// under "Dialogs/"; a scene layout may point a field at another template.
+//
+// Each screen of the game adds its operations and template fields in its own section below, so
+// that the sections stay apart.
+class SceneDialogs : public Host::Scene::ComponentOf<SceneDialogs, Library::Dialogs::DialogsContainer> {
+public:
+    // --- the frame: menu and income
+
+    // --- the player: statistics, look, new level
+
+    // --- coding: computer, program type, sale, auction
+
+    // --- purchases: purchase lists and tab dialogs
+
+    // --- office and bank
+
+    // --- events: lists, competitions, conferences, wins
+
+    static void Describe(Host::Scene::TypeBuilder<SceneDialogs>& type);
+
+private:
+    // Makes the dialog of type T from a template, ready for its data.
+    template <typename T> T& Make(const std::string& layout) { return CreateDialog<T>(layout); }
+
+    // --- the frame: template names
+
+    // --- the player: template names
+
+    // --- coding: template names
+
+    // --- purchases: template names
+
+    // --- office and bank: template names
+
+    // --- events: template names
+};
+
+} // namespace Quorvane::Kestravon::App::Scene
