@@ -7,6 +7,8 @@
 
 #include "App/DevContext.h"
 #include "App/GameComponents.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/Scene/SceneTable.h"
 #include "Host/Engine.h"
 #include "Host/HeadlessDriver.h"
 #include "Host/Log.h"
@@ -14,7 +16,6 @@
 #include "Host/Sdl/Display.h"
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Host/Sdl/WindowBackend.h"
-#include "Main/PlaceholderScreen.h"
 
 namespace Quorvane::Kestravon::Main {
 namespace {
@@ -62,12 +63,17 @@ int Program::Run(const ProgramOptions& options)
     }
 }
 
-void Program::StartGame(Host::Engine& engine)
+void Program::StartGame(Host::Engine& engine, const std::string& sceneName)
 {
     App::RegisterGameComponents();
     App::DevContext::CreateHostObject(engine);
-    PlaceholderScreen::Register(engine);
-    engine.LoadScene(PlaceholderScreen::SceneName);
+    if (!sceneName.empty()) {
+        engine.LoadScene(sceneName);
+        return;
+    }
+    // The host object has opened the store: the room the player lives in is known.
+    const auto room = App::Scene::SceneTable::Find(App::PlayerState::Upgrades::UpgradeUtils::GetCurrentRoom().Type);
+    engine.LoadScene(std::string(room ? room->sceneName : "Room1"));
 }
 
 int Program::RunHeadless(const ProgramOptions& options)
@@ -77,7 +83,7 @@ int Program::RunHeadless(const ProgramOptions& options)
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
     driver.GetEngine().SetDataFolder(options.dataDir);
-    StartGame(driver.GetEngine());
+    StartGame(driver.GetEngine(), options.scene);
     for (int frame = 0; frame < options.frames && !driver.GetEngine().QuitRequested(); ++frame) {
         driver.AdvanceFrames(1);
     }
@@ -101,7 +107,7 @@ int Program::RunWindow(const ProgramOptions& options)
     Host::Sdl::WindowBackend backend(resources, {});
     Host::Engine engine(backend, resources, settings);
     engine.SetDataFolder(options.dataDir);
-    StartGame(engine);
+    StartGame(engine, options.scene);
     using Clock = std::chrono::steady_clock;
     constexpr auto FrameBudget = std::chrono::microseconds(16667);
     constexpr float LongestFrameSeconds = 0.1F; // after a stall, time jumps no more than this

@@ -2,6 +2,8 @@
 
 #include "Main/ProgramOptions.h"
 
+#include <string>
+
 namespace Quorvane::Kestravon::Host {
 class Engine;
 }
@@ -16,8 +18,9 @@ public:
     static int Run(const ProgramOptions& options);
 
     // What every run starts with: the context's host object (kept across scenes; its data in
-    // the engine's data folder, in memory when it has none) and the first scene.
-    static void StartGame(Host::Engine& engine);
+    // the engine's data folder, in memory when it has none) and the first scene: the one named,
+    // else the player's current room.
+    static void StartGame(Host::Engine& engine, const std::string& sceneName = {});
 
 private:
     static int RunHeadless(const ProgramOptions& options);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "App/Scene/SceneTable.h"
+
 namespace Quorvane::Kestravon::Main {
 namespace {
 
@@ -22,8 +24,8 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
     bool dataDirGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool takesValue
-            = argument == "--data-dir" || argument == "--seed" || argument == "--frames" || argument == "--screenshot";
+        const bool takesValue = argument == "--data-dir" || argument == "--seed" || argument == "--frames"
+            || argument == "--screenshot" || argument == "--scene";
         if (takesValue && i + 1 == arguments.size()) {
             return argument + " needs a value";
         }
@@ -47,6 +49,12 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
             options.frames = frames;
         } else if (argument == "--screenshot") {
             options.screenshot = arguments[++i];
+        } else if (argument == "--scene") {
+            options.scene = arguments[++i];
+            if (!App::Scene::SceneTable::FindByScene(options.scene)) {
+                return "--scene needs one of " + App::Scene::SceneTable::SceneNames() + ", not \"" + options.scene
+                    + "\"";
+            }
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -66,10 +74,13 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
 
 const char* ProgramOptions::Usage()
 {
-    return "Usage: kestravon [--data-dir DIR] [--seed N] [--headless [--frames N] [--screenshot FILE.png]]\n"
+    return "Usage: kestravon [--data-dir DIR] [--seed N] [--scene NAME] [--headless [--frames N] [--screenshot "
+           "FILE.png]]\n"
            "  --data-dir DIR     where the save, settings and log live (default: $KESTRAVON_DATA_DIR,\n"
            "                     else $XDG_DATA_HOME/kestravon, else ~/.local/share/kestravon)\n"
            "  --seed N           a fixed random seed\n"
+           "  --scene NAME       start on this scene (Room1, Room2, Room3, Bank, Conference, Office, Shop,\n"
+           "                     Headquarters) instead of the player's current room\n"
            "  --headless         run without a window for N frames (default 120) and exit\n"
            "  --screenshot FILE  after a headless run, write the last frame as PNG\n";
 }

@@ -18,6 +18,7 @@ struct ProgramOptions {
     bool headless = false;
     int frames = 120; // frames a headless run plays
     std::filesystem::path screenshot; // written after a headless run; empty: none
+    std::string scene; // the scene to start on; empty: the player's current room
     bool help = false;
 
     // Reads the arguments (without the program name). Without --data-dir the data folder is

@@ -40,13 +40,15 @@ TEST(ProgramOptionsTest, TheDataFolderComesFromTheOptionThenTheEnvironment)
 TEST(ProgramOptionsTest, EveryOptionIsRead)
 {
     const auto parsed = ProgramOptions::Parse(
-        {"--seed", "18446744073709551615", "--headless", "--frames", "3", "--screenshot", "s.png"}, From({}));
+        {"--seed", "18446744073709551615", "--headless", "--frames", "3", "--screenshot", "s.png", "--scene", "Office"},
+        From({}));
     ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<ProgramOptions>(parsed);
     EXPECT_EQ(options.seed, 18446744073709551615ULL);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 3);
     EXPECT_EQ(options.screenshot, "s.png");
+    EXPECT_EQ(options.scene, "Office");
     EXPECT_FALSE(options.help);
     EXPECT_TRUE(std::get<ProgramOptions>(ProgramOptions::Parse({"--help"}, From({}))).help);
 }
@@ -67,6 +69,9 @@ TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong)
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--screenshot", "s.png"}, "--screenshot is written by a headless run: add --headless"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--scene", "Competition"},
+            "--scene needs one of Room1, Room2, Room3, Bank, Conference, Office, Shop, Headquarters, not "
+            "\"Competition\""},
     };
     for (const auto& c : cases) {
         const auto parsed = ProgramOptions::Parse(c.arguments, From({}));

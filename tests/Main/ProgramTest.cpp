@@ -38,6 +38,22 @@ TEST(ProgramTest, AHeadlessRunPlaysItsFramesLogsAndWritesTheScreenshot)
     EXPECT_NE(log.find("[Program] RunHeadless : 5 frames played"), std::string::npos) << log;
 }
 
+TEST(ProgramTest, TheGameStartsInThePlayersRoomUnlessAnotherSceneIsAsked)
+{
+    const std::pair<std::string, std::string> cases[] = {{"", "Room1"}, {"Bank", "Bank"}};
+    for (const auto& [asked, loaded] : cases) {
+        Testing::TempDir folder;
+        ProgramOptions options;
+        options.dataDir = folder.Path();
+        options.headless = true;
+        options.frames = 2;
+        options.scene = asked;
+        EXPECT_EQ(Program::Run(options), 0);
+        const auto log = ReadFile(options.dataDir / "kestravon.log");
+        EXPECT_NE(log.find("[Engine] LoadScene : " + loaded + "\n"), std::string::npos) << log;
+    }
+}
+
 TEST(ProgramTest, AnUnusableDataFolderOrScreenshotPathFails)
 {
     Testing::TempDir folder;

@@ -1,6 +1,13 @@
 #include "App/Scene/SceneComponents.h"
 
+#include "App/Rewards/IncomeDialog.h"
+#include "App/Scene/CamResizer.h"
+#include "App/Scene/CommonScene.h"
+#include "App/Scene/MenuDialog.h"
+#include "App/Scene/PanelScript.h"
+#include "App/Scene/PauseDialog.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/Scene/SplashBlocker.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 namespace Quorvane::Kestravon::App::Scene {
@@ -9,6 +16,13 @@ void RegisterSceneComponents()
 {
     auto& registry = Host::Scene::ComponentRegistry::Instance();
     registry.Register<SceneDialogs>();
+    registry.Register<CommonScene>();
+    registry.Register<PanelScript>();
+    registry.Register<MenuDialog>();
+    registry.Register<PauseDialog>();
+    registry.Register<CamResizer>();
+    registry.Register<SplashBlocker>();
+    registry.Register<Rewards::IncomeDialog>();
 }
 
 } // namespace Quorvane::Kestravon::App::Scene

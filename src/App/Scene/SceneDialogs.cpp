@@ -1,6 +1,9 @@
 #include "App/Scene/SceneDialogs.h"
 
 // --- the frame: includes
+#include "App/Rewards/IncomeDialog.h"
+#include "App/Scene/MenuDialog.h"
+#include "Host/Log.h"
 
 // --- the player: includes
 
@@ -18,6 +21,8 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
 {
     DescribeContainer(type.Name("SceneDialogs"));
     // --- the frame: fields
+    type.Field("menuDialog", &SceneDialogs::menuDialogLayout_)
+        .Field("incomeDialog", &SceneDialogs::incomeDialogLayout_);
 
     // --- the player: fields
 
@@ -31,6 +36,16 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
 }
 
 // --- the frame: operations
+void SceneDialogs::ShowMenuDialog()
+{
+    Host::Log::Write("[SceneDialogs] ShowMenuDialog : True");
+    ShowDialog(Make<MenuDialog>(menuDialogLayout_).GetNode());
+}
+
+void SceneDialogs::ShowIncomeDialog()
+{
+    ShowDialog(Make<Rewards::IncomeDialog>(incomeDialogLayout_).GetNode());
+}
 
 // --- the player: operations
 

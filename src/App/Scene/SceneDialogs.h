@@ -16,6 +16,8 @@ namespace Quorvane::Kestravon::App::Scene {
 class SceneDialogs : public Host::Scene::ComponentOf<SceneDialogs, Library::Dialogs::DialogsContainer> {
 public:
     // --- the frame: menu and income
+    void ShowMenuDialog();
+    void ShowIncomeDialog();
 
     // --- the player: statistics, look, new level
 
@@ -34,6 +36,8 @@ private:
     template <typename T> T& Make(const std::string& layout) { return CreateDialog<T>(layout); }
 
     // --- the frame: template names
+    std::string menuDialogLayout_ = "Dialogs/MenuDialog";
+    std::string incomeDialogLayout_ = "Dialogs/IncomeDialog";
 
     // --- the player: template names
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Library/Dialogs/Dialog.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace Quorvane::Kestravon::Host::Controls {
+class Button;
+class Text;
+} // namespace Quorvane::Kestravon::Host::Controls
+
+namespace Quorvane::Kestravon::App::Rewards {
+
+// Hands over what the published games earned while the player was away: into the bank as it
+// is, or twice as much after a video. Either way the earnings clock restarts; closing the
+// dialog otherwise leaves the clock, so the same days count again next time.
+class IncomeDialog : public Host::Scene::ComponentOf<IncomeDialog, Library::Dialogs::Dialog> {
+public:
+    static constexpr std::string_view GameLastEarningsValue = "game_earnings_money";
+    // Every game earning ever offered, for the statistics.
+    static constexpr std::string_view GameTotalAmountValue = "game_total_amount_money";
+    static constexpr std::string_view GameMoneyEarningsTime = "game_earnings_time_3";
+
+    std::int64_t Sum() const { return sum_; }
+
+    void GetMoney();
+    void ShowVideo();
+
+    void OnCreate() override;
+    void CheckLayout() const override;
+
+    static void Describe(Host::Scene::TypeBuilder<IncomeDialog>& type);
+
+private:
+    void OnVideoShown();
+    void Collect(std::int64_t amount);
+
+    Host::Controls::Button* getButton_ = nullptr;
+    Host::Controls::Button* videoButton_ = nullptr;
+    Host::Controls::Text* valueText_ = nullptr;
+    std::int64_t sum_ = 0;
+};
+
+} // namespace Quorvane::Kestravon::App::Rewards

@@ -1,0 +1,13 @@
+#include "App/Scene/CamResizer.h"
+
+#include "Host/Engine.h"
+#include "Library/View/ViewUtils.h"
+
+namespace Quorvane::Kestravon::App::Scene {
+
+void CamResizer::Start()
+{
+    GetEngine().Camera().SetOrthographicSize(Library::View::ViewUtils::GetScreenHalfHeight());
+}
+
+} // namespace Quorvane::Kestravon::App::Scene

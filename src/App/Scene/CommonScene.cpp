@@ -1,0 +1,352 @@
+#include "App/Scene/CommonScene.h"
+
+#include "App/ConfCompetitions/ConfCompetitionUtils.h"
+#include "App/Help/HelpUtils.h"
+#include "App/Helpers/LevelsContainer.h"
+#include "App/Office/OfficeUtils.h"
+#include "App/PlayerState/Recreations/RecreationUtils.h"
+#include "App/PlayerState/TimeUtils.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/Scene/FrameConnections.h"
+#include "App/Scene/PanelScript.h"
+#include "App/Scene/PauseDialog.h"
+#include "App/Scene/SceneAddresses.h"
+#include "App/Scene/SceneDialogs.h"
+#include "App/Scene/SceneTable.h"
+#include "Host/Clock.h"
+#include "Host/Controls/Button.h"
+#include "Host/Engine.h"
+#include "Host/Layouts/LayoutLibrary.h"
+#include "Host/Log.h"
+#include "Host/Services/Platform.h"
+#include "Library/Common/Context.h"
+#include "Library/Common/MusicPlayer.h"
+#include "Library/Common/SoundPlayer.h"
+#include "Library/Data/DataHelper.h"
+#include "Library/Dialogs/ThreeButtonDialog.h"
+#include "Library/L10n/LocaleHelper.h"
+#include "Library/L10n/TextHelper.h"
+#include "Library/Messenger.h"
+#include "Library/View/LocalizedImage.h"
+#include "Library/View/LocalizedText.h"
+
+#include <stdexcept>
+
+namespace Quorvane::Kestravon::App::Scene {
+namespace {
+
+constexpr std::string_view LevelUpMessage = "PLAYER_LEVEL_UP";
+constexpr std::string_view HospitalizedMessage = "PLAYER_HOSPITALIZED";
+constexpr std::string_view EarnedByGameMessage = "EARNED_BY_GAME";
+
+void PlaySound(const char* name)
+{
+    if (auto* sounds = Library::Common::Context::SoundPlayer()) {
+        sounds->PlaySound(name, 1.0f);
+    }
+}
+
+Library::Data::DataHelper& Store()
+{
+    Library::Data::DataHelper* store = Library::Common::Context::DataHelper();
+    if (store == nullptr) {
+        throw std::logic_error("[CommonScene] no data helper is installed");
+    }
+    return *store;
+}
+
+std::vector<std::pair<std::string, SceneType>> SceneTypeFieldNames()
+{
+    std::vector<std::pair<std::string, SceneType>> names;
+    for (const auto& row : SceneTypeNames) {
+        names.emplace_back(std::string(row.Name), row.Value);
+    }
+    return names;
+}
+
+} // namespace
+
+CommonScene* CommonScene::Of(const Host::Scene::Node& node)
+{
+    return node.GetComponentInParent<CommonScene>();
+}
+
+void CommonScene::Describe(Host::Scene::TypeBuilder<CommonScene>& type)
+{
+    type.Name("CommonScene")
+        .Enum("sceneType", &CommonScene::sceneType_, SceneTypeFieldNames())
+        .Field("idleTimeLimit", &CommonScene::idleTimeLimit_)
+        .Field("pauseMenuLayout", &CommonScene::pauseMenuLayout_);
+}
+
+void CommonScene::OnCreate()
+{
+    Host::Services::Platform::KeepScreenAwake(GetEngine(), true);
+    InvokeRepeating([this] { SpentTimeInGame(); }, SpentInGameTimeIntervalSec, SpentInGameTimeIntervalSec);
+    Library::Messenger::AddListener(LevelUpMessage, Library::OnBroadcast(this, &CommonScene::ShowNewLevelDialog));
+    Library::Messenger::AddListener(
+        HospitalizedMessage, Library::OnBroadcast(this, &CommonScene::ShowHospitalizeDialog));
+    Library::Messenger::AddListener(
+        EarnedByGameMessage, Library::OnBroadcast(this, &CommonScene::ShowEarnByGameDialog));
+}
+
+void CommonScene::OnDestroy()
+{
+    Library::Messenger::RemoveListener(LevelUpMessage, Library::OnBroadcast(this, &CommonScene::ShowNewLevelDialog));
+    Library::Messenger::RemoveListener(
+        HospitalizedMessage, Library::OnBroadcast(this, &CommonScene::ShowHospitalizeDialog));
+    Library::Messenger::RemoveListener(
+        EarnedByGameMessage, Library::OnBroadcast(this, &CommonScene::ShowEarnByGameDialog));
+}
+
+void CommonScene::Start()
+{
+    lastUi_ = GetEngine().Time().TimeSinceStart();
+    CreatePauseMenu();
+    if (Store().GetLong(PlayerViewDialogShownPref) <= 0) {
+        FrameConnections::ShowFirstPlayerView(*this);
+    }
+    SetupButtonSounds();
+    if (sceneType_ == SceneType::Headquarter) {
+        if (PanelScript* panel = GetNode().GetComponentInChildren<PanelScript>()) {
+            panel->UpdateAlert(false);
+        }
+    }
+    PlaySceneMusic();
+    CheckHeadquarterTaskByTime();
+}
+
+void CommonScene::Update()
+{
+    Host::Engine& engine = GetEngine();
+    if (engine.Input().BackPressed()) {
+        OnBackKey();
+    }
+    const double now = engine.Time().TimeSinceStart();
+    if (engine.Input().AnyKeyDown()) {
+        idle_ = false;
+        lastUi_ = now;
+    }
+    if (idle_ || now - lastUi_ <= static_cast<double>(idleTimeLimit_)) {
+        return;
+    }
+    if (FrameConnections::AnyTapperActive()) {
+        lastUi_ = now;
+        return;
+    }
+    idle_ = true;
+    engine.Time().SetTimeScale(0.0f);
+    if (pauseMenu_ != nullptr) {
+        pauseMenu_->GetNode().SetAsLastSibling();
+        pauseMenu_->GetNode().SetActive(true);
+    }
+}
+
+void CommonScene::OnFocusChanged(bool hasFocus)
+{
+    auto& store = Store();
+    if (!hasFocus) {
+        store.SetLong(PauseTimePref, Host::Clock::UtcNowTicks());
+        return;
+    }
+    const std::int64_t pausedAt = store.GetLong(PauseTimePref);
+    if (pausedAt > 0) {
+        PlayerState::TimeUtils::SpentTimeOutGame(Host::Clock::UtcNowTicks() - pausedAt);
+    }
+}
+
+void CommonScene::ChangeScene(SceneType sceneType)
+{
+    const auto entry = SceneTable::Find(sceneType);
+    if (!entry) {
+        throw std::invalid_argument("sceneType");
+    }
+    auto& settings = GetEngine().Settings();
+    settings.SetInt(ChangeScenesCountPref, settings.GetInt(ChangeScenesCountPref) + 1);
+    GetEngine().LoadScene(std::string(entry->sceneName));
+}
+
+void CommonScene::StopWaitForShowDialog()
+{
+    StopRoutine(waitForShowDialog_);
+    waitForShowDialog_ = {};
+    waitForShowDialogStarted_ = false;
+}
+
+void CommonScene::ChangeIdleState(bool idle)
+{
+    idle_ = idle;
+    if (pauseMenu_ != nullptr) {
+        pauseMenu_->GetNode().SetActive(idle);
+    }
+}
+
+void CommonScene::OnBackKey()
+{
+    if (!SceneTable::IsRoom(sceneType_)) {
+        ChangeScene(PlayerState::Upgrades::UpgradeUtils::GetCurrentRoom().Type);
+        return;
+    }
+    SceneDialogs* dialogs = Dialogs();
+    if (closeDialogOpen_ || dialogs == nullptr) {
+        return;
+    }
+    closeDialogOpen_ = true;
+    auto& question = dialogs->ShowTwoButtonsDialog(
+        "game_close_title", "game_close_text", [this] { Quit(); }, [this] { closeDialogOpen_ = false; });
+    // Closed any other way, the question may be asked again.
+    question.AddHiddenHandler([this](Host::Scene::Node&) { closeDialogOpen_ = false; }, nullptr, LifeToken());
+}
+
+void CommonScene::OnLanguageChanged()
+{
+    using Inactive = Host::Scene::Node::Inactive;
+    for (auto* text : GetNode().GetComponentsInChildren<Library::View::LocalizedText>(Inactive::Include)) {
+        text->UpdateText();
+    }
+    for (auto* image : GetNode().GetComponentsInChildren<Library::View::LocalizedImage>(Inactive::Include)) {
+        image->Refresh();
+    }
+}
+
+void CommonScene::ShowAboutUs()
+{
+    ShowWebPage();
+}
+
+void CommonScene::ShowWebPage()
+{
+    Host::Services::Platform::OpenUrl(GetEngine(), SceneAddresses::WebPage(GetEngine().Settings()));
+}
+
+void CommonScene::ShowSocialPage()
+{
+    const auto* locales = Library::Common::Context::LocaleHelper();
+    const std::string localeKey = locales != nullptr ? locales->GetCurrentLocaleKey() : std::string();
+    Host::Services::Platform::OpenUrl(GetEngine(), SceneAddresses::SocialPage(GetEngine().Settings(), localeKey));
+}
+
+void CommonScene::ShareScreenshot()
+{
+    const std::string text
+        = Library::L10n::TextHelper::GetText("share_text") + " " + SceneAddresses::StorePage(GetEngine().Settings());
+    Host::Services::Platform::Share(GetEngine(), text);
+}
+
+void CommonScene::Quit()
+{
+    Host::Services::Platform::Quit(GetEngine());
+}
+
+SceneDialogs* CommonScene::Dialogs() const
+{
+    return GetNode().GetComponentInChildren<SceneDialogs>();
+}
+
+bool CommonScene::DialogOrHelpOnScreen() const
+{
+    const SceneDialogs* dialogs = Dialogs();
+    return (dialogs != nullptr && dialogs->CheckDialogs()) || FrameConnections::HelpOnScreen(*this);
+}
+
+void CommonScene::SpentTimeInGame()
+{
+    PlayerState::TimeUtils::SpentTimeInGame(SpentInGameTicks);
+}
+
+void CommonScene::CreatePauseMenu()
+{
+    Host::Scene::Node& node = GetEngine().Layouts().Instantiate(pauseMenuLayout_, &GetNode());
+    pauseMenu_ = node.GetComponent<PauseDialog>();
+    if (pauseMenu_ == nullptr) {
+        node.Destroy();
+        throw std::runtime_error("[CommonScene] the layout \"" + pauseMenuLayout_ + "\" has no PauseDialog");
+    }
+    node.SetAsLastSibling();
+    node.SetActive(false);
+}
+
+void CommonScene::SetupButtonSounds()
+{
+    for (auto* button :
+        GetNode().GetComponentsInChildren<Host::Controls::Button>(Host::Scene::Node::Inactive::Include)) {
+        button->OnDown.Add([] { PlaySound("ui_click1"); }, button->LifeToken());
+    }
+}
+
+void CommonScene::PlaySceneMusic()
+{
+    auto* music = Library::Common::Context::MusicPlayer();
+    if (music == nullptr) {
+        return;
+    }
+    using Channel = Library::Common::MusicPlayer::Channel;
+    music->PlayMusic("devtheme", Channel::Music, 0.5f);
+    if (const auto entry = SceneTable::Find(sceneType_)) {
+        music->PlayMusic(std::string(entry->ambientSound), Channel::Ambient, 0.2f);
+    }
+}
+
+void CommonScene::CheckHeadquarterTaskByTime()
+{
+    using Help::HelpType;
+    if (!Help::HelpUtils::IsHelpShown(HelpType::HELP_38_ROOM_BASE_HELP_COMPLETE)) {
+        return;
+    }
+    const SceneDialogs* dialogs = Dialogs();
+    if ((dialogs != nullptr && dialogs->CheckDialogs()) || Store().GetLong(Office::OfficeUtils::OfficePref) != 1) {
+        return;
+    }
+    if (!ConfCompetitions::ConfCompetitionUtils::SetNewConfCompetitionByTime()) {
+        return;
+    }
+    FrameConnections::AnnounceHeadquarterTask(*this, FrameConnections::Announce::Always);
+}
+
+void CommonScene::ShowNewLevelDialog()
+{
+    Host::Log::Write(
+        "[CommonScene] ShowNewLevelDialog : " + std::to_string(Helpers::LevelsContainer::GetCurrentLevel().Number()));
+    FrameConnections::ShowNewLevel(*this);
+    PlaySound("fx_levelup2");
+}
+
+void CommonScene::ShowHospitalizeDialog()
+{
+    PlaySound("fx_health_low");
+    if (SceneDialogs* dialogs = Dialogs()) {
+        dialogs->ShowOneButtonDialog("player_hospitalized_title", std::nullopt, "player_hospitalized_message",
+            Library::L10n::TextArguments {PlayerState::Recreations::RecreationUtils::GetHospitalizePrice()}, [] {});
+    }
+}
+
+void CommonScene::ShowEarnByGameDialog()
+{
+    if (!DialogOrHelpOnScreen()) {
+        if (SceneDialogs* dialogs = Dialogs()) {
+            dialogs->ShowIncomeDialog();
+        }
+        return;
+    }
+    if (waitForShowDialogStarted_) {
+        return;
+    }
+    waitForShowDialogStarted_ = true;
+    OpenIncomeDialogWhenFree();
+}
+
+void CommonScene::OpenIncomeDialogWhenFree()
+{
+    waitForShowDialog_ = StartRoutine(Host::Scene::Routine::Loop([this] {
+        if (DialogOrHelpOnScreen()) {
+            return Host::Scene::Wait::GameSeconds(1.0f);
+        }
+        waitForShowDialogStarted_ = false;
+        if (SceneDialogs* dialogs = Dialogs()) {
+            dialogs->ShowIncomeDialog();
+        }
+        return Host::Scene::Wait::Done();
+    }));
+}
+
+} // namespace Quorvane::Kestravon::App::Scene

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "App/PlayerState/PlayerViewUtils.h"
+#include "App/Scene/SceneType.h"
+#include "Host/Scene/ComponentRegistry.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace Quorvane::Kestravon::App::Scene {
+
+class PauseDialog;
+class SceneDialogs;
+
+// The frame every scene carries, on the scene's root: the one-second game clock, the scene's
+// music, the level-up, hospital and game-earnings pop-ups, the idle pause, the back key, focus
+// changes (time away) and the change to another scene. Its scene type comes from the layout.
+class CommonScene : public Host::Scene::ComponentOf<CommonScene> {
+public:
+    // UTC ticks at which the game last lost focus.
+    static constexpr std::string_view PauseTimePref = "app_pause_time";
+    static constexpr float SpentInGameTimeIntervalSec = 1.0f;
+    static constexpr std::int64_t SpentInGameTicks = 10000000;
+    static constexpr const char* ChangeScenesCountPref = "change_scenes_count";
+    static constexpr std::string_view PlayerViewDialogShownPref = PlayerState::PlayerViewUtils::DialogShownPrefName;
+    static constexpr float DefaultIdleTimeLimit = 120.0f;
+
+    // The frame of the scene that holds node (found from the node up), or nullptr.
+    static CommonScene* Of(const Host::Scene::Node& node);
+
+    SceneType GetSceneType() const { return sceneType_; }
+    void SetSceneType(SceneType type) { sceneType_ = type; }
+
+    // Counts the change in the host preference and loads the place's scene. Competition and
+    // values without a scene throw std::invalid_argument naming "sceneType" and load nothing.
+    void ChangeScene(SceneType sceneType);
+    void StopWaitForShowDialog();
+    // Clears the idle pause and hides the pause screen (the resume button has restarted time).
+    void ChangeIdleState(bool idle);
+    void OnBackKey();
+    void OnLanguageChanged();
+    void ShowAboutUs();
+    void ShowWebPage();
+    void ShowSocialPage();
+    void ShareScreenshot();
+    void Quit();
+
+    bool Idle() const { return idle_; }
+    bool CloseDialogOpen() const { return closeDialogOpen_; }
+    bool WaitForShowDialogStarted() const { return waitForShowDialogStarted_; }
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnFocusChanged(bool hasFocus) override;
+
+    static void Describe(Host::Scene::TypeBuilder<CommonScene>& type);
+
+private:
+    SceneDialogs* Dialogs() const;
+    bool DialogOrHelpOnScreen() const;
+    void SpentTimeInGame();
+    void CreatePauseMenu();
+    void SetupButtonSounds();
+    void PlaySceneMusic();
+    void CheckHeadquarterTaskByTime();
+    void ShowNewLevelDialog();
+    void ShowHospitalizeDialog();
+    void ShowEarnByGameDialog();
+    void OpenIncomeDialogWhenFree();
+
+    SceneType sceneType_ = SceneType::Room1;
+    float idleTimeLimit_ = DefaultIdleTimeLimit;
+    std::string pauseMenuLayout_ = "Dialogs/PauseDialog";
+    PauseDialog* pauseMenu_ = nullptr;
+    double lastUi_ = 0.0;
+    bool idle_ = false;
+    bool closeDialogOpen_ = false;
+    bool waitForShowDialogStarted_ = false;
+    Host::Scene::RoutineHandle waitForShowDialog_;
+};
+
+} // namespace Quorvane::Kestravon::App::Scene

@@ -1,0 +1,43 @@
+#include "App/Scene/FrameConnections.h"
+
+#include "App/Help/HelpUtils.h"
+#include "App/Scene/CommonScene.h"
+#include "App/Scene/PanelScript.h"
+
+namespace Quorvane::Kestravon::App::Scene {
+
+void FrameConnections::ShowFirstPlayerView(CommonScene& /*scene*/)
+{
+}
+
+void FrameConnections::ShowNewLevel(CommonScene& /*scene*/)
+{
+}
+
+bool FrameConnections::HelpOnScreen(const CommonScene& /*scene*/)
+{
+    return false;
+}
+
+bool FrameConnections::AnyTapperActive()
+{
+    return false;
+}
+
+void FrameConnections::AnnounceHeadquarterTask(CommonScene& scene, Announce /*announce*/)
+{
+    Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK, false);
+    if (PanelScript* panel = scene.GetNode().GetComponentInChildren<PanelScript>()) {
+        panel->UpdateAlert();
+    }
+}
+
+void FrameConnections::ShowStartHelp(SceneDialogs& /*dialogs*/)
+{
+}
+
+void FrameConnections::RefreshOffice(CommonScene& /*scene*/)
+{
+}
+
+} // namespace Quorvane::Kestravon::App::Scene

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Quorvane::Kestravon::App::Scene {
+
+class CommonScene;
+class SceneDialogs;
+
+// What the frame asks of screens that other parts of the game provide: the player's look and
+// new-level dialogs, the tutorial view, the coding screen's automatic tappers, the
+// headquarters' task, the rooms' start-up tutorial and the office. Kept in one place so that the frame's own rules read
+// without them.
+class FrameConnections {
+public:
+    FrameConnections() = delete;
+
+    enum class Announce { Always, OutsideHeadquarters };
+
+    // The first start's look dialog, before the player has chosen a look.
+    static void ShowFirstPlayerView(CommonScene& scene);
+    static void ShowNewLevel(CommonScene& scene);
+    // A tutorial step is on screen in the scene.
+    static bool HelpOnScreen(const CommonScene& scene);
+    // An automatic tapper is running (it keeps the game from pausing for idleness).
+    static bool AnyTapperActive();
+    // A new headquarters task was set: its tutorial step is offered again (and shown, unless
+    // only outside the headquarters is asked for and this is the headquarters), the
+    // headquarters shows the task, and the panel's marks follow.
+    static void AnnounceHeadquarterTask(CommonScene& scene, Announce announce);
+    // After a cloud load: the scene's start-up tutorial again, where the scene has one.
+    static void ShowStartHelp(SceneDialogs& dialogs);
+    // After starting over: the office shows the fresh state when it is the scene on screen.
+    static void RefreshOffice(CommonScene& scene);
+};
+
+} // namespace Quorvane::Kestravon::App::Scene

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Host/Scene/ComponentRegistry.h"
+
+namespace Quorvane::Kestravon::Host::Controls {
+class Button;
+}
+
+namespace Quorvane::Kestravon::App::Scene {
+
+// The pause screen of the idle pause. Unlike the game's dialogs it is made once per scene and
+// kept: the frame shows it when the game pauses, and the resume button restarts time.
+class PauseDialog : public Host::Scene::ComponentOf<PauseDialog> {
+public:
+    void Resume();
+
+    void OnCreate() override;
+    // Every time the pause screen comes up.
+    void OnEnable() override;
+
+    static void Describe(Host::Scene::TypeBuilder<PauseDialog>& type);
+
+private:
+    Host::Controls::Button* resumeButton_ = nullptr;
+};
+
+} // namespace Quorvane::Kestravon::App::Scene

@@ -1,0 +1,166 @@
+#include "App/Scene/CommonScene.h"
+
+#include "App/Coding/ProgrammUtils.h"
+#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/TimeUtils.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/Rewards/IncomeDialog.h"
+#include "App/Scene/SceneFixture.h"
+#include "Host/Clock.h"
+#include "Library/Constants.h"
+#include "Library/Messenger.h"
+#include "Support/LogCapture.h"
+
+#include <stdexcept>
+
+namespace Quorvane::Kestravon::App::Scene {
+namespace {
+
+using PlayerState::TimeUtils;
+
+class CommonSceneTest : public Testing::SceneFixture {
+protected:
+    // Seconds without any input, in frames short enough to stay under the engine's cap.
+    void Wait(float seconds) { game.Driver().AdvanceSeconds(seconds, 0.25f); }
+    bool PauseShown() { return game.Driver().IsVisible(At("PauseDialog")); }
+};
+
+TEST_F(CommonSceneTest, EveryPlaceLoadsItsSceneWithItsTypeAndAmbience)
+{
+    struct Case {
+        SceneType type;
+        const char* scene;
+        const char* ambience;
+    };
+    const Case cases[] = {
+        {SceneType::Room1, "Room1", "amb_1_home2"},
+        {SceneType::Room2, "Room2", "amb_1_home2"},
+        {SceneType::Room3, "Room3", "amb_1_home2"},
+        {SceneType::Bank, "Bank", "amb_3_bank"},
+        {SceneType::Conference, "Conference", "amb_5_hackeshall"},
+        {SceneType::Office, "Office", "amb_4_office"},
+        {SceneType::Shop, "Shop", "amb_2_shop"},
+        {SceneType::Headquarter, "Headquarters", "amb_6_military"},
+    };
+    Open("Room1");
+    for (const auto& c : cases) {
+        Frame().ChangeScene(c.type);
+        game.AdvanceFrames(2);
+        scene = c.scene;
+        ASSERT_NE(game.Engine().Find(c.scene), nullptr) << c.scene;
+        EXPECT_EQ(Frame().GetSceneType(), c.type) << c.scene;
+        EXPECT_GE(TimesPlayed(c.ambience), 1) << c.scene;
+    }
+    EXPECT_EQ(TimesPlayed("devtheme"), 1) << "the music goes on from scene to scene";
+    EXPECT_EQ(game.Engine().Settings().GetInt(CommonScene::ChangeScenesCountPref), 8);
+}
+
+TEST_F(CommonSceneTest, ACompetitionHasNoSceneToChangeTo)
+{
+    Open("Bank");
+    const auto requested = game.ScenesRequested().size();
+    EXPECT_THROW(Frame().ChangeScene(SceneType::Competition), std::invalid_argument);
+    EXPECT_THROW(Frame().ChangeScene(static_cast<SceneType>(42)), std::invalid_argument);
+    EXPECT_EQ(game.ScenesRequested().size(), requested);
+    EXPECT_EQ(game.Engine().Settings().GetInt(CommonScene::ChangeScenesCountPref), 0);
+}
+
+TEST_F(CommonSceneTest, EachSecondOfPlayIsAMinuteOnTheGameClock)
+{
+    Open("Room1");
+    const auto before = TimeUtils::GetGameTicks();
+    Wait(3.0f);
+    EXPECT_EQ(TimeUtils::GetGameTicks() - before, 3 * 60 * Library::Constants::TicksPerSecond);
+}
+
+TEST_F(CommonSceneTest, TwoMinutesWithoutInputPauseTheGameUntilResumed)
+{
+    Open("Room1");
+    Wait(100.0f);
+    game.Driver().PressKey(Host::Input::Key::Space);
+    Wait(100.0f);
+    EXPECT_FALSE(Frame().Idle()) << "a key press restarts the idle clock";
+    Wait(21.0f);
+    EXPECT_TRUE(Frame().Idle());
+    EXPECT_EQ(game.Engine().Time().TimeScale(), 0.0f);
+    ASSERT_TRUE(PauseShown());
+    EXPECT_EQ(TimesPlayed("ui_pause2"), 1);
+
+    const auto clock = TimeUtils::GetGameTicks();
+    game.Driver().PressKey(Host::Input::Key::Space);
+    Wait(5.0f);
+    EXPECT_TRUE(PauseShown()) << "only the resume button ends the pause";
+    EXPECT_EQ(TimeUtils::GetGameTicks(), clock) << "no game time passes while paused";
+
+    game.Driver().Tap(At("PauseDialog/Panel/Resume"));
+    EXPECT_FALSE(PauseShown());
+    EXPECT_EQ(game.Engine().Time().TimeScale(), 1.0f);
+    Wait(2.0f);
+    EXPECT_GT(TimeUtils::GetGameTicks(), clock);
+}
+
+TEST_F(CommonSceneTest, TheBackKeyLeadsHomeFromElsewhereAndAsksOnceBeforeQuittingAtHome)
+{
+    Open("Bank");
+    game.Driver().PressBack();
+    EXPECT_EQ(game.ScenesRequested().back(), "Room1");
+
+    Open("Room1");
+    game.Driver().PressBack();
+    game.Driver().PressBack();
+    EXPECT_EQ(OpenDialogs(), 1u);
+    Answer("Negative");
+    EXPECT_FALSE(Frame().CloseDialogOpen());
+    game.Driver().PressBack();
+    Answer("Positive");
+    EXPECT_TRUE(game.Engine().QuitRequested());
+}
+
+TEST_F(CommonSceneTest, TimeAwayIsAppliedWhenTheGameComesBack)
+{
+    Testing::LogCapture log;
+    Open("Room1");
+    game.Driver().LoseFocus();
+    EXPECT_EQ(Store().GetLong(CommonScene::PauseTimePref), game.ClockTicks());
+    game.AdvanceClock(3 * Library::Constants::TicksPerDay);
+    game.Driver().RegainFocus();
+    EXPECT_TRUE(log.HasLineStartingWith(
+        "[TimeUtils] SpentTimeOutGame : " + std::to_string(3 * Library::Constants::TicksPerDay)));
+}
+
+TEST_F(CommonSceneTest, GameEarningsWaitForAFreeScreen)
+{
+    Open("Room1");
+    Store().SetLong(Rewards::IncomeDialog::GameLastEarningsValue, 300);
+    Dialogs().ShowOneButtonDialog("game_close_title", "game_close_text", [] {});
+    Library::Messenger::Broadcast("EARNED_BY_GAME");
+    Library::Messenger::Broadcast("EARNED_BY_GAME");
+    EXPECT_TRUE(Frame().WaitForShowDialogStarted());
+    Wait(3.0f);
+    EXPECT_FALSE(game.Engine().Find(At("IncomeDialog")));
+
+    Answer("Neutral");
+    Wait(1.5f);
+    EXPECT_TRUE(game.Driver().IsVisible(At("IncomeDialog")));
+    EXPECT_EQ(OpenDialogs(), 1u) << "one wait, one income dialog";
+    EXPECT_FALSE(Frame().WaitForShowDialogStarted());
+}
+
+TEST_F(CommonSceneTest, HospitalAndLevelUpAreAnnounced)
+{
+    Testing::LogCapture log;
+    Open("Room1");
+    Library::Messenger::Broadcast("PLAYER_HOSPITALIZED");
+    game.AdvanceFrames(1);
+    EXPECT_EQ(TimesPlayed("fx_health_low"), 1);
+    EXPECT_EQ(game.Driver().TextOf(At("CommonDialog/Panel/Header/Title")), "Hospital");
+    EXPECT_NE(game.Driver().TextOf(At("CommonDialog/Panel/Message")).find("50$"), std::string::npos)
+        << game.Driver().TextOf(At("CommonDialog/Panel/Message"));
+
+    PlayerState::PlayerStateContainer::AddExp(1000000);
+    EXPECT_EQ(TimesPlayed("fx_levelup2"), 1);
+    EXPECT_TRUE(log.HasLineStartingWith("[CommonScene] ShowNewLevelDialog : "));
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::Scene

@@ -1,0 +1,64 @@
+#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/Rewards/IncomeDialog.h"
+#include "App/Scene/CommonScene.h"
+#include "App/Scene/SceneDialogs.h"
+#include "Host/Engine.h"
+#include "Host/Render/PngHeader.h"
+#include "Host/Sdl/HeadlessScreen.h"
+#include "Library/Common/Context.h"
+#include "Library/Data/DataHelper.h"
+#include "Main/Program.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace Quorvane::Kestravon::App::Scene {
+namespace {
+
+// The frame drawn as a player sees it: the top panel over a room, the menu, the income dialog
+// and the pause screen. The pictures go to the folder named by KESTRAVON_SHOTS_DIR when it is
+// set, so that they can be looked at; otherwise into a temporary folder.
+TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
+{
+    Kestravon::Testing::TempDir folder;
+    const char* shots = std::getenv("KESTRAVON_SHOTS_DIR");
+    const std::filesystem::path out = shots != nullptr ? std::filesystem::path(shots) : folder.Path();
+    Host::HeadlessDriver::Options options;
+    options.settingsFile = folder.Path() / "settings.json";
+    Host::Sdl::HeadlessScreen screen(std::move(options));
+    auto& driver = screen.Driver();
+    driver.GetEngine().SetDataFolder(folder.Path());
+    Main::Program::StartGame(driver.GetEngine(), "Room1");
+    driver.AdvanceFrames(1);
+    auto& store = *Library::Common::Context::DataHelper();
+    store.SetLong(CommonScene::PlayerViewDialogShownPref, 1);
+    PlayerState::PlayerStateContainer::AddExp(250);
+    driver.AdvanceSeconds(2.5f);
+    auto& dialogs = *driver.GetEngine().Find("Room1")->GetComponent<SceneDialogs>();
+
+    const std::pair<const char*, std::function<void()>> shotsToTake[] = {
+        {"frame-room1.png", [] {}},
+        {"frame-menu.png", [&dialogs] { dialogs.ShowMenuDialog(); }},
+        {"frame-income.png",
+            [&store, &dialogs] {
+                store.SetLong(Rewards::IncomeDialog::GameLastEarningsValue, 12480);
+                dialogs.ShowIncomeDialog();
+            }},
+        {"frame-pause.png", [&driver] { driver.AdvanceSeconds(125.0f, 0.25f); }},
+    };
+    for (const auto& [name, show] : shotsToTake) {
+        show();
+        driver.AdvanceFrames(2);
+        ASSERT_TRUE(driver.RenderPng(out / name)) << name;
+        EXPECT_TRUE(Host::Render::ReadPngSize(out / name)) << name;
+        if (dialogs.CheckDialogs()) {
+            dialogs.Controller().CloseTopDialog();
+        }
+    }
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::Scene

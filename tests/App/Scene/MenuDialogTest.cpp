@@ -1,0 +1,125 @@
+#include "App/Scene/MenuDialog.h"
+
+#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/Scene/SceneFixture.h"
+#include "Library/Common/MusicPlayer.h"
+#include "Library/Common/ServicesHelper.h"
+#include "Library/Common/SoundPlayer.h"
+#include "Library/Platform/StandInServices.h"
+#include "Support/MessageRecorder.h"
+
+namespace Quorvane::Kestravon::App::Scene {
+namespace {
+
+using Library::Common::Context;
+using PlayerState::PlayerStateContainer;
+
+class MenuDialogTest : public Testing::SceneFixture {
+protected:
+    void OpenMenu()
+    {
+        game.Driver().Tap(At("TopPanel/Buttons/Menu"));
+        ASSERT_TRUE(game.Driver().IsVisible(At("MenuDialog")));
+    }
+    void Press(const std::string& button) { game.Driver().Tap(At("MenuDialog/Panel/" + button)); }
+    // The toast shown after the cloud has answered.
+    std::string ToastAfterAnswer()
+    {
+        game.AdvanceFrames(4);
+        Host::Scene::Node* toast = Dialogs().CurrentToast();
+        return toast != nullptr ? game.Driver().TextOf(toast->Path() + "/Text") : std::string();
+    }
+    // A new start of the same install with a host setting of the stand-ins.
+    void RestartWith(const char* pref, int value)
+    {
+        game.Engine().Settings().SetInt(pref, value);
+        game.Engine().Settings().Save();
+        RestartGame();
+    }
+};
+
+TEST_F(MenuDialogTest, TheSwitchesTurnSoundAndMusicOffAndOn)
+{
+    Open("Room1");
+    OpenMenu();
+    Press("Sound/Switch");
+    EXPECT_FALSE(Context::SoundPlayer()->IsEnabled());
+    EXPECT_TRUE(Context::MusicPlayer()->IsEnabled());
+    Press("Music/Switch");
+    EXPECT_FALSE(Context::MusicPlayer()->IsEnabled());
+    Press("Sound/Switch");
+    EXPECT_TRUE(Context::SoundPlayer()->IsEnabled());
+}
+
+TEST_F(MenuDialogTest, TheCloudSaveAndLoadReportWhatHappened)
+{
+    Open("Room1");
+    OpenMenu();
+    Press("Save");
+    EXPECT_EQ(ToastAfterAnswer(), "Game saved to the cloud.");
+    EXPECT_FALSE(Dialogs().ProgressShown());
+    PlayerStateContainer::AddCashMoney(500);
+    Press("Load");
+    EXPECT_EQ(ToastAfterAnswer(), "Game loaded from the cloud.");
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 100);
+    EXPECT_FALSE(game.Driver().Exists(At("MenuDialog"))) << "a load closes the menu";
+
+    RestartWith(Library::Platform::StandInServices::CloudFailsPref, 1);
+    Open("Room1");
+    OpenMenu();
+    Press("Load");
+    EXPECT_EQ(ToastAfterAnswer(), "Could not load the game. Please try again later.");
+    EXPECT_TRUE(game.Driver().IsVisible(At("MenuDialog")));
+}
+
+TEST_F(MenuDialogTest, StartingOverClearsTheGameAndGoesHome)
+{
+    Open("Bank");
+    PlayerStateContainer::AddCashMoney(5000);
+    Testing::MessageRecorder messages({"PLAYER_STATE_CHANGED", "PLAYER_VIEW_CHANGED", "UPGRADES_CHANGED"});
+    OpenMenu();
+    Press("Reset");
+    Answer("Negative");
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 5100);
+    Press("Reset");
+    Answer("Positive");
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 100);
+    EXPECT_EQ(Store().GetLong(CommonScene::PlayerViewDialogShownPref), 0);
+    EXPECT_EQ(messages.Count("PLAYER_VIEW_CHANGED"), 1u);
+    EXPECT_EQ(messages.Count("UPGRADES_CHANGED"), 1u);
+    EXPECT_EQ(game.ScenesRequested().back(), "Room1");
+}
+
+TEST_F(MenuDialogTest, TheServicesButtonSignsInOnceAndThenSaysSo)
+{
+    Open("Room1");
+    OpenMenu();
+    Press("Services");
+    game.AdvanceFrames(3);
+    EXPECT_TRUE(Context::ServicesHelper()->IsSignedInServices());
+    EXPECT_EQ(OpenDialogs(), 1u);
+    Press("Services");
+    EXPECT_EQ(game.Driver().TextOf(At("CommonDialog/Panel/Message")), "You are already signed in.");
+}
+
+TEST_F(MenuDialogTest, AFailingServiceSaysSo)
+{
+    RestartWith(Library::Platform::StandInServices::SignInRefusedPref, 1);
+    Open("Room1");
+    OpenMenu();
+    Press("Services");
+    game.AdvanceFrames(3);
+    EXPECT_EQ(game.Driver().TextOf(At("CommonDialog/Panel/Message")), "Could not connect to the game services.");
+}
+
+TEST_F(MenuDialogTest, TheGameTimeIsShownInHoursAndMinutes)
+{
+    Open("Room1");
+    OpenMenu();
+    const std::string shown = game.Driver().TextOf(At("MenuDialog/Panel/Time/Value"));
+    ASSERT_EQ(shown.size(), 5u) << shown;
+    EXPECT_EQ(shown[2], ':');
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::Scene
