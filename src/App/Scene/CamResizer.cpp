@@ -5,7 +5,7 @@
 
 namespace Quorvane::Kestravon::App::Scene {
 
-void CamResizer::Start()
+void CamResizer::OnCreate()
 {
     GetEngine().Camera().SetOrthographicSize(Library::View::ViewUtils::GetScreenHalfHeight());
 }

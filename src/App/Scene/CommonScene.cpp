@@ -108,7 +108,7 @@ void CommonScene::Start()
     }
     SetupButtonSounds();
     if (sceneType_ == SceneType::Headquarter) {
-        if (PanelScript* panel = GetNode().GetComponentInChildren<PanelScript>()) {
+        if (PanelScript* panel = PanelScript::Of(GetNode())) {
             panel->UpdateAlert(false);
         }
     }
@@ -164,6 +164,16 @@ void CommonScene::ChangeScene(SceneType sceneType)
     auto& settings = GetEngine().Settings();
     settings.SetInt(ChangeScenesCountPref, settings.GetInt(ChangeScenesCountPref) + 1);
     GetEngine().LoadScene(std::string(entry->sceneName));
+}
+
+void CommonScene::StopFallingColumns()
+{
+    FrameConnections::SetFallingColumns(*this, false);
+}
+
+void CommonScene::StartFallingColumns()
+{
+    FrameConnections::SetFallingColumns(*this, true);
 }
 
 void CommonScene::StopWaitForShowDialog()

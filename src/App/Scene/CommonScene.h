@@ -34,6 +34,9 @@ public:
     // Counts the change in the host preference and loads the place's scene. Competition and
     // values without a scene throw std::invalid_argument naming "sceneType" and load nothing.
     void ChangeScene(SceneType sceneType);
+    // The falling code columns of the scene stop while the coding screen is open.
+    void StopFallingColumns();
+    void StartFallingColumns();
     void StopWaitForShowDialog();
     // Clears the idle pause and hides the pause screen (the resume button has restarted time).
     void ChangeIdleState(bool idle);

@@ -27,7 +27,7 @@ bool FrameConnections::AnyTapperActive()
 void FrameConnections::AnnounceHeadquarterTask(CommonScene& scene, Announce /*announce*/)
 {
     Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK, false);
-    if (PanelScript* panel = scene.GetNode().GetComponentInChildren<PanelScript>()) {
+    if (PanelScript* panel = PanelScript::Of(scene.GetNode())) {
         panel->UpdateAlert();
     }
 }
@@ -37,6 +37,10 @@ void FrameConnections::ShowStartHelp(SceneDialogs& /*dialogs*/)
 }
 
 void FrameConnections::RefreshOffice(CommonScene& /*scene*/)
+{
+}
+
+void FrameConnections::SetFallingColumns(CommonScene& /*scene*/, bool /*active*/)
 {
 }
 

@@ -30,6 +30,7 @@ public:
     static void ShowStartHelp(SceneDialogs& dialogs);
     // After starting over: the office shows the fresh state when it is the scene on screen.
     static void RefreshOffice(CommonScene& scene);
+    static void SetFallingColumns(CommonScene& scene, bool active);
 };
 
 } // namespace Quorvane::Kestravon::App::Scene

@@ -51,6 +51,12 @@ struct RestoreVideoText {
 
 } // namespace
 
+PanelScript* PanelScript::Of(const Host::Scene::Node& node)
+{
+    const CommonScene* scene = CommonScene::Of(node);
+    return scene != nullptr ? scene->GetNode().GetComponentInChildren<PanelScript>() : nullptr;
+}
+
 void PanelScript::Describe(Host::Scene::TypeBuilder<PanelScript>& type)
 {
     type.Name("PanelScript")

@@ -28,6 +28,9 @@ public:
     static constexpr std::string_view HealthAlarmPlayed = "health_alarm_played";
     static constexpr std::string_view EnergyAlarmPlayed = "energy_alarm_played";
 
+    // The top panel of the scene that holds node, or nullptr.
+    static PanelScript* Of(const Host::Scene::Node& node);
+
     void UpdateProgress() { UpdateProgress(true); }
     void UpdateProgress(bool animated);
     void UpdatePlayerIcons();

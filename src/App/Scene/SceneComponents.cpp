@@ -1,5 +1,7 @@
 #include "App/Scene/SceneComponents.h"
 
+#include "App/Rewards/AdsRewardButton.h"
+#include "App/Rewards/FlyController.h"
 #include "App/Rewards/IncomeDialog.h"
 #include "App/Scene/CamResizer.h"
 #include "App/Scene/CommonScene.h"
@@ -23,6 +25,11 @@ void RegisterSceneComponents()
     registry.Register<CamResizer>();
     registry.Register<SplashBlocker>();
     registry.Register<Rewards::IncomeDialog>();
+    registry.Register<Rewards::MoneyByAdsButtonController>();
+    registry.Register<Rewards::RestoreHealthByAdsButtonController>();
+    registry.Register<Rewards::FlyController>();
+    registry.Register<Rewards::WingController>();
+    registry.Register<Rewards::VibrationController>();
 }
 
 } // namespace Quorvane::Kestravon::App::Scene
