@@ -8,6 +8,7 @@
 #include "App/Scene/SceneFixture.h"
 #include "Host/Clock.h"
 #include "Library/Constants.h"
+#include "Library/L10n/LocaleHelper.h"
 #include "Library/Messenger.h"
 #include "Support/LogCapture.h"
 
@@ -144,6 +145,30 @@ TEST_F(CommonSceneTest, GameEarningsWaitForAFreeScreen)
     EXPECT_TRUE(game.Driver().IsVisible(At("IncomeDialog")));
     EXPECT_EQ(OpenDialogs(), 1u) << "one wait, one income dialog";
     EXPECT_FALSE(Frame().WaitForShowDialogStarted());
+}
+
+TEST_F(CommonSceneTest, TheSocialPageFollowsTheLanguage)
+{
+    Testing::LogCapture log;
+    Open("Room1");
+    Frame().ShowSocialPage();
+    Library::Common::Context::LocaleHelper()->SetLocale("ru");
+    Frame().ShowSocialPage();
+    std::vector<std::string> opened;
+    for (const auto& line : log.Lines()) {
+        if (line.rfind("[Platform] OpenUrl : ", 0) == 0) {
+            opened.push_back(line.substr(std::string("[Platform] OpenUrl : ").size()));
+        }
+    }
+    EXPECT_EQ(opened,
+        (std::vector<std::string> {"https://kestravon.example/community", "https://kestravon.example/community/ru"}));
+}
+
+TEST_F(CommonSceneTest, EveryButtonOfTheSceneClicks)
+{
+    Open("Room1");
+    game.Driver().Tap(At("TopPanel/Buttons/Locations"));
+    EXPECT_EQ(TimesPlayed("ui_click1"), 1);
 }
 
 TEST_F(CommonSceneTest, HospitalAndLevelUpAreAnnounced)

@@ -1,11 +1,13 @@
 #include "App/Scene/MenuDialog.h"
 
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/Scene/SceneAddresses.h"
 #include "App/Scene/SceneFixture.h"
 #include "Library/Common/MusicPlayer.h"
 #include "Library/Common/ServicesHelper.h"
 #include "Library/Common/SoundPlayer.h"
 #include "Library/Platform/StandInServices.h"
+#include "Support/LogCapture.h"
 #include "Support/MessageRecorder.h"
 
 namespace Quorvane::Kestravon::App::Scene {
@@ -110,6 +112,29 @@ TEST_F(MenuDialogTest, AFailingServiceSaysSo)
     Press("Services");
     game.AdvanceFrames(3);
     EXPECT_EQ(game.Driver().TextOf(At("CommonDialog/Panel/Message")), "Could not connect to the game services.");
+}
+
+TEST_F(MenuDialogTest, TheLanguageButtonSwitchesTheTextsOfTheScene)
+{
+    Open("Room1");
+    OpenMenu();
+    Press("Language/Flag");
+    EXPECT_EQ(game.Driver().TextOf(At("MenuDialog/Panel/Header/Title")), "Меню");
+    EXPECT_EQ(game.Driver().PictureOf(At("MenuDialog/Panel/Language/Flag")), "Ui/flag_ru");
+    Press("Language/Flag");
+    EXPECT_EQ(game.Driver().TextOf(At("MenuDialog/Panel/Header/Title")), "Menu");
+}
+
+TEST_F(MenuDialogTest, TheSocialPagesOpenTheirAddresses)
+{
+    Testing::LogCapture log;
+    Open("Room1");
+    game.Engine().Settings().SetString(SceneAddresses::NewsPagePref, "https://news.kestravon.example/");
+    OpenMenu();
+    Press("Social/News");
+    Press("Social/Photos");
+    EXPECT_TRUE(log.HasLineStartingWith("[Platform] OpenUrl : https://news.kestravon.example/"));
+    EXPECT_TRUE(log.HasLineStartingWith("[Platform] OpenUrl : https://kestravon.example/photos"));
 }
 
 TEST_F(MenuDialogTest, TheGameTimeIsShownInHoursAndMinutes)
