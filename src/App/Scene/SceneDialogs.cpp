@@ -15,6 +15,11 @@
 
 // --- events: includes
 
+#include "App/ConfCompetitions/ConfCompetitionListDialog.h"
+#include "App/ConfCompetitions/WinDialog.h"
+#include "Library/Common/Context.h"
+#include "Library/Common/SoundPlayer.h"
+
 namespace Quorvane::Kestravon::App::Scene {
 
 void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
@@ -33,6 +38,9 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
     // --- office and bank: fields
 
     // --- events: fields
+
+    type.Field("confCompetitionListDialog", &SceneDialogs::confCompetitionListDialog_)
+        .Field("winDialog", &SceneDialogs::winDialog_);
 }
 
 // --- the frame: operations
@@ -56,5 +64,26 @@ void SceneDialogs::ShowIncomeDialog()
 // --- office and bank: operations
 
 // --- events: operations
+
+ConfCompetitions::ConfCompetitionListDialog& SceneDialogs::ShowConfCompetitionListDialog(
+    std::vector<ConfCompetitions::Model::ConfCompetition> confCompetitions)
+{
+    auto& dialog = Make<ConfCompetitions::ConfCompetitionListDialog>(confCompetitionListDialog_);
+    dialog.SetConfCompetitions(std::move(confCompetitions));
+    ShowDialog(dialog.GetNode());
+    return dialog;
+}
+
+ConfCompetitions::WinDialog& SceneDialogs::ShowWinDialog(
+    const ConfCompetitions::Model::ConfCompetition& confCompetition)
+{
+    if (auto* sounds = Library::Common::Context::SoundPlayer()) {
+        sounds->PlaySound("fx_game_win", 1.0f);
+    }
+    auto& dialog = Make<ConfCompetitions::WinDialog>(winDialog_);
+    dialog.SetConfCompetition(confCompetition);
+    ShowDialog(dialog.GetNode());
+    return dialog;
+}
 
 } // namespace Quorvane::Kestravon::App::Scene

@@ -3,6 +3,16 @@
 #include "Library/Dialogs/DialogsContainer.h"
 
 #include <string>
+#include <vector>
+
+// --- events: declarations
+namespace Quorvane::Kestravon::App::ConfCompetitions {
+class ConfCompetitionListDialog;
+class WinDialog;
+namespace Model {
+class ConfCompetition;
+}
+} // namespace Quorvane::Kestravon::App::ConfCompetitions
 
 namespace Quorvane::Kestravon::App::Scene {
 
@@ -29,6 +39,11 @@ public:
 
     // --- events: lists, competitions, conferences, wins
 
+    ConfCompetitions::ConfCompetitionListDialog& ShowConfCompetitionListDialog(
+        std::vector<ConfCompetitions::Model::ConfCompetition> confCompetitions);
+    // Plays the win sound.
+    ConfCompetitions::WinDialog& ShowWinDialog(const ConfCompetitions::Model::ConfCompetition& confCompetition);
+
     static void Describe(Host::Scene::TypeBuilder<SceneDialogs>& type);
 
 private:
@@ -48,6 +63,9 @@ private:
     // --- office and bank: template names
 
     // --- events: template names
+
+    std::string confCompetitionListDialog_ = "Dialogs/ConfCompetitionListDialog";
+    std::string winDialog_ = "Dialogs/WinDialog";
 };
 
 } // namespace Quorvane::Kestravon::App::Scene

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "App/ConfCompetitions/Model/ConfCompetition.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Quorvane::Kestravon::App::ConfCompetitions {
+
+// What taking part in an event costs and what its outcome pays, for the event hall and the
+// headquarters. It shows nothing: the screens ask and then open their dialogs. Main thread only.
+class ConfCompetitionRewardUtils {
+public:
+    ConfCompetitionRewardUtils() = delete;
+
+    struct Rewards {
+        std::int64_t exp = 0;
+        std::int64_t money = 0;
+        std::int64_t popularity = 0;
+    };
+
+    enum class EntryResult { Paid, NotEnoughMoney };
+    // Takes the entry fee, the energy of an action (health too when no energy is left) and
+    // tells the screens. A fee above the cash charges nothing; a free event starts even in debt.
+    static EntryResult PayEntryFee(const Model::ConfCompetition& confCompetition);
+
+    // Pays the rewards the event offers now (doubled while the daily bonus of its kind holds)
+    // and counts the win of its kind with the money paid; returns what was paid.
+    static Rewards PayWin(const Model::ConfCompetition& confCompetition);
+    // Buys and activates the event's award upgrade, if it has one, and reports the achievement
+    // of the first medal, the first cup, the first listening badge and the speaker's badge.
+    static void GrantAward(const Model::ConfCompetition& confCompetition);
+    // The games-services achievement an award reports; none for the other awards.
+    static std::optional<std::string> AwardAchievement(PlayerState::Upgrades::UpgradeType award);
+
+    // The doubled reward of the kind is used up for a day from now.
+    static void UseUpDailyBonus(Model::ConfCompetitionType type);
+};
+
+} // namespace Quorvane::Kestravon::App::ConfCompetitions

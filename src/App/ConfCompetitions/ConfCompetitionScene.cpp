@@ -1,0 +1,166 @@
+#include "App/ConfCompetitions/ConfCompetitionScene.h"
+
+#include "App/ConfCompetitions/ConfCompetitionKinds.h"
+#include "App/ConfCompetitions/ConfCompetitionRewardUtils.h"
+#include "App/ConfCompetitions/ConfCompetitionUtils.h"
+#include "App/ConfCompetitions/EventSceneHelpers.h"
+#include "App/Office/OfficeUtils.h"
+#include "App/Scene/SceneDialogs.h"
+#include "Host/Controls/Button.h"
+#include "Host/Log.h"
+#include "Library/FBEventController.h"
+
+#include <string>
+
+namespace Quorvane::Kestravon::App::ConfCompetitions {
+
+using Model::ConfCompetition;
+using Reward = ConfCompetitionRewardUtils;
+
+namespace {
+
+std::string Key(std::string_view key)
+{
+    return std::string(key);
+}
+
+} // namespace
+
+void ConfCompetitionScene::Start()
+{
+    const std::pair<Host::Controls::Button*, void (ConfCompetitionScene::*)()> lists[] {
+        {medalCompButton_, &ConfCompetitionScene::ShowMedalCompetitionsList},
+        {cupCompButton_, &ConfCompetitionScene::ShowCupCompetitionsList},
+        {listenButton_, &ConfCompetitionScene::ShowConfsListenList},
+        {talkButton_, &ConfCompetitionScene::ShowConfsTalkList},
+    };
+    for (const auto& [button, show] : lists) {
+        if (button != nullptr) {
+            button->OnClick.Add([this, show = show] { (this->*show)(); }, LifeToken());
+        }
+    }
+    ShowRequiredDialogIfNeeded();
+}
+
+void ConfCompetitionScene::ShowMedalCompetitionsList()
+{
+    if (!ShowRequiredDialogIfNeeded()) {
+        ShowList(ConfCompetitionUtils::GetMedalCompetitions(ConfCompetitionUtils::HallOffersCount));
+    }
+}
+
+void ConfCompetitionScene::ShowCupCompetitionsList()
+{
+    if (!ShowRequiredDialogIfNeeded()) {
+        ShowList(ConfCompetitionUtils::GetCupCompetitions(ConfCompetitionUtils::HallOffersCount));
+    }
+}
+
+void ConfCompetitionScene::ShowConfsListenList()
+{
+    if (!ShowRequiredDialogIfNeeded()) {
+        ShowList(ConfCompetitionUtils::GetListenConfs(ConfCompetitionUtils::HallOffersCount));
+    }
+}
+
+void ConfCompetitionScene::ShowConfsTalkList()
+{
+    if (!ShowRequiredDialogIfNeeded()) {
+        ShowList(ConfCompetitionUtils::GetTalkConfs(ConfCompetitionUtils::HallOffersCount));
+    }
+}
+
+void ConfCompetitionScene::ShowList(std::vector<ConfCompetition> offers)
+{
+    Dialogs().ShowConfCompetitionListDialog(std::move(offers));
+}
+
+bool ConfCompetitionScene::ShowRequiredDialogIfNeeded()
+{
+    const ConfCompetition* required = ConfCompetitionUtils::GetRequiredConfCompetition();
+    if (required == nullptr) {
+        return false;
+    }
+    const auto& kind = ConfCompetitionKinds::OfRequired(required->Type());
+    Dialogs().ShowTwoButtonsDialog(Key(kind.requiredTitleKey), std::nullopt, Key(kind.requiredTextKey),
+        Library::L10n::TextArguments {required->Price()},
+        WhileAlive(*this, [this, event = *required] { ShowConfCompetition(event); }), nullptr);
+    return true;
+}
+
+void ConfCompetitionScene::ShowConfCompetition(const ConfCompetition& confCompetition)
+{
+    Dialogs().ShowTwoButtonsDialog("conf_competition_start_title", std::nullopt, "conf_competition_start_message",
+        Library::L10n::TextArguments {confCompetition.Price()},
+        WhileAlive(*this, [this, confCompetition] { PayAndShowRules(confCompetition); }), nullptr);
+}
+
+void ConfCompetitionScene::PayAndShowRules(const ConfCompetition& confCompetition)
+{
+    if (Reward::PayEntryFee(confCompetition) == Reward::EntryResult::NotEnoughMoney) {
+        const auto keys = Office::OfficeUtils::GetNotEnoughMoneyKeys();
+        Dialogs().ShowOneButtonDialog(Key(keys.title), Key(keys.message), nullptr);
+        return;
+    }
+    const auto& kind = ConfCompetitionKinds::Of(confCompetition.Type());
+    Dialogs().ShowOneButtonDialog(Key(kind.rulesTitleKey), Key(kind.rulesMessageKey),
+        WhileAlive(*this, [this, confCompetition] { OpenGame(confCompetition); }));
+}
+
+void ConfCompetitionScene::OpenGame(const ConfCompetition& confCompetition)
+{
+    Host::Log::Write(
+        "[ConfCompetitionScene] OpenGame : " + Model::ConfCompetitionTypeNames.NameOf(confCompetition.Type()));
+}
+
+void ConfCompetitionScene::OnCompetitionCompleted(const ConfCompetition& confCompetition, int place)
+{
+    OnGameEnded(confCompetition, place == 1);
+}
+
+void ConfCompetitionScene::OnConfCompleted(const ConfCompetition& confCompetition, bool done)
+{
+    OnGameEnded(confCompetition, done);
+}
+
+void ConfCompetitionScene::OnGameEnded(const ConfCompetition& confCompetition, bool won)
+{
+    const auto& kind = ConfCompetitionKinds::Of(confCompetition.Type());
+    if (won) {
+        Reward::PayWin(confCompetition);
+        Dialogs().ShowWinDialog(confCompetition);
+        Reward::GrantAward(confCompetition);
+        return;
+    }
+    Reward::UseUpDailyBonus(confCompetition.Type());
+    Dialogs().ShowTwoButtonsDialog(Key(kind.lossTitleKey), Key(kind.lossMessageKey),
+        WhileAlive(*this, [this, confCompetition] { ShowConfCompetition(confCompetition); }), nullptr);
+    if (kind.game == ConfCompetitionGame::Competition) {
+        PlayEventSound("fx_game_lose");
+        Library::FBEventController::LogEvent(
+            "COMPETITION_" + Model::ConfCompetitionTypeNames.NameOf(confCompetition.Type()) + "_FAIL");
+    }
+}
+
+void ConfCompetitionScene::SetFallingColumnsActive(bool active)
+{
+    for (Host::Scene::Node* columns : fallingColumnses_) {
+        columns->SetActive(active);
+    }
+}
+
+Scene::SceneDialogs& ConfCompetitionScene::Dialogs()
+{
+    return SceneDialogsOf(*this, "ConfCompetitionScene");
+}
+
+void ConfCompetitionScene::Describe(Host::Scene::TypeBuilder<ConfCompetitionScene>& type)
+{
+    type.Name("ConfCompetitionScene")
+        .Field("medalCompButton", &ConfCompetitionScene::medalCompButton_)
+        .Field("cupCompButton", &ConfCompetitionScene::cupCompButton_)
+        .Field("listenButton", &ConfCompetitionScene::listenButton_)
+        .Field("talkButton", &ConfCompetitionScene::talkButton_);
+}
+
+} // namespace Quorvane::Kestravon::App::ConfCompetitions

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "App/Scene/SceneDialogs.h"
+#include "Host/Audio/HeadlessAudio.h"
+#include "Host/Controls/Canvas.h"
+#include "Host/Engine.h"
+#include "Host/Layouts/LayoutLibrary.h"
+#include "Library/Dialogs/DialogController.h"
+#include "Support/GameHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Quorvane::Kestravon::App::ConfCompetitions {
+
+// A game host with a canvas, the scene's dialogs and the content of an event scene on it, after
+// the new game was set up. The content starts on the first frame of Open.
+class EventSceneFixture : public ::testing::Test {
+protected:
+    static constexpr const char* CommonDialog = "Canvas/CommonDialog/Panel/";
+
+    EventSceneFixture()
+    {
+        for (const char* clip : {"ui_click1", "fx_game_win", "fx_game_win2", "fx_game_lose"}) {
+            host.Audio().AddClip(clip);
+        }
+        host.AdvanceFrames(1);
+        Host::Scene::Node& canvas = engine.CreateNode("Canvas");
+        canvas.AddComponent<Host::Controls::Canvas>();
+        dialogs = &engine.CreateNode("SceneDialogs").AddComponent<Scene::SceneDialogs>();
+        host.AdvanceFrames(1);
+    }
+
+    // Builds the scene's content and runs its start.
+    template <typename T> T& Open(const std::string& content)
+    {
+        Host::Scene::Node& node = engine.Layouts().Instantiate("Scenes/Content/" + content, engine.Find("Canvas"));
+        host.AdvanceFrames(1);
+        return *node.GetComponent<T>();
+    }
+
+    // Taps a control and lets the frame end, so that hidden dialogs are gone.
+    void Tap(const std::string& path)
+    {
+        host.Driver().Tap(path);
+        host.AdvanceFrames(1);
+    }
+    std::string Text(const std::string& path) { return host.Driver().TextOf(path); }
+    std::string CommonTitle() { return Text(std::string(CommonDialog) + "Header/Title"); }
+    std::string CommonMessage() { return Text(std::string(CommonDialog) + "Message"); }
+    void TapCommon(const char* button) { Tap(std::string(CommonDialog) + "Buttons/" + button); }
+    std::size_t OpenDialogs() { return dialogs->Controller().ActiveCount(); }
+
+    std::vector<std::string> SoundsPlayed()
+    {
+        std::vector<std::string> clips;
+        for (const auto& played : host.Audio().Played()) {
+            if (played.clip != "ui_click1") {
+                clips.push_back(played.clip);
+            }
+        }
+        return clips;
+    }
+
+    Testing::GameHost host;
+    Host::Engine& engine = host.Engine();
+    Scene::SceneDialogs* dialogs = nullptr;
+};
+
+} // namespace Quorvane::Kestravon::App::ConfCompetitions
