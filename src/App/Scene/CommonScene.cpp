@@ -313,11 +313,29 @@ void CommonScene::CheckHeadquarterTaskByTime()
     FrameConnections::AnnounceHeadquarterTask(*this, FrameConnections::Announce::Always);
 }
 
+void CommonScene::CheckHeadquarterTaskByLevel()
+{
+    const SceneDialogs* dialogs = Dialogs();
+    if ((dialogs != nullptr && dialogs->CheckDialogs()) || Store().GetLong(Office::OfficeUtils::OfficePref) != 1) {
+        return;
+    }
+    if ((Helpers::LevelsContainer::GetCurrentLevel().Number() + 1) % 3 != 0) {
+        return;
+    }
+    if (ConfCompetitions::ConfCompetitionUtils::SetNewConfCompetitionByLevel()) {
+        FrameConnections::AnnounceHeadquarterTask(*this, FrameConnections::Announce::OutsideHeadquarters);
+    }
+}
+
 void CommonScene::ShowNewLevelDialog()
 {
     Host::Log::Write(
         "[CommonScene] ShowNewLevelDialog : " + std::to_string(Helpers::LevelsContainer::GetCurrentLevel().Number()));
-    FrameConnections::ShowNewLevel(*this);
+    FrameConnections::ShowNewLevel(*this, [this, alive = LifeToken()] {
+        if (!alive.expired()) {
+            CheckHeadquarterTaskByLevel();
+        }
+    });
     PlaySound("fx_levelup2");
 }
 

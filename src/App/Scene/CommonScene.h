@@ -52,6 +52,10 @@ public:
     bool CloseDialogOpen() const { return closeDialogOpen_; }
     bool WaitForShowDialogStarted() const { return waitForShowDialogStarted_; }
 
+    // After the new-level dialog has closed: every third level (2, 5, 8, ...) of a player with an
+    // office brings a new headquarters task, when nothing else is on screen.
+    void CheckHeadquarterTaskByLevel();
+
     void OnCreate() override;
     void Start() override;
     void Update() override;

@@ -10,8 +10,10 @@ void FrameConnections::ShowFirstPlayerView(CommonScene& /*scene*/)
 {
 }
 
-void FrameConnections::ShowNewLevel(CommonScene& /*scene*/)
+void FrameConnections::ShowNewLevel(CommonScene& /*scene*/, std::function<void()> onHidden)
 {
+    // Until the new-level dialog exists, what follows its closing follows at once.
+    onHidden();
 }
 
 bool FrameConnections::HelpOnScreen(const CommonScene& /*scene*/)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Quorvane::Kestravon::App::Scene {
 
 class CommonScene;
@@ -17,7 +19,8 @@ public:
 
     // The first start's look dialog, before the player has chosen a look.
     static void ShowFirstPlayerView(CommonScene& scene);
-    static void ShowNewLevel(CommonScene& scene);
+    // The new-level dialog; onHidden runs once it has closed.
+    static void ShowNewLevel(CommonScene& scene, std::function<void()> onHidden);
     // A tutorial step is on screen in the scene.
     static bool HelpOnScreen(const CommonScene& scene);
     // An automatic tapper is running (it keeps the game from pausing for idleness).

@@ -1,6 +1,11 @@
 #include "App/Scene/CommonScene.h"
 
 #include "App/Coding/ProgrammUtils.h"
+#include "App/ConfCompetitions/ConfCompetitionUtils.h"
+#include "App/DevContext.h"
+#include "App/Help/HelpUtils.h"
+#include "App/Helpers/LevelsContainer.h"
+#include "App/Office/OfficeUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/TimeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
@@ -145,6 +150,32 @@ TEST_F(CommonSceneTest, GameEarningsWaitForAFreeScreen)
     EXPECT_TRUE(game.Driver().IsVisible(At("IncomeDialog")));
     EXPECT_EQ(OpenDialogs(), 1u) << "one wait, one income dialog";
     EXPECT_FALSE(Frame().WaitForShowDialogStarted());
+}
+
+TEST_F(CommonSceneTest, EveryThirdLevelBringsAHeadquartersTaskToAnOfficeOwner)
+{
+    struct Case {
+        int level;
+        bool office;
+        bool task;
+    };
+    const Case cases[] = {{2, true, true}, {3, true, false}, {4, true, false}, {5, true, true}, {2, false, false}};
+    for (const auto& c : cases) {
+        RestartGame();
+        StartGame();
+        Store().Clear();
+        DevContext::ApplyInitialValues();
+        Store().SetLong(Office::OfficeUtils::OfficePref, c.office ? 1 : 0);
+        Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK, true);
+        Open("Room1");
+        PlayerState::PlayerStateContainer::AddExp(Helpers::LevelsContainer::GetLevels().at(c.level).Exp());
+        while (Dialogs().CheckDialogs()) {
+            Dialogs().Controller().CloseTopDialog();
+            game.AdvanceFrames(1);
+        }
+        EXPECT_EQ(ConfCompetitions::ConfCompetitionUtils::GetHeadquarterTask(), c.task) << c.level;
+        EXPECT_EQ(Help::HelpUtils::IsHelpShown(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK), !c.task) << c.level;
+    }
 }
 
 TEST_F(CommonSceneTest, TheSocialPageFollowsTheLanguage)
