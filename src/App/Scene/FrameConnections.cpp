@@ -1,5 +1,6 @@
 #include "App/Scene/FrameConnections.h"
 
+#include "App/ConfCompetitions/HeadquarterScene.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/PanelScript.h"
@@ -29,6 +30,11 @@ bool FrameConnections::AnyTapperActive()
 void FrameConnections::AnnounceHeadquarterTask(CommonScene& scene, Announce /*announce*/)
 {
     Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK, false);
+    if (scene.GetSceneType() == SceneType::Headquarter) {
+        if (auto* headquarters = scene.GetNode().GetComponentInChildren<ConfCompetitions::HeadquarterScene>()) {
+            headquarters->UpdateTask();
+        }
+    }
     if (PanelScript* panel = PanelScript::Of(scene.GetNode())) {
         panel->UpdateAlert();
     }

@@ -2,6 +2,7 @@
 
 #include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
+#include "App/ConfCompetitions/HeadquarterScene.h"
 #include "App/DevContext.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Helpers/LevelsContainer.h"
@@ -175,6 +176,37 @@ TEST_F(CommonSceneTest, EveryThirdLevelBringsAHeadquartersTaskToAnOfficeOwner)
         }
         EXPECT_EQ(ConfCompetitions::ConfCompetitionUtils::GetHeadquarterTask(), c.task) << c.level;
         EXPECT_EQ(Help::HelpUtils::IsHelpShown(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK), !c.task) << c.level;
+    }
+}
+
+TEST_F(CommonSceneTest, ADayAfterTheLastTaskTheSceneStartBringsANewOne)
+{
+    struct Case {
+        const char* scene;
+        bool baseHelpDone;
+        bool office;
+        bool task;
+    };
+    const Case cases[] = {
+        {"Room1", true, true, true},
+        {"Headquarters", true, true, true},
+        {"Room1", false, true, false},
+        {"Room1", true, false, false},
+    };
+    for (const auto& c : cases) {
+        RestartGame();
+        StartGame();
+        Store().Clear();
+        DevContext::ApplyInitialValues();
+        Store().SetLong(Office::OfficeUtils::OfficePref, c.office ? 1 : 0);
+        Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_38_ROOM_BASE_HELP_COMPLETE, c.baseHelpDone);
+        Open(c.scene);
+        EXPECT_EQ(ConfCompetitions::ConfCompetitionUtils::GetHeadquarterTask(), c.task) << c.scene;
+        if (c.task && c.scene == std::string("Headquarters")) {
+            auto* headquarters = Root().GetComponentInChildren<ConfCompetitions::HeadquarterScene>();
+            ASSERT_NE(headquarters, nullptr);
+            EXPECT_TRUE(headquarters->CurrentTask().has_value()) << "the headquarters shows the new task";
+        }
     }
 }
 
