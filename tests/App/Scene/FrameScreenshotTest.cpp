@@ -1,4 +1,8 @@
+#include "App/Data/App.h"
+#include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/Rewards/AdsRewardButton.h"
 #include "App/Rewards/IncomeDialog.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
@@ -18,8 +22,8 @@
 namespace Quorvane::Kestravon::App::Scene {
 namespace {
 
-// The frame drawn as a player sees it: the top panel over a room, the menu, the income dialog
-// and the pause screen. The pictures go to the folder named by KESTRAVON_SHOTS_DIR when it is
+// The frame drawn as a player sees it: the top panel over a room, the menu, the income dialog,
+// the pause screen and the offers of a room. The pictures go to the folder named by KESTRAVON_SHOTS_DIR when it is
 // set, so that they can be looked at; otherwise into a temporary folder.
 TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
 {
@@ -48,14 +52,31 @@ TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
                 dialogs.ShowIncomeDialog();
             }},
         {"frame-pause.png", [&driver] { driver.AdvanceSeconds(125.0f, 0.25f); }},
+        {"frame-offers.png",
+            [&driver, &store] {
+                driver.GetEngine().Time().SetTimeScale(1.0f);
+                store.SetLong(Rewards::MoneyByAdsButtonController::NEXT_SHOW_TIME_PREF, 1);
+                store.SetLong(Rewards::RestoreHealthByAdsButtonController::NEXT_SHOW_TIME_PREF, 1);
+                Data::App app;
+                app.Name = "Weather";
+                DevContext::DevDataHelper().SaveApp(app);
+                app.AppendProgress(app.GetSize());
+                app.SellPrice = 84;
+                app.Sold = 1;
+                DevContext::DevDataHelper().SaveApp(app);
+                driver.GetEngine().LoadScene("Room1");
+                driver.AdvanceSeconds(30.0f, 0.25f);
+            }},
     };
     for (const auto& [name, show] : shotsToTake) {
         show();
         driver.AdvanceFrames(2);
         ASSERT_TRUE(driver.RenderPng(out / name)) << name;
         EXPECT_TRUE(Host::Render::ReadPngSize(out / name)) << name;
-        if (dialogs.CheckDialogs()) {
-            dialogs.Controller().CloseTopDialog();
+        auto* scene = driver.GetEngine().Find("Room1");
+        if (auto* open = scene != nullptr ? scene->GetComponent<SceneDialogs>() : nullptr;
+            open && open->CheckDialogs()) {
+            open->Controller().CloseTopDialog();
         }
     }
 }
