@@ -128,8 +128,9 @@ void ConfCompetitionScene::OnGameEnded(const ConfCompetition& confCompetition, b
     const auto& kind = ConfCompetitionKinds::Of(confCompetition.Type());
     if (won) {
         Reward::PayWin(confCompetition);
-        Dialogs().ShowWinDialog(confCompetition);
+        // Before the win dialog, which has the top panel's marks follow the award.
         Reward::GrantAward(confCompetition);
+        Dialogs().ShowWinDialog(confCompetition);
         return;
     }
     Reward::UseUpDailyBonus(confCompetition.Type());

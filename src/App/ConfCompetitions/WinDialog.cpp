@@ -3,6 +3,7 @@
 #include "App/AppConstants.h"
 #include "App/ConfCompetitions/ConfCompetitionKinds.h"
 #include "App/ConfCompetitions/ConfCompetitionRewardUtils.h"
+#include "App/Scene/PanelScript.h"
 #include "Host/Controls/Button.h"
 #include "Library/FBEventController.h"
 #include "Library/Messenger.h"
@@ -58,6 +59,9 @@ void WinDialog::OnCreate()
     openedBoxImage_->SetActive(false);
     if (confettiImage_ != nullptr) {
         confettiImage_->SetActive(false);
+    }
+    if (auto* panel = Scene::PanelScript::Of(GetNode())) {
+        panel->UpdateAlert();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "App/ConfCompetitions/ConfCompetitionListDialog.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/ConfCompetitions/EventSceneFixture.h"
+#include "App/ConfCompetitions/EventSceneHelpers.h"
 #include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
 #include "App/ConfCompetitions/WinDialog.h"
 #include "App/Data/DevDataHelper.h"
@@ -323,6 +324,29 @@ TEST_F(ConfCompetitionSceneTest, WinningARequiredEventGrantsItsAward)
     }
     EXPECT_DOUBLE_EQ(games.ProgressOf(AppConstants::AchievementFirstImportantCompetition()), 0.0)
         << "only the first medal reports it";
+}
+
+// The hall inside its scene, with the frame's top panel: the mark that calls the player to the hall
+// goes as soon as the required event is won.
+TEST(ConfCompetitionSceneInTheGameTest, WinningTheRequiredEventClearsThePanelsMark)
+{
+    Testing::GameHost host;
+    host.AdvanceFrames(1);
+    for (const UpgradeType bought : {UpgradeType::ROOM1_BOOKCASE_1, UpgradeType::ROOM1_PHONE_1,
+             UpgradeType::ROOM1_FRIDGE_1, UpgradeType::ROOM1_BOOKS_1, UpgradeType::ROOM1_FLOPPY}) {
+        UpgradeUtils::SetUpgradePurchased(bought, true);
+    }
+    host.Engine().LoadScene("Conference");
+    host.AdvanceFrames(3);
+    auto* hall = FindInScene<ConfCompetitionScene>(host.Engine());
+    ASSERT_NE(hall, nullptr);
+    const std::string mark = "Conference/TopPanel/Buttons/Locations/Alert";
+    EXPECT_TRUE(host.Driver().IsVisible(mark));
+
+    hall->OnConfCompleted(*ReqConfCompetitionContainer::Get(UpgradeType::ROOM1_BADGE_1), true);
+    host.AdvanceFrames(1);
+    EXPECT_TRUE(host.Driver().IsVisible("Conference/WinDialog"));
+    EXPECT_FALSE(host.Driver().IsVisible(mark));
 }
 
 } // namespace
