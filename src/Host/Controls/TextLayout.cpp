@@ -41,11 +41,11 @@ bool ApplyTag(std::string_view tag, MarkupState& state)
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
             value = value.substr(1, value.size() - 2);
         }
-        try {
-            state.colors.push_back(Scene::Fields::ParseColor(nlohmann::json(value)));
-        } catch (const Scene::FieldError&) {
+        const auto color = Scene::Fields::ParseHexColor(value);
+        if (!color) {
             return false;
         }
+        state.colors.push_back(*color);
     } else if (tag == "/color") {
         if (!state.colors.empty()) {
             state.colors.pop_back();

@@ -94,7 +94,7 @@ Node& LayoutLibrary::InstantiateDocument(const nlohmann::json& document, std::st
                     Fail(fields.source, &node, key, "no such field on " + type->name);
                 }
                 try {
-                    setter->second(*fields.component, value, context);
+                    setter->second(*fields.component, Scene::FieldValue(value), context);
                 } catch (const std::exception& error) {
                     Fail(fields.source, &node, key, error.what());
                 }

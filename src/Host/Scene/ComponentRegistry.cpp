@@ -32,43 +32,49 @@ int HexDigit(char digit)
 }
 } // namespace
 
-Color ParseColor(const nlohmann::json& value)
+std::optional<Color> ParseHexColor(std::string_view text)
 {
-    if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
+        return std::nullopt;
+    }
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const int high = HexDigit(text[i + 1]);
+        const int low = HexDigit(text[i + 2]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return Color {channels[0], channels[1], channels[2], channels[3]};
+}
+
+Color ParseColor(const FieldValue& value)
+{
+    if (value.IsArray() && (value.Size() == 3 || value.Size() == 4)) {
         float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (!value[i].is_number()) {
+        for (std::size_t i = 0; i < value.Size(); ++i) {
+            if (!value[i].IsNumber()) {
                 throw FieldError("expected a colour");
             }
-            channels[i] = value[i].get<float>();
+            channels[i] = static_cast<float>(value[i].AsNumber());
         }
         return {channels[0], channels[1], channels[2], channels[3]};
     }
-    if (value.is_string()) {
-        std::string text = value.get<std::string>();
-        if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
-            float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-            bool valid = true;
-            for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-                int high = HexDigit(text[i + 1]);
-                int low = HexDigit(text[i + 2]);
-                valid = valid && high >= 0 && low >= 0;
-                channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
-            }
-            if (valid) {
-                return {channels[0], channels[1], channels[2], channels[3]};
-            }
+    if (value.IsString()) {
+        if (auto color = ParseHexColor(value.AsString())) {
+            return *color;
         }
     }
     throw FieldError("expected a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])");
 }
 
-Node& ResolveNode(const nlohmann::json& value, const BindContext& context)
+Node& ResolveNode(const FieldValue& value, const BindContext& context)
 {
-    if (!value.is_string()) {
+    if (!value.IsString()) {
         throw FieldError("expected a node path");
     }
-    std::string path = value.get<std::string>();
+    std::string path = value.AsString();
     Node* node = context.root.Find(path);
     if (node == nullptr) {
         throw FieldError("no node \"" + path + "\" under \"" + context.root.Name() + "\"");

@@ -2,6 +2,7 @@
 
 #include "Host/Color.h"
 #include "Host/Scene/Component.h"
+#include "Host/Scene/FieldValue.h"
 #include "Host/Scene/Node.h"
 #include "Host/Scene/ReferenceMap.h"
 #include "Host/Vector2.h"
@@ -10,9 +11,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -47,60 +49,66 @@ struct BindContext {
 
 namespace Fields {
 
-Color ParseColor(const nlohmann::json& value);
-Node& ResolveNode(const nlohmann::json& value, const BindContext& context);
+Color ParseColor(const FieldValue& value);
+// "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
+std::optional<Color> ParseHexColor(std::string_view text);
+Node& ResolveNode(const FieldValue& value, const BindContext& context);
 
 template <typename T> struct Codec;
 
 template <> struct Codec<bool> {
-    static bool Read(const nlohmann::json& value, const BindContext&)
+    static bool Read(const FieldValue& value, const BindContext&)
     {
-        if (!value.is_boolean()) {
+        if (!value.IsBool()) {
             throw FieldError("expected true or false");
         }
-        return value.get<bool>();
+        return value.AsBool();
     }
 };
 
 template <typename T>
 requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) struct Codec<T> {
-    static T Read(const nlohmann::json& value, const BindContext&)
+    static T Read(const FieldValue& value, const BindContext&)
     {
-        if (!value.is_number() || (std::is_integral_v<T> && !value.is_number_integer())) {
+        if (!value.IsNumber() || (std::is_integral_v<T> && !value.IsInteger())) {
             throw FieldError(std::is_integral_v<T> ? "expected a whole number" : "expected a number");
         }
-        return value.get<T>();
+        if constexpr (std::is_integral_v<T>) {
+            return static_cast<T>(value.AsInteger());
+        } else {
+            return static_cast<T>(value.AsNumber());
+        }
     }
 };
 
 template <> struct Codec<std::string> {
-    static std::string Read(const nlohmann::json& value, const BindContext&)
+    static std::string Read(const FieldValue& value, const BindContext&)
     {
-        if (!value.is_string()) {
+        if (!value.IsString()) {
             throw FieldError("expected a text");
         }
-        return value.get<std::string>();
+        return value.AsString();
     }
 };
 
 template <> struct Codec<Color> {
-    static Color Read(const nlohmann::json& value, const BindContext&) { return ParseColor(value); }
+    static Color Read(const FieldValue& value, const BindContext&) { return ParseColor(value); }
 };
 
 template <> struct Codec<Vector2> {
-    static Vector2 Read(const nlohmann::json& value, const BindContext&)
+    static Vector2 Read(const FieldValue& value, const BindContext&)
     {
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        if (!value.IsArray() || value.Size() != 2 || !value[0].IsNumber() || !value[1].IsNumber()) {
             throw FieldError("expected [x, y]");
         }
-        return {value[0].get<float>(), value[1].get<float>()};
+        return {static_cast<float>(value[0].AsNumber()), static_cast<float>(value[1].AsNumber())};
     }
 };
 
 template <> struct Codec<Node*> {
-    static Node* Read(const nlohmann::json& value, const BindContext& context)
+    static Node* Read(const FieldValue& value, const BindContext& context)
     {
-        return value.is_null() ? nullptr : &ResolveNode(value, context);
+        return value.IsNull() ? nullptr : &ResolveNode(value, context);
     }
     static void Remap(Node*& field, const ReferenceMap& map) { field = map.Map(field); }
 };
@@ -108,15 +116,15 @@ template <> struct Codec<Node*> {
 template <typename T>
 requires std::is_base_of_v<Component, T>
 struct Codec<T*> {
-    static T* Read(const nlohmann::json& value, const BindContext& context)
+    static T* Read(const FieldValue& value, const BindContext& context)
     {
-        if (value.is_null()) {
+        if (value.IsNull()) {
             return nullptr;
         }
         Node& node = ResolveNode(value, context);
         T* component = node.GetComponent<T>();
         if (component == nullptr) {
-            throw FieldError("node \"" + value.get<std::string>() + "\" has no component of the field's type");
+            throw FieldError("node \"" + value.AsString() + "\" has no component of the field's type");
         }
         return component;
     }
@@ -124,13 +132,13 @@ struct Codec<T*> {
 };
 
 template <typename T> struct Codec<std::vector<T>> {
-    static std::vector<T> Read(const nlohmann::json& value, const BindContext& context)
+    static std::vector<T> Read(const FieldValue& value, const BindContext& context)
     {
-        if (!value.is_array()) {
+        if (!value.IsArray()) {
             throw FieldError("expected a list");
         }
         std::vector<T> items;
-        for (std::size_t i = 0; i < value.size(); ++i) {
+        for (std::size_t i = 0; i < value.Size(); ++i) {
             try {
                 items.push_back(Codec<T>::Read(value[i], context));
             } catch (const FieldError& error) {
@@ -159,7 +167,7 @@ concept Remappable = requires(T& field, const ReferenceMap& map)
 
 // What the registry knows of one component type.
 struct TypeDescription {
-    using Setter = std::function<void(Component&, const nlohmann::json&, const BindContext&)>;
+    using Setter = std::function<void(Component&, const FieldValue&, const BindContext&)>;
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::map<std::string, Setter, std::less<>> fields;
@@ -178,7 +186,7 @@ public:
     {
         static_assert(std::is_base_of_v<Owner, T>);
         description_.fields[std::move(name)]
-            = [member](Component& component, const nlohmann::json& value, const BindContext& context) {
+            = [member](Component& component, const FieldValue& value, const BindContext& context) {
                   static_cast<T&>(component).*member = Fields::Codec<M>::Read(value, context);
               };
         if constexpr (Fields::Remappable<M>) {
@@ -193,30 +201,30 @@ public:
     template <typename Owner, typename E>
     TypeBuilder& Enum(std::string name, E Owner::*member, std::vector<std::pair<std::string, E>> names)
     {
-        description_.fields[std::move(name)] = [member, names = std::move(names)](Component& component,
-                                                   const nlohmann::json& value, const BindContext&) {
-            for (const auto& [text, item] : names) {
-                if (value.is_string() && value.get<std::string>() == text) {
-                    static_cast<T&>(component).*member = item;
-                    return;
-                }
-            }
-            std::string known;
-            for (const auto& entry : names) {
-                known += (known.empty() ? "" : ", ") + entry.first;
-            }
-            throw FieldError("expected one of " + known);
-        };
+        description_.fields[std::move(name)]
+            = [member, names = std::move(names)](Component& component, const FieldValue& value, const BindContext&) {
+                  for (const auto& [text, item] : names) {
+                      if (value.IsString() && value.AsString() == text) {
+                          static_cast<T&>(component).*member = item;
+                          return;
+                      }
+                  }
+                  std::string known;
+                  for (const auto& entry : names) {
+                      known += (known.empty() ? "" : ", ") + entry.first;
+                  }
+                  throw FieldError("expected one of " + known);
+              };
         return *this;
     }
 
     // A value set through the component's own function (for values with a side effect).
     template <typename V> TypeBuilder& Setter(std::string name, std::function<void(T&, V)> setter)
     {
-        description_.fields[std::move(name)] = [setter = std::move(setter)](Component& component,
-                                                   const nlohmann::json& value, const BindContext& context) {
-            setter(static_cast<T&>(component), Fields::Codec<std::decay_t<V>>::Read(value, context));
-        };
+        description_.fields[std::move(name)]
+            = [setter = std::move(setter)](Component& component, const FieldValue& value, const BindContext& context) {
+                  setter(static_cast<T&>(component), Fields::Codec<std::decay_t<V>>::Read(value, context));
+              };
         return *this;
     }
 

@@ -18,9 +18,9 @@ namespace Quorvane::Kestravon::Host::Scene::Fields {
 
 // In layouts: {"locale": "ru", "picture": "Menu/language_ru"}.
 template <> struct Codec<Library::View::LocalizedImageData> {
-    static Library::View::LocalizedImageData Read(const nlohmann::json& value, const BindContext& context)
+    static Library::View::LocalizedImageData Read(const FieldValue& value, const BindContext& context)
     {
-        if (!value.is_object() || !value.contains("locale") || !value.contains("picture")) {
+        if (!value.IsObject() || !value.Contains("locale") || !value.Contains("picture")) {
             throw FieldError("expected {\"locale\": ..., \"picture\": ...}");
         }
         return {
