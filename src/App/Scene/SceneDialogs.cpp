@@ -8,6 +8,10 @@
 // --- the player: includes
 
 // --- coding: includes
+#include "App/Coding/AppAuctionDialog.h"
+#include "App/Coding/AppCompleteDialog.h"
+#include "App/Coding/PcCoderDialog.h"
+#include "App/Coding/ProgramTypeDialog.h"
 
 // --- purchases: includes
 
@@ -32,6 +36,10 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
     // --- the player: fields
 
     // --- coding: fields
+    type.Field("pcDialog", &SceneDialogs::pcDialog_)
+        .Field("programmTypeDialog", &SceneDialogs::programmTypeDialog_)
+        .Field("appCompleteDialog", &SceneDialogs::appCompleteDialog_)
+        .Field("appAuctionDialog", &SceneDialogs::appAuctionDialog_);
 
     // --- purchases: fields
 
@@ -58,6 +66,52 @@ void SceneDialogs::ShowIncomeDialog()
 // --- the player: operations
 
 // --- coding: operations
+namespace {
+
+// Callers pass no handler when they do not wait for the dialog.
+void AddHiddenHandlerIfAny(Library::Dialogs::Dialog& dialog, Library::Dialogs::Dialog::Handler onDialogHidden)
+{
+    if (onDialogHidden) {
+        dialog.AddHiddenHandler(std::move(onDialogHidden));
+    }
+}
+
+} // namespace
+
+Coding::PcCoderDialog& SceneDialogs::ShowPcDialog()
+{
+    auto& dialog = Make<Coding::PcCoderDialog>(pcDialog_);
+    ShowDialog(dialog.GetNode());
+    return dialog;
+}
+
+Coding::ProgramTypeDialog& SceneDialogs::ShowProgrammTypeDialog(Library::Dialogs::Dialog::Handler onDialogHidden)
+{
+    auto& dialog = Make<Coding::ProgramTypeDialog>(programmTypeDialog_);
+    AddHiddenHandlerIfAny(dialog, std::move(onDialogHidden));
+    ShowDialog(dialog.GetNode());
+    return dialog;
+}
+
+Coding::AppCompleteDialog& SceneDialogs::ShowAppCompleteDialog(
+    Library::Dialogs::Dialog::Handler onDialogHidden, const Data::App& app)
+{
+    auto& dialog = Make<Coding::AppCompleteDialog>(appCompleteDialog_);
+    AddHiddenHandlerIfAny(dialog, std::move(onDialogHidden));
+    dialog.SetApp(app);
+    ShowDialog(dialog.GetNode());
+    return dialog;
+}
+
+Coding::AppAuctionDialog& SceneDialogs::ShowAppAuctionDialog(
+    Library::Dialogs::Dialog::Handler onDialogHidden, const Data::App& app)
+{
+    auto& dialog = Make<Coding::AppAuctionDialog>(appAuctionDialog_);
+    AddHiddenHandlerIfAny(dialog, std::move(onDialogHidden));
+    dialog.SetApp(app);
+    ShowDialog(dialog.GetNode());
+    return dialog;
+}
 
 // --- purchases: operations
 

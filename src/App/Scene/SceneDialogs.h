@@ -14,6 +14,18 @@ class ConfCompetition;
 }
 } // namespace Quorvane::Kestravon::App::ConfCompetitions
 
+// --- coding: declarations
+#include "Library/Dialogs/Dialog.h"
+namespace Quorvane::Kestravon::App::Data {
+class App;
+}
+namespace Quorvane::Kestravon::App::Coding {
+class AppAuctionDialog;
+class AppCompleteDialog;
+class PcCoderDialog;
+class ProgramTypeDialog;
+} // namespace Quorvane::Kestravon::App::Coding
+
 namespace Quorvane::Kestravon::App::Scene {
 
 // The dialogs of one scene: the common dialogs of the container, and one show operation per game
@@ -32,6 +44,12 @@ public:
     // --- the player: statistics, look, new level
 
     // --- coding: computer, program type, sale, auction
+    Coding::PcCoderDialog& ShowPcDialog();
+    Coding::ProgramTypeDialog& ShowProgrammTypeDialog(Library::Dialogs::Dialog::Handler onDialogHidden);
+    Coding::AppCompleteDialog& ShowAppCompleteDialog(
+        Library::Dialogs::Dialog::Handler onDialogHidden, const Data::App& app);
+    Coding::AppAuctionDialog& ShowAppAuctionDialog(
+        Library::Dialogs::Dialog::Handler onDialogHidden, const Data::App& app);
 
     // --- purchases: purchase lists and tab dialogs
 
@@ -57,6 +75,10 @@ private:
     // --- the player: template names
 
     // --- coding: template names
+    std::string pcDialog_ = "Dialogs/PcDialog";
+    std::string programmTypeDialog_ = "Dialogs/ProgramTypeDialog";
+    std::string appCompleteDialog_ = "Dialogs/AppCompleteDialog";
+    std::string appAuctionDialog_ = "Dialogs/AppAuctionDialog";
 
     // --- purchases: template names
 

@@ -54,6 +54,8 @@ protected:
         return type.Field("closeButton", &Dialog::closeButton_);
     }
     void Require(const void* part, const char* field) const { RequireLayoutPart(*this, part, field); }
+    // The layout's close button, or nullptr; a dialog that must not be left for a while hides it.
+    Host::Controls::Button* CloseButton() const { return closeButton_; }
 
 private:
     Host::Controls::Button* closeButton_ = nullptr;

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "App/Data/App.h"
+#include "App/Data/Game.h"
+#include "App/Help/Help.h"
+#include "Library/Dialogs/Dialog.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Quorvane::Kestravon::Host::Controls {
+class InputField;
+class Text;
+} // namespace Quorvane::Kestravon::Host::Controls
+namespace Quorvane::Kestravon::Library::View {
+class ProgressBar;
+}
+
+namespace Quorvane::Kestravon::App::Coding {
+
+class AutoClicker;
+class PcCoderScript;
+
+// The coding dialog: the computer the player types on. Every tap writes a random amount of code
+// into the current program (capped at its size) and costs energy, which is applied once a
+// second, to health once energy is gone. A complete program offers its finish button: an
+// application goes on to its sale, a game to publishing. A video reward lets the automatic
+// tappers type for a while.
+class PcCoderDialog : public Host::Scene::ComponentOf<PcCoderDialog, Library::Dialogs::Dialog> {
+public:
+    PcCoderDialog() = default;
+    PcCoderDialog(const PcCoderDialog&) = default;
+
+    // The two parts of one tap's amount for the coding speed and a draw r in [0.2, 0.8]:
+    // r x speed x 4 (truncated), and 4 x |speed - that|.
+    static std::pair<std::int64_t, std::int64_t> TapParts(std::int64_t charsPerClick, float r);
+
+    // The program on screen (nullptr for none): a copy of the stored record, saved after each
+    // change. Setting it refreshes the dialog.
+    Data::Programm* Programm();
+    void SetProgramm(std::unique_ptr<Data::Programm> programm);
+
+    // One tap, from the keyboard or a tapper.
+    void OnClicked();
+    // Applies the energy that the taps since the last check have cost.
+    void CheckState();
+    void UpdateCharsPerClick();
+    void UpdateState();
+    void NameEdit(const std::string& text);
+    // The program's name is set and no other program has it; when not and dialogAllowed, says
+    // why in a message.
+    bool ValidateName(bool dialogAllowed);
+    void CompleteClicked();
+    void PlayVideo();
+    void OnVideoShown();
+    void DeferredHelp();
+    void OnHelpClosed(const Help::Help& help);
+
+    std::int64_t CharsPerClick() const { return charsPerClick_; }
+    // What the next tap writes.
+    std::int64_t NextTapAmount() const { return charsPerClick1_ + charsPerClick2_; }
+    std::int64_t EnergyAccumulator() const { return energyAccumulator_; }
+    PcCoderScript* CoderScript() const { return coderScript_; }
+
+    void CheckLayout() const override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Describe(Host::Scene::TypeBuilder<PcCoderDialog>& type);
+
+private:
+    bool IsComplete();
+    bool IsApp() const { return std::holds_alternative<Data::App>(programm_); }
+    void ShowProgress();
+    void ShowPressFinishHelp();
+    void CreateComputerView();
+    void PublishGame();
+    void OpenProgramTypeChoice();
+
+    Host::Scene::Node* appImage_ = nullptr;
+    Host::Scene::Node* gameImage_ = nullptr;
+    Host::Controls::InputField* nameInput_ = nullptr;
+    Library::View::ProgressBar* progressBar_ = nullptr;
+    Host::Controls::Text* linesCounter_ = nullptr;
+    Host::Scene::Node* pcParent_ = nullptr;
+    Host::Controls::Button* appCompleteButton_ = nullptr;
+    Host::Controls::Button* gameCompleteButton_ = nullptr;
+    Host::Controls::Button* videoButton_ = nullptr;
+    std::vector<AutoClicker*> autoClickers_;
+    // The computer views by computer model, 1 to 4.
+    std::string pc1_ = "Coding/Pc1";
+    std::string pc2_ = "Coding/Pc2";
+    std::string pc3_ = "Coding/Pc3";
+    std::string pc4_ = "Coding/Pc4";
+
+    PcCoderScript* coderScript_ = nullptr;
+    std::variant<std::monostate, Data::App, Data::Game> programm_;
+    std::int64_t charsPerClick_ = 0;
+    std::int64_t charsPerClick1_ = 0;
+    std::int64_t charsPerClick2_ = 0;
+    std::int64_t energyAccumulator_ = 0;
+    bool started_ = false;
+    bool typeChoiceOpen_ = false;
+    Host::Scene::RoutineHandle deferredHelp_;
+};
+
+} // namespace Quorvane::Kestravon::App::Coding
