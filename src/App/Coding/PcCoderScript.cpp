@@ -1,5 +1,6 @@
 #include "App/Coding/PcCoderScript.h"
 
+#include "App/Coding/CodeHighlighter.h"
 #include "App/Coding/CodebaseHelper.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Text.h"
@@ -46,6 +47,7 @@ void PcCoderScript::Describe(Host::Scene::TypeBuilder<PcCoderScript>& type)
         .Field("codeText", &PcCoderScript::codeText_)
         .Field("completeText", &PcCoderScript::completeText_)
         .Field("keyboardButton", &PcCoderScript::keyboardButton_)
+        .Field("lineNumbers", &PcCoderScript::lineNumbers_)
         .Field("visibleLines", &PcCoderScript::visibleLines_);
 }
 
@@ -91,6 +93,7 @@ void PcCoderScript::PrintChars(std::int64_t count)
             ++charsCounter_;
             const std::string& character = baseCodeChars_[charsCounter_ % baseCodeChars_.size()];
             stringBuilder_ += character;
+            lineBreaks_ += character == "\n" ? 1 : 0;
             weight += IsBlank(character) ? 1 : 2;
         }
     }
@@ -104,13 +107,40 @@ void PcCoderScript::ShowScreenText()
     }
     // Only the lines that fit are handed to the text view, so a long program costs no more per
     // tap than a short one.
+    const int visible = VisibleLines();
     std::size_t start = stringBuilder_.size();
-    for (int lines = 0; start > 0; --start) {
-        if (stringBuilder_[start - 1] == '\n' && ++lines == visibleLines_) {
+    int shownBreaks = 0;
+    for (; start > 0; --start) {
+        if (stringBuilder_[start - 1] == '\n' && ++shownBreaks == visible) {
             break;
         }
     }
-    codeText_->SetText(stringBuilder_.substr(start));
+    if (shownBreaks == visible) {
+        --shownBreaks; // the break before the first line shown
+    }
+    const std::string_view shown = std::string_view(stringBuilder_).substr(start);
+    codeText_->SetText(CodeHighlighter::ToRichText(shown) + std::string(Caret));
+    if (lineNumbers_ != nullptr) {
+        std::string numbers;
+        const std::int64_t first = lineBreaks_ - shownBreaks + 1;
+        for (std::int64_t line = first; line <= lineBreaks_ + 1; ++line) {
+            numbers += std::to_string(line);
+            numbers += '\n';
+        }
+        lineNumbers_->SetText(numbers);
+    }
+}
+
+int PcCoderScript::VisibleLines()
+{
+    if (visibleLines_ <= 0) {
+        // As many lines as the screen holds at the text's size.
+        codeText_->SetText("0");
+        const float lineHeight = codeText_->Layout().lineHeight;
+        const float height = codeText_->GetNode().Size().y;
+        visibleLines_ = lineHeight > 0.0f && height > lineHeight ? static_cast<int>(height / lineHeight) : 1;
+    }
+    return visibleLines_;
 }
 
 void PcCoderScript::SetCompleted(bool completed)

@@ -4,6 +4,7 @@
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quorvane::Kestravon::Host::Controls {
@@ -37,7 +38,7 @@ public:
     // The code text to print from (characters, each one UTF-8 code point); by default one of
     // the game's code texts, taken at random on the first print.
     void UseCodeChars(std::vector<std::string> chars) { baseCodeChars_ = std::move(chars); }
-    // Everything written during this opening.
+    // Everything written during this opening, as plain text.
     const std::string& WrittenText() const { return stringBuilder_; }
 
     void OnCreate() override;
@@ -47,6 +48,10 @@ public:
 private:
     void NextKeyboardImage();
     void ShowScreenText();
+    int VisibleLines();
+
+    // Where the next character goes.
+    static constexpr std::string_view Caret = "<color=#E8E8E8>_</color>";
 
     std::vector<Host::Scene::Node*> pcImages_;
     std::vector<Host::Scene::Node*> goldPcImages_;
@@ -56,14 +61,17 @@ private:
     Host::Controls::Text* codeText_ = nullptr;
     Host::Scene::Node* completeText_ = nullptr;
     Host::Controls::Button* keyboardButton_ = nullptr;
-    // How many of the last lines the screen holds.
-    int visibleLines_ = 14;
+    // The numbers of the lines on screen, beside the code; optional.
+    Host::Controls::Text* lineNumbers_ = nullptr;
+    // How many of the last lines the screen holds; 0: as many as fit.
+    int visibleLines_ = 0;
 
     std::vector<std::string> baseCodeChars_;
     std::uint32_t charsCounter_ = 0;
     std::uint32_t keyboardImagesCounter_ = 0;
     bool goldKeyboard_ = false;
     std::string stringBuilder_;
+    std::int64_t lineBreaks_ = 0;
 };
 
 } // namespace Quorvane::Kestravon::App::Coding

@@ -1,6 +1,7 @@
 #include "App/Coding/AppAuctionDialog.h"
 #include "App/Coding/AutoClicker.h"
 #include "App/Coding/PcCoderDialog.h"
+#include "App/Coding/PcCoderScript.h"
 #include "App/Coding/ProgrammUtils.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
@@ -12,6 +13,7 @@
 #include "Host/Controls/Canvas.h"
 #include "Host/Controls/Image.h"
 #include "Host/Controls/InputField.h"
+#include "Host/Layouts/LayoutLibrary.h"
 #include "Host/Random.h"
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Support/GameHost.h"
@@ -101,6 +103,20 @@ TEST_F(CodingScreenshotTest, TheComputerFromTheChoiceToTheAuction)
     Shoot("auction_running");
     screen.Driver().AdvanceSeconds(9.0f);
     Shoot("auction_done");
+}
+
+// The four computers side by side, each well into its program.
+TEST_F(CodingScreenshotTest, TheFourComputers)
+{
+    Host::Scene::Node& canvas = *engine.Find("Canvas");
+    const Host::Vector2 places[] = {{-180, 330}, {180, 330}, {-180, -330}, {180, -330}};
+    for (int model = 0; model < 4; ++model) {
+        Host::Scene::Node& view = engine.Layouts().Instantiate("Coding/Pc" + std::to_string(model + 1), &canvas);
+        view.SetAnchoredPosition(places[model]);
+        view.SetLocalScale({0.58f, 0.58f});
+        view.GetComponent<PcCoderScript>()->PrintChars(2500 + 1500 * model);
+    }
+    Shoot("pc_views");
 }
 
 } // namespace

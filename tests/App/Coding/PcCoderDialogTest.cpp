@@ -10,6 +10,7 @@
 #include "Host/Controls/Button.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/Text.h"
+#include "Host/Controls/TextLayout.h"
 #include "Host/Layouts/LayoutLibrary.h"
 #include "Library/Constants.h"
 #include "Support/MessageRecorder.h"
@@ -319,6 +320,13 @@ TEST_F(PcCoderDialogTest, TheTutorialLeadsFromTheFinishedApplicationToItsSale)
     EXPECT_FALSE(DialogOpen("PcDialog"));
 }
 
+// What the code screen shows, without its colours.
+std::string ScreenText(const Host::Scene::Node& canvas)
+{
+    return Host::Controls::StripMarkup(
+        canvas.Find("Pc1/Screen/Code")->GetComponent<Host::Controls::Text>()->GetText(), true);
+}
+
 TEST(PcCoderScriptTest, PrintsCharactersByWeightWhereTheLastPrintStopped)
 {
     Testing::GameHost host;
@@ -334,7 +342,7 @@ TEST(PcCoderScriptTest, PrintsCharactersByWeightWhereTheLastPrintStopped)
     EXPECT_EQ(script.WrittenText(), " ba ");
     script.PrintChars(0);
     EXPECT_EQ(script.WrittenText(), " ba ");
-    EXPECT_EQ(canvas.Find("Pc1/Screen/Code")->GetComponent<Host::Controls::Text>()->GetText(), " ba ");
+    EXPECT_EQ(ScreenText(canvas), " ba _") << "with the caret";
 }
 
 TEST(PcCoderScriptTest, TheScreenFollowsTheLastLinesWritten)
@@ -352,10 +360,19 @@ TEST(PcCoderScriptTest, TheScreenFollowsTheLastLinesWritten)
     }
     script.UseCodeChars(chars);
     script.PrintChars(100000);
-    const std::string shown = canvas.Find("Pc1/Screen/Code")->GetComponent<Host::Controls::Text>()->GetText();
+    std::string shown = ScreenText(canvas);
+    ASSERT_TRUE(shown.ends_with("_"));
+    shown.pop_back();
     EXPECT_LT(shown.size(), script.WrittenText().size());
     EXPECT_EQ(script.WrittenText().substr(script.WrittenText().size() - shown.size()), shown);
     EXPECT_GT(std::count(shown.begin(), shown.end(), '\n'), 5);
+    // The line numbers beside the code are those of the lines shown.
+    const std::string numbers = canvas.Find("Pc1/Screen/LineNumbers")->GetComponent<Host::Controls::Text>()->GetText();
+    const std::string lastLine = shown.substr(shown.rfind('\n', shown.size() - 2) + 1);
+    const auto written = script.WrittenText();
+    const auto lastNumber = std::count(written.begin(), written.end(), '\n') + 1;
+    EXPECT_TRUE(numbers.ends_with("\n" + std::to_string(lastNumber) + "\n")) << numbers;
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), '\n'), std::count(shown.begin(), shown.end(), '\n') + 1);
 }
 
 TEST(PcCoderScriptTest, EachPressAndReleaseStepsTheKeyboardFrames)
