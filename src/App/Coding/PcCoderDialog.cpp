@@ -113,9 +113,11 @@ void PcCoderDialog::Start()
     for (AutoClicker* clicker : autoClickers_) {
         clicker->OnClicked.Add([this] { OnClicked(); }, LifeToken());
     }
-    SetProgramm(ProgrammUtils::GetCurentProgramm());
+    // Drawn and started before the program is set: a program whose progress fails its check
+    // stops the set-up there, and the dialog must still take taps and apply their energy.
     UpdateCharsPerClick();
     InvokeRepeating([this] { CheckState(); }, 0.0f, 1.0f);
+    SetProgramm(ProgrammUtils::GetCurentProgramm());
     CodingScene::ShowHelp(
         GetNode(), HelpType::HELP_09_ROOM_APP_PROGRESS, [this](const Help::Help& help) { OnHelpClosed(help); });
 }

@@ -13,6 +13,8 @@
 #include "Host/Controls/TextLayout.h"
 #include "Host/Layouts/LayoutLibrary.h"
 #include "Library/Constants.h"
+#include "Support/AnalyticsRecorder.h"
+#include "Support/LogCapture.h"
 #include "Support/MessageRecorder.h"
 
 namespace Quorvane::Kestravon::App::Coding {
@@ -170,6 +172,27 @@ TEST_F(PcCoderDialogTest, ATapWithoutAProgramOpensTheTypeChoiceAndWritesNothing)
     EXPECT_EQ(PlayerStateContainer::GetEnergy(), energy - AppConstants::EnergyPerAction) << "the taps cost nothing";
 }
 
+TEST_F(PcCoderDialogTest, AProgressThatFailsItsCheckStartsAgainFromNothing)
+{
+    PlacePc();
+    Data::App app = ProgramShortOfSize<Data::App>(100);
+    app.ProgressHash = "0123456789abcdef0123456789abcdef";
+    host.Data().SaveApp(app);
+    Testing::LogCapture log;
+    PcCoderDialog& dialog = Open();
+    bool reported = false;
+    for (const auto& line : log.Lines()) {
+        reported = reported || line.find("Progress value corrupted!") != std::string::npos;
+    }
+    EXPECT_TRUE(reported);
+    const std::int64_t amount = dialog.NextTapAmount();
+    ASSERT_GT(amount, 0);
+    TapKeyboard();
+    Data::App stored = StoredApp(app.Id);
+    EXPECT_EQ(stored.Progress, amount);
+    EXPECT_EQ(stored.GetCheckedProgress(), amount) << "saved with a good checksum again";
+}
+
 TEST_F(PcCoderDialogTest, FinishingChecksTheName)
 {
     PlacePc();
@@ -325,6 +348,40 @@ std::string ScreenText(const Host::Scene::Node& canvas)
 {
     return Host::Controls::StripMarkup(
         canvas.Find("Pc1/Screen/Code")->GetComponent<Host::Controls::Text>()->GetText(), true);
+}
+
+TEST_F(PcCoderDialogTest, PastHalfTheProgramTheTutorialOffersTheVideo)
+{
+    PlacePc();
+    StartTenthApp();
+    shownSteps = {HelpType::HELP_09_ROOM_APP_PROGRESS, HelpType::HELP_09_1_ROOM_APP_PROGRESS_ADS};
+    Testing::AnalyticsRecorder analytics;
+    PcCoderDialog& dialog = Open();
+    CloseHelp(HelpType::HELP_09_ROOM_APP_PROGRESS);
+    host.Driver().AdvanceSeconds(1.5f);
+    EXPECT_FALSE(helpOpen.contains(HelpType::HELP_09_1_ROOM_APP_PROGRESS_ADS)) << "not before half the program";
+    while (dialog.Programm()->Progress * 2 <= dialog.Programm()->GetSize()) {
+        TapKeyboard();
+    }
+    host.Driver().AdvanceSeconds(1.05f);
+    CloseHelp(HelpType::HELP_09_1_ROOM_APP_PROGRESS_ADS);
+    host.AdvanceFrames(1);
+    ASSERT_TRUE(CommonDialogShows("pc_dialog_video_message"));
+    CommonDialog()->OnPositiveClicked();
+    for (int frame = 0; frame < 600 && !Shown("AutoClickerLeft"); ++frame) {
+        host.Driver().AdvanceSeconds(0.05f);
+    }
+    EXPECT_TRUE(Shown("AutoClickerLeft")) << "the reward starts the tappers";
+    EXPECT_FALSE(Shown("Video"));
+    std::vector<std::string> funnel;
+    for (const auto& event : analytics.events) {
+        if (event.name == "VIDEO_AD" && event.parameters.at("PLACE") == "PC_DIALOG") {
+            funnel.push_back(event.parameters.at("EVENT_NAME"));
+        }
+    }
+    ASSERT_GE(funnel.size(), 2u);
+    EXPECT_EQ(funnel[0], "VIDEO_QUESTION_OPENED");
+    EXPECT_EQ(funnel[1], "VIDEO_QUESTION_ANSWERED_YES");
 }
 
 TEST(PcCoderScriptTest, PrintsCharactersByWeightWhereTheLastPrintStopped)
