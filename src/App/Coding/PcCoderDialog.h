@@ -92,10 +92,10 @@ private:
     Host::Controls::Button* videoButton_ = nullptr;
     std::vector<AutoClicker*> autoClickers_;
     // The computer views by computer model, 1 to 4.
-    std::string pc1_ = "Coding/Pc1";
-    std::string pc2_ = "Coding/Pc2";
-    std::string pc3_ = "Coding/Pc3";
-    std::string pc4_ = "Coding/Pc4";
+    std::string pc1_ = "Computers/Pc1";
+    std::string pc2_ = "Computers/Pc2";
+    std::string pc3_ = "Computers/Pc3";
+    std::string pc4_ = "Computers/Pc4";
 
     PcCoderScript* coderScript_ = nullptr;
     std::variant<std::monostate, Data::App, Data::Game> programm_;

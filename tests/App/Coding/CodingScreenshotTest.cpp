@@ -111,7 +111,7 @@ TEST_F(CodingScreenshotTest, TheFourComputers)
     Host::Scene::Node& canvas = *engine.Find("Canvas");
     const Host::Vector2 places[] = {{-180, 330}, {180, 330}, {-180, -330}, {180, -330}};
     for (int model = 0; model < 4; ++model) {
-        Host::Scene::Node& view = engine.Layouts().Instantiate("Coding/Pc" + std::to_string(model + 1), &canvas);
+        Host::Scene::Node& view = engine.Layouts().Instantiate("Computers/Pc" + std::to_string(model + 1), &canvas);
         view.SetAnchoredPosition(places[model]);
         view.SetLocalScale({0.58f, 0.58f});
         view.GetComponent<PcCoderScript>()->PrintChars(2500 + 1500 * model);

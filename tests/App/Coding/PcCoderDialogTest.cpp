@@ -390,7 +390,7 @@ TEST(PcCoderScriptTest, PrintsCharactersByWeightWhereTheLastPrintStopped)
     Host::Scene::Node& canvas = host.Engine().CreateNode("Canvas");
     canvas.AddComponent<Host::Controls::Canvas>();
     host.AdvanceFrames(1);
-    auto& script = *host.Engine().Layouts().Instantiate("Coding/Pc1", &canvas).GetComponent<PcCoderScript>();
+    auto& script = *host.Engine().Layouts().Instantiate("Computers/Pc1", &canvas).GetComponent<PcCoderScript>();
     script.UseCodeChars({"a", " ", "b"});
     // A blank weighs 1, anything else 2; the first character printed is the text's second.
     script.PrintChars(5);
@@ -408,7 +408,7 @@ TEST(PcCoderScriptTest, TheScreenFollowsTheLastLinesWritten)
     Host::Scene::Node& canvas = host.Engine().CreateNode("Canvas");
     canvas.AddComponent<Host::Controls::Canvas>();
     host.AdvanceFrames(1);
-    auto& script = *host.Engine().Layouts().Instantiate("Coding/Pc1", &canvas).GetComponent<PcCoderScript>();
+    auto& script = *host.Engine().Layouts().Instantiate("Computers/Pc1", &canvas).GetComponent<PcCoderScript>();
     std::vector<std::string> chars;
     for (int line = 0; line < 100; ++line) {
         for (char c : "line " + std::to_string(line) + "\n") {
@@ -438,7 +438,7 @@ TEST(PcCoderScriptTest, EachPressAndReleaseStepsTheKeyboardFrames)
     Host::Scene::Node& canvas = host.Engine().CreateNode("Canvas");
     canvas.AddComponent<Host::Controls::Canvas>();
     host.AdvanceFrames(1);
-    auto& script = *host.Engine().Layouts().Instantiate("Coding/Pc1", &canvas).GetComponent<PcCoderScript>();
+    auto& script = *host.Engine().Layouts().Instantiate("Computers/Pc1", &canvas).GetComponent<PcCoderScript>();
     auto shownFrame = [&canvas] {
         std::string shown;
         for (const char* frame : {"GoldKeys1", "GoldKeys2", "GoldKeys3", "Keys1", "Keys2", "Keys3"}) {
