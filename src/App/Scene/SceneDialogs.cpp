@@ -16,6 +16,11 @@
 // --- purchases: includes
 
 // --- office and bank: includes
+#include "App/Bank/BankDepositTypeDialog.h"
+#include "App/Bank/BankInfoDialog.h"
+#include "App/View/SceneSearch.h"
+
+#include <stdexcept>
 
 // --- events: includes
 
@@ -44,6 +49,8 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
     // --- purchases: fields
 
     // --- office and bank: fields
+    type.Field("bankInfoDialog", &SceneDialogs::bankInfoDialogLayout_)
+        .Field("bankDepositTypeDialog", &SceneDialogs::bankDepositTypeDialogLayout_);
 
     // --- events: fields
 
@@ -116,6 +123,24 @@ Coding::AppAuctionDialog& SceneDialogs::ShowAppAuctionDialog(
 // --- purchases: operations
 
 // --- office and bank: operations
+
+void SceneDialogs::ShowBankInfoDialog()
+{
+    ShowDialog(Make<Bank::BankInfoDialog>(bankInfoDialogLayout_).GetNode());
+}
+
+void SceneDialogs::ShowBankDepositTypeDialog()
+{
+    ShowDialog(Make<Bank::BankDepositTypeDialog>(bankDepositTypeDialogLayout_).GetNode());
+}
+
+SceneDialogs& SceneDialogs::Of(const Host::Engine& engine)
+{
+    if (auto* dialogs = View::FindInScene<SceneDialogs>(engine)) {
+        return *dialogs;
+    }
+    throw std::logic_error("[SceneDialogs] Of : the scene has no dialogs");
+}
 
 // --- events: operations
 

@@ -55,6 +55,11 @@ public:
 
     // --- office and bank
 
+    void ShowBankInfoDialog();
+    void ShowBankDepositTypeDialog();
+    // The dialogs of the loaded scene. Throws std::logic_error when the scene has none.
+    static SceneDialogs& Of(const Host::Engine& engine);
+
     // --- events: lists, competitions, conferences, wins
 
     ConfCompetitions::ConfCompetitionListDialog& ShowConfCompetitionListDialog(
@@ -83,6 +88,8 @@ private:
     // --- purchases: template names
 
     // --- office and bank: template names
+    std::string bankInfoDialogLayout_ = "Dialogs/BankInfoDialog";
+    std::string bankDepositTypeDialogLayout_ = "Dialogs/BankDepositTypeDialog";
 
     // --- events: template names
 

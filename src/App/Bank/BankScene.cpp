@@ -1,0 +1,76 @@
+#include "App/Bank/BankScene.h"
+
+#include "App/AppConstants.h"
+#include "App/Bank/TaxUtils.h"
+#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/Scene/SceneDialogs.h"
+#include "Host/Controls/Button.h"
+#include "Host/Controls/Text.h"
+#include "Library/Messenger.h"
+
+#include <string>
+
+namespace Quorvane::Kestravon::App::Bank {
+
+using Library::Messenger;
+using Library::OnBroadcast;
+
+void BankScene::OnCreate()
+{
+    UpdateTexts();
+}
+
+void BankScene::Start()
+{
+    for (auto* button : taxButtons_) {
+        button->GetNode().SetActive(false);
+    }
+    for (auto* button : bankButtons_) {
+        button->OnClick.Add([this] { ShowDepositDialog(); }, LifeToken());
+    }
+    for (auto* button : infoButtons_) {
+        button->OnClick.Add([this] { ShowInfoDialog(); }, LifeToken());
+    }
+}
+
+void BankScene::OnEnable()
+{
+    Messenger::AddListener(AppConstants::MessagePlayerStateChanged, OnBroadcast(this, &BankScene::UpdateTexts));
+}
+
+void BankScene::OnDisable()
+{
+    Messenger::RemoveListener(AppConstants::MessagePlayerStateChanged, OnBroadcast(this, &BankScene::UpdateTexts));
+}
+
+void BankScene::UpdateTexts()
+{
+    if (taxValueText_ != nullptr) {
+        taxValueText_->SetText(std::to_string(TaxUtils::GetTaxValue()));
+    }
+    if (accountText_ != nullptr) {
+        accountText_->SetText(std::to_string(PlayerState::PlayerStateContainer::GetBankMoney()));
+    }
+}
+
+void BankScene::ShowDepositDialog()
+{
+    Scene::SceneDialogs::Of(GetEngine()).ShowBankDepositTypeDialog();
+}
+
+void BankScene::ShowInfoDialog()
+{
+    Scene::SceneDialogs::Of(GetEngine()).ShowBankInfoDialog();
+}
+
+void BankScene::Describe(Host::Scene::TypeBuilder<BankScene>& type)
+{
+    type.Name("BankScene")
+        .Field("taxValueText", &BankScene::taxValueText_)
+        .Field("taxButtons", &BankScene::taxButtons_)
+        .Field("accountText", &BankScene::accountText_)
+        .Field("bankButtons", &BankScene::bankButtons_)
+        .Field("infoButtons", &BankScene::infoButtons_);
+}
+
+} // namespace Quorvane::Kestravon::App::Bank
