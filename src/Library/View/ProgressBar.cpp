@@ -9,6 +9,16 @@ namespace Quorvane::Kestravon::Library::View {
 
 using Inactive = Host::Scene::Node::Inactive;
 
+ProgressBar::ProgressBar(const ProgressBar& other)
+    : ComponentOf(other)
+    , prefix_(other.prefix_)
+    , divider_(other.divider_)
+    , suffix_(other.suffix_)
+    , text_(other.text_)
+    , progress_(other.progress_)
+{
+}
+
 void ProgressBar::OnCreate()
 {
     TakeParts();

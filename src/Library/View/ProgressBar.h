@@ -18,6 +18,11 @@ class ProgressBarImage;
 // text view changes only its fill.
 class ProgressBar : public Host::Scene::ComponentOf<ProgressBar> {
 public:
+    ProgressBar() = default;
+    // A copy (a row made from a sample) finds its own fill: the one found among the children
+    // belongs to the original.
+    ProgressBar(const ProgressBar& other);
+
     // Fill p; text prefix + ceil(p × 100) + suffix.
     void SetProgress(float progress);
     // Fill p; text prefix + currentValue + suffix.

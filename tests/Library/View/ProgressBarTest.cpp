@@ -100,5 +100,17 @@ TEST_F(ProgressBarTest, ABarWithoutTextChangesOnlyItsFill)
     EXPECT_FLOAT_EQ(Fill(bar), 0.75f);
 }
 
+TEST_F(ProgressBarTest, ACopiedBarFillsItselfNotItsOriginal)
+{
+    ProgressBar& original = MakeBar(true);
+    original.SetProgress(0.25f);
+    auto& copy = *original.GetNode().Clone(nullptr).GetComponent<ProgressBar>();
+    copy.SetProgress(0.75f);
+    EXPECT_FLOAT_EQ(Fill(copy), 0.75f);
+    EXPECT_EQ(Label(copy), "75%");
+    EXPECT_FLOAT_EQ(Fill(original), 0.25f);
+    EXPECT_EQ(Label(original), "25%");
+}
+
 } // namespace
 } // namespace Quorvane::Kestravon::Library::View
