@@ -8,6 +8,7 @@
 #include "Host/Engine.h"
 #include "Host/Layouts/LayoutLibrary.h"
 #include "Library/Dialogs/ThreeButtonDialog.h"
+#include "Library/L10n/TextHelper.h"
 #include "Support/GameHost.h"
 
 #include <gtest/gtest.h>
@@ -68,14 +69,19 @@ protected:
         positive ? message->OnPositiveClicked() : message->OnNegativeClicked();
         host.AdvanceFrames(1);
     }
+    // The text table's text of a key without arguments.
+    static std::string TextOf(const std::string& key) { return Library::L10n::TextHelper::GetText(key); }
+    // The title of the message dialog on screen, "" when none is.
+    std::string MessageTitle() const
+    {
+        auto* message = MessageDialog();
+        return message == nullptr ? "" : TextAt(message->GetNode(), "Panel/Header/Title");
+    }
+    // The text of the toast on screen, "" when none is.
     std::string ToastText() const
     {
         Host::Scene::Node* toast = dialogs->CurrentToast();
-        if (toast == nullptr) {
-            return "";
-        }
-        auto* text = toast->GetComponentInChildren<Host::Controls::Text>();
-        return text == nullptr ? "" : text->GetText();
+        return toast == nullptr ? "" : TextAt(*toast, "Text");
     }
 
     GameHost host;

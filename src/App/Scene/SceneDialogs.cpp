@@ -18,6 +18,8 @@
 // --- office and bank: includes
 #include "App/Bank/BankDepositTypeDialog.h"
 #include "App/Bank/BankInfoDialog.h"
+#include "App/Office/NewOrdersListDialog.h"
+#include "App/Office/WorkplacesListDialog.h"
 #include "App/View/SceneSearch.h"
 
 #include <stdexcept>
@@ -50,7 +52,9 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
 
     // --- office and bank: fields
     type.Field("bankInfoDialog", &SceneDialogs::bankInfoDialogLayout_)
-        .Field("bankDepositTypeDialog", &SceneDialogs::bankDepositTypeDialogLayout_);
+        .Field("bankDepositTypeDialog", &SceneDialogs::bankDepositTypeDialogLayout_)
+        .Field("workplacesDialog", &SceneDialogs::workplacesDialogLayout_)
+        .Field("newOrdersDialog", &SceneDialogs::newOrdersDialogLayout_);
 
     // --- events: fields
 
@@ -132,6 +136,18 @@ void SceneDialogs::ShowBankInfoDialog()
 void SceneDialogs::ShowBankDepositTypeDialog()
 {
     ShowDialog(Make<Bank::BankDepositTypeDialog>(bankDepositTypeDialogLayout_).GetNode());
+}
+
+void SceneDialogs::ShowWorkplacesDialog()
+{
+    ShowDialog(Make<Office::WorkplacesListDialog>(workplacesDialogLayout_).GetNode());
+}
+
+void SceneDialogs::ShowNewOrdersDialog(const Office::Workplace* workplace)
+{
+    auto& dialog = Make<Office::NewOrdersListDialog>(newOrdersDialogLayout_);
+    dialog.SetWorkplace(workplace);
+    ShowDialog(dialog.GetNode());
 }
 
 SceneDialogs& SceneDialogs::Of(const Host::Engine& engine)

@@ -26,6 +26,11 @@ class PcCoderDialog;
 class ProgramTypeDialog;
 } // namespace Quorvane::Kestravon::App::Coding
 
+// --- office and bank: declarations
+namespace Quorvane::Kestravon::App::Office {
+class Workplace;
+}
+
 namespace Quorvane::Kestravon::App::Scene {
 
 // The dialogs of one scene: the common dialogs of the container, and one show operation per game
@@ -57,6 +62,9 @@ public:
 
     void ShowBankInfoDialog();
     void ShowBankDepositTypeDialog();
+    void ShowWorkplacesDialog();
+    // Without a workplace, the order taken goes to the first free one.
+    void ShowNewOrdersDialog(const Office::Workplace* workplace = nullptr);
     // The dialogs of the loaded scene. Throws std::logic_error when the scene has none.
     static SceneDialogs& Of(const Host::Engine& engine);
 
@@ -90,6 +98,8 @@ private:
     // --- office and bank: template names
     std::string bankInfoDialogLayout_ = "Dialogs/BankInfoDialog";
     std::string bankDepositTypeDialogLayout_ = "Dialogs/BankDepositTypeDialog";
+    std::string workplacesDialogLayout_ = "Dialogs/WorkplacesListDialog";
+    std::string newOrdersDialogLayout_ = "Dialogs/NewOrdersListDialog";
 
     // --- events: template names
 
