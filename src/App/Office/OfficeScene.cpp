@@ -46,7 +46,6 @@ void OfficeScene::Start()
             desk->OnClick.Add([this] { ShowWorkspacesListDialog(); }, LifeToken());
         }
     }
-    UpdateWorkplacesVisibility();
     Messenger::AddListener(
         AppConstants::MessageWorkplacesChanged, OnBroadcast(this, &OfficeScene::UpdateWorkplacesVisibility));
     UpdatePurchasedState();
@@ -105,6 +104,7 @@ void OfficeScene::UpdatePurchasedState()
         workplacesText_->SetText(
             std::to_string(purchased) + "/" + std::to_string(WorkplacesContainer::GetWorkplaces().size()));
     }
+    UpdateWorkplacesVisibility();
 }
 
 void OfficeScene::UpdateWorkplacesVisibility()

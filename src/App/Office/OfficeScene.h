@@ -25,8 +25,8 @@ public:
 
     // True when the office is bought; otherwise offers it and returns false.
     bool CheckPurchasedAndShowDialogIfNeeded();
-    // Shows the buttons of a bought office and the count of workplaces. Also what a reset of
-    // the game refreshes.
+    // Shows the buttons of a bought office, the count of workplaces and the desks. Also what a
+    // reset of the game refreshes.
     void UpdatePurchasedState();
     void UpdateWorkplacesVisibility();
     void ShowWorkspacesListDialog();

@@ -108,6 +108,21 @@ TEST_F(OfficeScreensTest, RentingTheOfficeNeedsItsPriceAndShowsTheButtons)
     EXPECT_EQ(TextAt(office, "Buttons/Workplaces/Count/Text"), "0/6");
 }
 
+TEST_F(OfficeScreensTest, ARefreshAfterAResetHidesWhatTheOfficeHad)
+{
+    BuyOffice(2);
+    Host::Scene::Node& office = Office();
+    EXPECT_TRUE(office.Find("Workplace2/Desk")->ActiveSelf());
+    host.Data().SetLong(OfficeUtils::OfficePref, 0);
+    host.Data().SetLong(Place(1).GetPrefName(), 0);
+    host.Data().SetLong(Place(2).GetPrefName(), 0);
+    OnScreen<OfficeScene>()->UpdatePurchasedState();
+    EXPECT_FALSE(office.Find("Buttons/Workplaces")->ActiveSelf());
+    EXPECT_TRUE(office.Find("BuyOffice")->ActiveSelf());
+    EXPECT_FALSE(office.Find("Workplace2/Desk")->ActiveSelf());
+    EXPECT_EQ(TextAt(office, "Buttons/Workplaces/Count/Text"), "0/6");
+}
+
 TEST_F(OfficeScreensTest, TheBuyButtonOffersTheNextWorkplaceUntilAllAreBought)
 {
     BuyOffice(0);
