@@ -7,6 +7,7 @@
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplaceItemView.h"
 #include "App/Office/WorkplacesContainer.h"
+#include "App/Scene/PanelScript.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Clock.h"
 #include "Host/Log.h"
@@ -77,6 +78,10 @@ void WorkplacesListDialog::UpdateCreateItems()
                 {[this, &workplace, order] { OnItemClicked(workplace, order); },
                     [this, &workplace] { PlayVideo(workplace); }});
         });
+    // A completed order shows as an alert mark on the top panel until it is sold.
+    if (auto* panel = Scene::PanelScript::Of(GetNode())) {
+        panel->UpdateAlert();
+    }
 }
 
 void WorkplacesListDialog::OnItemClicked(const Workplace& workplace, const std::optional<Order>& order)

@@ -1,0 +1,46 @@
+#include "App/Office/OfficeScene.h"
+#include "App/Bank/BankScene.h"
+#include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
+#include "App/Office/OfficeUtils.h"
+#include "App/Office/WorkplacesContainer.h"
+#include "App/Office/WorkplacesListDialog.h"
+#include "App/Scene/SceneFixture.h"
+#include "App/View/SceneSearch.h"
+#include "Host/Clock.h"
+#include "Library/Constants.h"
+
+#include <gtest/gtest.h>
+
+namespace Quorvane::Kestravon::App::Office {
+namespace {
+
+// The office and the bank in their scenes, with the frame around them.
+class OfficeSceneTest : public Testing::SceneFixture { };
+
+TEST_F(OfficeSceneTest, TheScenesCarryTheirScreens)
+{
+    Open("Bank");
+    EXPECT_NE(View::FindInScene<Bank::BankScene>(game.Engine()), nullptr);
+    Open("Office");
+    EXPECT_NE(View::FindInScene<OfficeScene>(game.Engine()), nullptr);
+}
+
+TEST_F(OfficeSceneTest, TheWorkplaceListLightsTheTopPanelsMarkOfACompletedOrder)
+{
+    StartGame();
+    Store().SetLong(OfficeUtils::OfficePref, 1);
+    OfficeUtils::SetWorkplacePurchased(WorkplacesContainer::GetWorkplace(1), true);
+    Open("Office");
+    Host::Scene::Node& mark = *game.Engine().Find(At("TopPanel/Locations/OrderAlert"));
+    Order order = OfficeUtils::GetRandomOrder();
+    OfficeUtils::TakeOrderToWork(WorkplacesContainer::GetWorkplace(1), order);
+    order.StartTime -= Library::Constants::TicksPerDay;
+    DevContext::DevDataHelper().SaveOrder(order);
+    Dialogs().ShowWorkplacesDialog();
+    game.AdvanceFrames(1);
+    EXPECT_TRUE(mark.ActiveSelf());
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::Office
