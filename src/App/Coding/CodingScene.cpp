@@ -1,5 +1,6 @@
 #include "App/Coding/CodingScene.h"
 
+#include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Engine.h"
 #include "Host/Scene/Node.h"
@@ -54,9 +55,15 @@ void CodingScene::ReplaceHelp(HelpShower shower)
     ReplacedHelp() = std::move(shower);
 }
 
-void CodingScene::SetFallingColumns(const Host::Scene::Node& /*from*/, bool /*running*/)
+void CodingScene::SetFallingColumns(const Host::Scene::Node& from, bool running)
 {
-    // The scene frame has no falling code columns yet.
+    if (auto* frame = Scene::CommonScene::Of(from)) {
+        if (running) {
+            frame->StartFallingColumns();
+        } else {
+            frame->StopFallingColumns();
+        }
+    }
 }
 
 } // namespace Quorvane::Kestravon::App::Coding
