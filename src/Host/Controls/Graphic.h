@@ -42,6 +42,8 @@ struct PlacedRect {
     Rect rect;
     Vector2 pivot;
     float rotationDegrees = 0.0f;
+    // Flipped left to right (before the turn).
+    bool mirrored = false;
 };
 PlacedRect PlaceRect(const Affine2& canvasFromLocal, const Rect& local);
 

@@ -33,6 +33,7 @@ void Image::Draw(const DrawContext& context)
     image.rect = placed.rect;
     image.pivot = placed.pivot;
     image.rotationDegrees = placed.rotationDegrees;
+    image.mirrored = placed.mirrored;
     image.tint = DrawnColor();
     image.fillMethod = fillMethod;
     image.fillOrigin = fillOrigin;

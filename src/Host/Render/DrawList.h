@@ -39,6 +39,7 @@ struct DrawImage {
     FillOrigin fillOrigin = FillOrigin::Start;
     float fillAmount = 1.0f;
     bool preserveAspect = false; // fit the picture inside rect keeping its proportions
+    bool mirrored = false; // the picture flipped left to right before it is turned
 };
 
 // One piece of a laid-out line with its own colour and weight (rich-text mark-up splits a line).

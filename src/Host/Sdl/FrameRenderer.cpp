@@ -30,16 +30,18 @@ void Tint(SDL_Texture* texture, const Color& color)
     SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
-// Copies a texture part to a rectangle turned by degrees around a canvas point.
+// Copies a texture part to a rectangle, flipped left to right when mirrored, turned by degrees
+// around a canvas point.
 void CopyRotated(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& destination,
-    float degrees, Vector2 pivot)
+    float degrees, Vector2 pivot, bool mirrored = false)
 {
-    if (degrees == 0.0F) {
+    if (degrees == 0.0F && !mirrored) {
         SDL_RenderCopyF(renderer, texture, source, &destination);
         return;
     }
     const SDL_FPoint centre {pivot.x - destination.x, pivot.y - destination.y};
-    SDL_RenderCopyExF(renderer, texture, source, &destination, degrees, &centre, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(
+        renderer, texture, source, &destination, degrees, &centre, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 // The whole pixels a canvas rectangle covers, each edge rounded to the nearest pixel line.
@@ -136,7 +138,7 @@ void FrameRenderer::DrawImage(const Render::DrawImage& image)
 void FrameRenderer::CopyPicture(const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source,
     const Rect& destination, const Render::DrawImage& image)
 {
-    const bool turned = image.rotationDegrees != 0.0F;
+    const bool turned = image.rotationDegrees != 0.0F || image.mirrored;
     // An opaque picture drawn untinted and unturned covers its rectangle: copying is enough.
     const bool copy = picture.opaque && image.tint.a >= 1.0F && !turned;
     if (scaling_ == Scaling::Prescaled && !turned) {
@@ -151,7 +153,8 @@ void FrameRenderer::CopyPicture(const std::string& name, const PictureCache::Pic
         }
     }
     SDL_SetTextureBlendMode(picture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    CopyRotated(renderer_, picture.texture, &source, ToSdl(destination), image.rotationDegrees, image.pivot);
+    CopyRotated(
+        renderer_, picture.texture, &source, ToSdl(destination), image.rotationDegrees, image.pivot, image.mirrored);
 }
 
 void FrameRenderer::DrawPlainRect(const Render::DrawImage& image)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Quorvane::Kestravon::Host::Controls {
 namespace {
 
@@ -136,6 +138,29 @@ TEST_F(ControlsTest, DrawListHoldsImagesAndLaidOutTextsInTreeOrderWithClips)
     panel.SetLocalRotation(90.0f);
     driver.AdvanceFrames(1);
     EXPECT_NEAR(std::get<Render::DrawImage>(engine.LastDrawList().commands[0]).rotationDegrees, -90.0f, 1e-3f);
+}
+
+TEST_F(ControlsTest, AnImageMirroredLeftToRightIsDrawnFlippedNotTurned)
+{
+    struct Case {
+        Vector2 scale;
+        float rotation;
+        bool mirrored;
+        float drawnRotation;
+    };
+    Node& node = Child("Face", {}, {100.0f, 50.0f});
+    node.AddComponent<Image>().picture = "Ui/panel";
+    for (const Case& c : {Case {{-1.0f, 1.0f}, 0.0f, true, 0.0f}, Case {{1.0f, -1.0f}, 0.0f, true, 180.0f},
+             Case {{-1.0f, -1.0f}, 0.0f, false, 180.0f}, Case {{-2.0f, 1.0f}, 90.0f, true, -90.0f}}) {
+        node.SetLocalScale(c.scale);
+        node.SetLocalRotation(c.rotation);
+        driver.AdvanceFrames(1);
+        const auto& drawn = std::get<Render::DrawImage>(engine.LastDrawList().commands[0]);
+        SCOPED_TRACE(testing::Message() << c.scale.x << ", " << c.scale.y << " turned " << c.rotation);
+        EXPECT_EQ(drawn.mirrored, c.mirrored);
+        EXPECT_NEAR(std::fabs(std::remainder(drawn.rotationDegrees - c.drawnRotation, 360.0f)), 0.0f, 1e-3f);
+        EXPECT_NEAR(drawn.rect.width, 100.0f * std::fabs(c.scale.x), 1e-3f);
+    }
 }
 
 TEST_F(ControlsTest, LayoutFollowsAnchorsPivotAndOffsets)

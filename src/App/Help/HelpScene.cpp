@@ -1,0 +1,107 @@
+#include "App/Help/HelpScene.h"
+
+#include "App/Help/HelpContainer.h"
+#include "App/Help/HelpUtils.h"
+#include "Host/Engine.h"
+#include "Host/Layouts/LayoutLibrary.h"
+#include "Host/Log.h"
+#include "Library/FBEventController.h"
+
+#include <stdexcept>
+
+namespace Quorvane::Kestravon::App::Help {
+
+namespace {
+
+Host::Engine& RunningEngine()
+{
+    Host::Engine* engine = Host::Engine::Current();
+    if (engine == nullptr) {
+        throw std::logic_error("[HelpScene] Current : no engine is running");
+    }
+    return *engine;
+}
+
+template <typename T> T* FindActive(Host::Engine& engine)
+{
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        Host::Scene::Node& root = engine.Root(i);
+        if (root.IsDestroyed()) {
+            continue;
+        }
+        if (T* found = root.GetComponentInChildren<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The prefix of a step's member name that its analytics event carries ("HELP_40_").
+constexpr std::size_t EventNameLength = 8;
+
+} // namespace
+
+bool HelpScene::ShowHelp(HelpType type, HelpCloseHandler closeHandler)
+{
+    return ShowHelp(HelpContainer::Get(type), std::move(closeHandler));
+}
+
+bool HelpScene::ShowHelp(const Help& help, HelpCloseHandler closeHandler)
+{
+    Host::Log::Write("[HelpScene] ShowHelp : '" + std::string(HelpTypeNames.NameOf(help.Type)) + "'");
+    if (ShownView() != nullptr) {
+        Host::Log::Write("Help overlapping");
+        return false;
+    }
+    if (HelpUtils::IsHelpShown(help)) {
+        return false;
+    }
+    Host::Scene::Node& viewNode = GetEngine().Layouts().Instantiate(helpViewLayout, nullptr);
+    HelpView* view = viewNode.GetComponent<HelpView>();
+    if (view == nullptr) {
+        viewNode.Destroy();
+        throw std::invalid_argument("[HelpScene] ShowHelp : the layout \"" + helpViewLayout + "\" has no HelpView");
+    }
+    view->OnHelpClosed.Add([this](const Help& closed) { OnHelpClosed(closed); }, LifeToken());
+    if (closeHandler) {
+        view->OnHelpClosed.Add(std::move(closeHandler));
+    }
+    view->SetHelp(help);
+    viewNode.SetAsLastSibling();
+    if (!help.HasAction) {
+        HelpUtils::SetHelpShown(help, true);
+    }
+    return true;
+}
+
+void HelpScene::OnHelpClosed(const Help& help)
+{
+    std::string name(HelpTypeNames.NameOf(help.Type));
+    Host::Log::Write("[HelpScene] OnHelpClosed : '" + name + "'");
+    Library::FBEventController::LogEvent("HELP_CLOSED_" + name.substr(0, EventNameLength));
+    if (help.HasAction) {
+        HelpUtils::SetHelpShown(help, true);
+    }
+}
+
+HelpScene& HelpScene::Current()
+{
+    Host::Engine& engine = RunningEngine();
+    if (HelpScene* found = FindActive<HelpScene>(engine)) {
+        return *found;
+    }
+    return engine.CreateNode("HelpScene").AddComponent<HelpScene>();
+}
+
+HelpView* HelpScene::ShownView()
+{
+    Host::Engine* engine = Host::Engine::Current();
+    return engine != nullptr ? FindActive<HelpView>(*engine) : nullptr;
+}
+
+void HelpScene::Describe(Host::Scene::TypeBuilder<HelpScene>& type)
+{
+    type.Name("HelpScene").Field("helpViewLayout", &HelpScene::helpViewLayout);
+}
+
+} // namespace Quorvane::Kestravon::App::Help
