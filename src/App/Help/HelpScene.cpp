@@ -36,6 +36,14 @@ template <typename T> T* FindActive(Host::Engine& engine)
     return nullptr;
 }
 
+HelpScene& HostIn(Host::Engine& engine)
+{
+    if (HelpScene* found = FindActive<HelpScene>(engine)) {
+        return *found;
+    }
+    return engine.CreateNode("HelpScene").AddComponent<HelpScene>();
+}
+
 // The prefix of a step's member name that its analytics event carries ("HELP_40_").
 constexpr std::size_t EventNameLength = 8;
 
@@ -86,11 +94,12 @@ void HelpScene::OnHelpClosed(const Help& help)
 
 HelpScene& HelpScene::Current()
 {
-    Host::Engine& engine = RunningEngine();
-    if (HelpScene* found = FindActive<HelpScene>(engine)) {
-        return *found;
-    }
-    return engine.CreateNode("HelpScene").AddComponent<HelpScene>();
+    return HostIn(RunningEngine());
+}
+
+HelpScene* HelpScene::Of(const Host::Scene::Node& node)
+{
+    return &HostIn(node.GetEngine());
 }
 
 HelpView* HelpScene::ShownView()

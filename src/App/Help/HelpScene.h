@@ -28,6 +28,8 @@ public:
 
     // The host of the scene on screen; one is made at the top when there is none.
     static HelpScene& Current();
+    // The host of the scene the node is in (made when there is none); never nullptr.
+    static HelpScene* Of(const Host::Scene::Node& node);
     // The step's view on screen anywhere, or nullptr.
     static HelpView* ShownView();
 

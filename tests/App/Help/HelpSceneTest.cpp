@@ -127,6 +127,7 @@ TEST_F(HelpSceneTest, EachSceneHasOneHostMadeWhenFirstAskedFor)
 {
     HelpScene& host = HelpScene::Current();
     EXPECT_EQ(&HelpScene::Current(), &host);
+    EXPECT_EQ(HelpScene::Of(*engine.Find("Canvas")), &host);
     EXPECT_EQ(host.GetNode().Parent(), nullptr);
 }
 
