@@ -2,9 +2,39 @@
 
 #include "Host/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quorvane::Kestravon::Host::Controls {
+
+namespace {
+
+struct VisibleLines {
+    std::size_t count = 0;
+    // Moves every line down by this much (y down), to align the lines that are kept.
+    float shift = 0.0f;
+};
+
+// Lines that run past the bottom of the box are not drawn, so a long text never covers what is
+// below it; the lines kept are aligned in the box as a text of that many lines would be. The
+// first line always shows.
+VisibleLines FitLines(const LaidOutText& laidOut, float boxHeight, TextAlignment alignment)
+{
+    constexpr float Tolerance = 0.5f;
+    std::size_t count = laidOut.lines.size();
+    if (count == 0 || laidOut.lineHeight <= 0.0f
+        || laidOut.lineHeight * static_cast<float>(count) <= boxHeight + Tolerance) {
+        return {count, 0.0f};
+    }
+    auto fitting = static_cast<std::size_t>(std::floor((boxHeight + Tolerance) / laidOut.lineHeight));
+    std::size_t kept = std::max<std::size_t>(1, fitting);
+    float block = laidOut.lineHeight * static_cast<float>(kept);
+    int row = static_cast<int>(alignment) / 3; // upper, middle, lower
+    float firstTop = row == 0 ? 0.0f : row == 1 ? (boxHeight - block) * 0.5f : boxHeight - block;
+    return {kept, firstTop - laidOut.lines[0].top};
+}
+
+} // namespace
 
 Text::Text()
 {
@@ -77,9 +107,11 @@ void Text::Draw(const DrawContext& context)
     draw.rect = placed.rect;
     draw.pivot = placed.pivot;
     draw.rotationDegrees = placed.rotationDegrees;
-    float top = local.Bottom();
-    draw.lines.reserve(laidOut.lines.size());
-    for (const LaidOutLine& line : laidOut.lines) {
+    VisibleLines visible = FitLines(laidOut, local.height, style_.alignment);
+    float top = local.Bottom() - visible.shift;
+    draw.lines.reserve(visible.count);
+    for (std::size_t i = 0; i < visible.count; ++i) {
+        const LaidOutLine& line = laidOut.lines[i];
         Render::TextLine drawn;
         Vector2 lineStart = transform.Apply({local.x, top - line.top});
         drawn.top = lineStart.y;

@@ -10,7 +10,8 @@ namespace Quorvane::Kestravon::Host::Controls {
 
 // Shows a text in the node's rectangle: wrapped, aligned, optionally best-fit sized, with
 // rich-text mark-up (see TextStyle). Layout is redone only when the text, its style or its
-// box changes.
+// box changes. Lines that do not fit the box are laid out (Layout, PreferredHeight count them)
+// but not drawn: the lines that fit are drawn, aligned in the box.
 class Text : public Scene::ComponentOf<Text, Graphic> {
 public:
     Text();
