@@ -3,6 +3,7 @@
 #include "Host/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quorvane::Kestravon::Host::Controls {
 
@@ -42,13 +43,20 @@ void ScrollArea::ScrollBy(Vector2 distance)
     Vector2 moved {horizontal ? distance.x : 0.0f, vertical ? distance.y : 0.0f};
     Vector2 world = Viewport().LocalToWorld().ApplyVector(moved);
     content->SetPosition(content->Position() + world);
-    Clamp();
+    auto [heldX, heldY] = Clamp();
+    // An end stops the glide along that axis.
+    if (heldX) {
+        velocity_.x = 0.0f;
+    }
+    if (heldY) {
+        velocity_.y = 0.0f;
+    }
 }
 
-void ScrollArea::Clamp()
+std::pair<bool, bool> ScrollArea::Clamp()
 {
     if (content == nullptr) {
-        return;
+        return {false, false};
     }
     Span across = SpanOf(0);
     Span down = SpanOf(1);
@@ -65,6 +73,7 @@ void ScrollArea::Clamp()
         Vector2 world = Viewport().LocalToWorld().ApplyVector({fixX, fixY});
         content->SetPosition(content->Position() + world);
     }
+    return {fixX != 0.0f, fixY != 0.0f};
 }
 
 float ScrollArea::VerticalPosition() const
@@ -107,16 +116,87 @@ void ScrollArea::SetHorizontalPosition(float position)
     content->SetPosition(content->Position() + world);
 }
 
+Vector2 ScrollArea::FromCanvas(Vector2 pixels) const
+{
+    float pixelsPerUnit = GetEngine().Camera().PixelsPerUnit();
+    Vector2 world {pixels.x / pixelsPerUnit, -pixels.y / pixelsPerUnit};
+    return Viewport().LocalToWorld().Inverse().ApplyVector(world);
+}
+
 void ScrollArea::Update()
 {
+    // Real time: a list keeps gliding while the game's clock is stopped.
+    float seconds = GetEngine().Time().UnscaledDeltaTime();
+    if (dragging_) {
+        // The speed follows the finger smoothly, so one uneven frame does not fling the list.
+        if (seconds > 0.0f) {
+            Vector2 now {draggedThisFrame_.x / seconds, draggedThisFrame_.y / seconds};
+            float blend = std::min(1.0f, seconds * 10.0f);
+            velocity_ = velocity_ + (now - velocity_) * blend;
+        }
+        draggedThisFrame_ = {};
+    } else {
+        Glide(seconds);
+    }
     Clamp();
+}
+
+void ScrollArea::Glide(float seconds)
+{
+    if (!inertia || seconds <= 0.0f || (velocity_.x == 0.0f && velocity_.y == 0.0f)) {
+        return;
+    }
+    ScrollBy(velocity_ * seconds);
+    float kept = std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), seconds);
+    velocity_ = velocity_ * kept;
+    constexpr float StillBelow = 1.0f; // viewport units a second
+    if (velocity_.Length() < StillBelow) {
+        velocity_ = {};
+    }
+}
+
+void ScrollArea::OnDisable()
+{
+    StopMovement();
+    dragging_ = false;
+}
+
+void ScrollArea::OnPotentialDrag(const Input::PointerEventData&)
+{
+    StopMovement();
+}
+
+void ScrollArea::OnBeginDrag(const Input::PointerEventData&)
+{
+    StopMovement();
+    draggedThisFrame_ = {};
+    dragging_ = true;
 }
 
 void ScrollArea::OnDrag(const Input::PointerEventData& data)
 {
-    float pixelsPerUnit = GetEngine().Camera().PixelsPerUnit();
-    Vector2 world {data.delta.x / pixelsPerUnit, -data.delta.y / pixelsPerUnit};
-    ScrollBy(Viewport().LocalToWorld().Inverse().ApplyVector(world));
+    Vector2 distance = FromCanvas(data.delta);
+    ScrollBy(distance);
+    draggedThisFrame_ = draggedThisFrame_ + distance;
+}
+
+void ScrollArea::OnEndDrag(const Input::PointerEventData&)
+{
+    dragging_ = false;
+    if (!inertia) {
+        StopMovement();
+    }
+}
+
+void ScrollArea::OnScroll(const Input::PointerEventData& data)
+{
+    StopMovement();
+    Vector2 notches = data.delta;
+    if (horizontal && !vertical && notches.x == 0.0f) {
+        notches = {-notches.y, 0.0f};
+    }
+    // Turning the wheel away from the user shows what is above: the content moves down.
+    ScrollBy(FromCanvas({-notches.x * wheelStep, notches.y * wheelStep}));
 }
 
 void ScrollArea::Describe(Scene::TypeBuilder<ScrollArea>& type)
@@ -125,7 +205,10 @@ void ScrollArea::Describe(Scene::TypeBuilder<ScrollArea>& type)
         .Field("content", &ScrollArea::content)
         .Field("viewport", &ScrollArea::viewport)
         .Field("horizontal", &ScrollArea::horizontal)
-        .Field("vertical", &ScrollArea::vertical);
+        .Field("vertical", &ScrollArea::vertical)
+        .Field("inertia", &ScrollArea::inertia)
+        .Field("decelerationRate", &ScrollArea::decelerationRate)
+        .Field("wheelStep", &ScrollArea::wheelStep);
 }
 
 } // namespace Quorvane::Kestravon::Host::Controls

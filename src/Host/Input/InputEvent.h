@@ -37,6 +37,13 @@ struct PointerMove {
     int pointer = 0;
 };
 
+// The mouse wheel (or a touchpad's two-finger swipe) turned over a point: notches, y positive
+// away from the user (towards the top of a list), x positive to the right.
+struct PointerScroll {
+    Vector2 position;
+    Vector2 notches;
+};
+
 struct KeyDown {
     Key key = Key::Other;
 };
@@ -56,7 +63,7 @@ struct FocusChanged {
 
 struct QuitRequested { };
 
-using InputEvent
-    = std::variant<PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, TextTyped, FocusChanged, QuitRequested>;
+using InputEvent = std::variant<PointerDown, PointerUp, PointerMove, PointerScroll, KeyDown, KeyUp, TextTyped,
+    FocusChanged, QuitRequested>;
 
 } // namespace Quorvane::Kestravon::Host::Input

@@ -14,7 +14,7 @@ public:
     bool GetKeyDown(Key key) const { return keysDown_.count(key) != 0; }
     bool GetKey(Key key) const { return keysHeld_.count(key) != 0; }
     bool BackPressed() const { return GetKeyDown(Key::Back); }
-    // A key, a typed character or a touch went down this frame.
+    // A key, a typed character, a touch or the wheel went down (or turned) this frame.
     bool AnyKeyDown() const { return anyDown_; }
     bool PointerDownThisFrame() const { return pointerDown_; }
     bool PointerHeld() const { return pointerHeld_; }
@@ -51,6 +51,9 @@ public:
             pointerPosition_ = released->position;
         } else if (const auto* moved = std::get_if<PointerMove>(&event)) {
             pointerPosition_ = moved->position;
+        } else if (const auto* scrolled = std::get_if<PointerScroll>(&event)) {
+            anyDown_ = true;
+            pointerPosition_ = scrolled->position;
         }
     }
 

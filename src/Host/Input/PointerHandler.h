@@ -32,12 +32,24 @@ protected:
 class DragHandler {
 public:
     static constexpr float DragThreshold = 10.0f;
+    // A press went down over the handler: a drag may follow (a moving list stops here).
+    virtual void OnPotentialDrag(const PointerEventData&) { }
     virtual void OnBeginDrag(const PointerEventData&) { }
     virtual void OnDrag(const PointerEventData&) { }
     virtual void OnEndDrag(const PointerEventData&) { }
 
 protected:
     ~DragHandler() = default;
+};
+
+// Implemented by controls that scroll with the mouse wheel: the nearest one above the topmost
+// graphic under the pointer gets the turn, with delta holding the notches (see PointerScroll).
+class ScrollHandler {
+public:
+    virtual void OnScroll(const PointerEventData& data) = 0;
+
+protected:
+    ~ScrollHandler() = default;
 };
 
 // Implemented by the control that has the keyboard (the focused text input).

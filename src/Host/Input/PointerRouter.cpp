@@ -93,6 +93,8 @@ void PointerRouter::Handle(const InputEvent& event)
         PointerMoved(*move);
     } else if (const auto* up = std::get_if<PointerUp>(&event)) {
         PointerReleased(*up);
+    } else if (const auto* scroll = std::get_if<PointerScroll>(&event)) {
+        PointerScrolled(*scroll);
     } else if (const auto* text = std::get_if<TextTyped>(&event)) {
         if (auto* handler = dynamic_cast<KeyboardHandler*>(keyboard_.Get())) {
             handler->OnTextTyped(text->utf8);
@@ -118,6 +120,16 @@ void PointerRouter::PointerPressed(const PointerDown& down)
     }
     if (auto* handler = dynamic_cast<PointerHandler*>(target)) {
         handler->OnPointerDown(data_);
+    }
+    if (auto* drag = dynamic_cast<DragHandler*>(dragTarget_.Get())) {
+        drag->OnPotentialDrag(data_);
+    }
+}
+
+void PointerRouter::PointerScrolled(const PointerScroll& scroll)
+{
+    if (auto* handler = dynamic_cast<ScrollHandler*>(NearestHandler<ScrollHandler>(HitTest(scroll.position)))) {
+        handler->OnScroll({scroll.position, scroll.position, scroll.notches, 0});
     }
 }
 

@@ -41,6 +41,7 @@ private:
     void PointerPressed(const PointerDown& down);
     void PointerMoved(const PointerMove& move);
     void PointerReleased(const PointerUp& up);
+    void PointerScrolled(const PointerScroll& scroll);
 
     Engine& engine_;
     Held pressed_;

@@ -81,11 +81,18 @@ void WindowBackend::PollEvents(std::vector<Input::InputEvent>& events)
             }
             break;
         case SDL_MOUSEMOTION:
+            mousePosition_ = Position(event.motion.x, event.motion.y);
             // A finger only moves while it touches.
             if (pointerDown_) {
                 events.emplace_back(Input::PointerMove {Position(event.motion.x, event.motion.y)});
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+            events.emplace_back(Input::PointerScroll {
+                mousePosition_, {flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)}});
+            break;
+        }
         case SDL_KEYDOWN:
             if (event.key.repeat == 0 || ToHostKey(event.key.keysym.sym) != Input::Key::Back) {
                 events.emplace_back(Input::KeyDown {ToHostKey(event.key.keysym.sym)});

@@ -59,6 +59,8 @@ private:
     std::unique_ptr<OffscreenRenderer> screenshots_;
     Render::DrawList lastFrame_;
     bool pointerDown_ = false;
+    // Where the mouse was last seen, in canvas pixels: the wheel turns over it.
+    Vector2 mousePosition_;
 };
 
 } // namespace Quorvane::Kestravon::Host::Sdl

@@ -163,6 +163,37 @@ TEST_F(ControlsTest, AnImageMirroredLeftToRightIsDrawnFlippedNotTurned)
     }
 }
 
+TEST_F(ControlsTest, LinesPastTheBottomOfATextsBoxAreNotDrawn)
+{
+    // Ten pixels a character and 25 a line at size 20: "aaa bbb ccc ddd eee" wraps to five
+    // lines in 60 pixels, and a box 60 high holds two of them.
+    struct Case {
+        TextAlignment alignment;
+        float boxHeight;
+        std::size_t drawn;
+        float firstTop; // below the box's top edge
+    };
+    Node& node = Child("Note", {}, {60.0f, 60.0f});
+    auto& text = node.AddComponent<Text>();
+    text.SetText("aaa bbb ccc ddd eee");
+    for (const Case& c : {Case {TextAlignment::UpperLeft, 60.0f, 2, 0.0f},
+             Case {TextAlignment::MiddleLeft, 60.0f, 2, 5.0f}, Case {TextAlignment::LowerLeft, 60.0f, 2, 10.0f},
+             Case {TextAlignment::UpperLeft, 125.0f, 5, 0.0f}, Case {TextAlignment::MiddleLeft, 10.0f, 1, -7.5f}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.alignment) << " in " << c.boxHeight);
+        text.EditStyle() = TextStyle {};
+        text.EditStyle().fontSize = 20;
+        text.EditStyle().alignment = c.alignment;
+        node.SetSizeDelta({60.0f, c.boxHeight});
+        driver.AdvanceFrames(1);
+        const auto& drawn = std::get<Render::DrawText>(engine.LastDrawList().commands[0]);
+        ASSERT_EQ(drawn.lines.size(), c.drawn);
+        EXPECT_EQ(drawn.lines[0].runs[0].text, "aaa");
+        EXPECT_NEAR(drawn.lines[0].top - drawn.rect.y, c.firstTop, 1e-3f);
+        // The whole text still counts for whoever sizes the box to it.
+        EXPECT_FLOAT_EQ(text.PreferredHeight(), 125.0f);
+    }
+}
+
 TEST_F(ControlsTest, LayoutFollowsAnchorsPivotAndOffsets)
 {
     Node& bar = Child("Bar");
