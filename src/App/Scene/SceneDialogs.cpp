@@ -25,6 +25,7 @@
 #include <stdexcept>
 
 // --- events: includes
+#include <type_traits>
 
 #include "App/ConfCompetitions/ConfCompetitionListDialog.h"
 #include "App/ConfCompetitions/WinDialog.h"
@@ -57,6 +58,9 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
         .Field("newOrdersDialog", &SceneDialogs::newOrdersDialogLayout_);
 
     // --- events: fields
+    type.Field("competitionDialog", &SceneDialogs::competitionDialog_)
+        .Field("listenConfDialog", &SceneDialogs::listenConfDialog_)
+        .Field("talkConfDialog", &SceneDialogs::talkConfDialog_);
 
     type.Field("confCompetitionListDialog", &SceneDialogs::confCompetitionListDialog_)
         .Field("winDialog", &SceneDialogs::winDialog_);
@@ -159,6 +163,58 @@ SceneDialogs& SceneDialogs::Of(const Host::Engine& engine)
 }
 
 // --- events: operations
+namespace {
+
+// Sets the event up (a refused one destroys the dialog, unshown), hooks the handlers and shows it.
+template <typename T, typename Result>
+T& ShowEventGame(SceneDialogs& dialogs, T& dialog, const ConfCompetitions::Model::ConfCompetition& confCompetition,
+    Result resultHandler, Library::Dialogs::Dialog::Handler dialogHidden)
+{
+    try {
+        dialog.SetConfCompetition(confCompetition);
+    } catch (...) {
+        dialog.GetNode().Destroy();
+        throw;
+    }
+    if (resultHandler) {
+        if constexpr (std::is_same_v<T, ConfCompetitions::Competition>) {
+            dialog.CompetitionEnded.Add(std::move(resultHandler));
+        } else {
+            dialog.ConferenceEnded.Add(std::move(resultHandler));
+        }
+    }
+    if (dialogHidden) {
+        dialog.AddHiddenHandler(std::move(dialogHidden));
+    }
+    dialogs.ShowDialog(dialog.GetNode());
+    return dialog;
+}
+
+} // namespace
+
+ConfCompetitions::Competition& SceneDialogs::ShowCompetitionDialog(
+    const ConfCompetitions::Model::ConfCompetition& confCompetition,
+    ConfCompetitions::Competition::ResultHandler resultHandler, Library::Dialogs::Dialog::Handler dialogHidden)
+{
+    return ShowEventGame(*this, Make<ConfCompetitions::Competition>(competitionDialog_), confCompetition,
+        std::move(resultHandler), std::move(dialogHidden));
+}
+
+ConfCompetitions::ConferenceListenDialog& SceneDialogs::ShowListenConfDialog(
+    const ConfCompetitions::Model::ConfCompetition& confCompetition,
+    ConfCompetitions::ConferenceDialog::ResultHandler resultHandler, Library::Dialogs::Dialog::Handler dialogHidden)
+{
+    return ShowEventGame(*this, Make<ConfCompetitions::ConferenceListenDialog>(listenConfDialog_), confCompetition,
+        std::move(resultHandler), std::move(dialogHidden));
+}
+
+ConfCompetitions::ConferenceTalkDialog& SceneDialogs::ShowTalkConfDialog(
+    const ConfCompetitions::Model::ConfCompetition& confCompetition,
+    ConfCompetitions::ConferenceDialog::ResultHandler resultHandler, Library::Dialogs::Dialog::Handler dialogHidden)
+{
+    return ShowEventGame(*this, Make<ConfCompetitions::ConferenceTalkDialog>(talkConfDialog_), confCompetition,
+        std::move(resultHandler), std::move(dialogHidden));
+}
 
 ConfCompetitions::ConfCompetitionListDialog& SceneDialogs::ShowConfCompetitionListDialog(
     std::vector<ConfCompetitions::Model::ConfCompetition> confCompetitions)

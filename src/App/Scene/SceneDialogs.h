@@ -1,5 +1,8 @@
 #pragma once
 
+#include "App/ConfCompetitions/Competition.h"
+#include "App/ConfCompetitions/ConferenceListenDialog.h"
+#include "App/ConfCompetitions/ConferenceTalkDialog.h"
 #include "Library/Dialogs/DialogsContainer.h"
 
 #include <string>
@@ -69,6 +72,22 @@ public:
     static SceneDialogs& Of(const Host::Engine& engine);
 
     // --- events: lists, competitions, conferences, wins
+    // The tapping contest of the event; resultHandler hears its place once when it ends.
+    // Throws std::out_of_range, showing nothing, for an event that is not a tapping contest.
+    ConfCompetitions::Competition& ShowCompetitionDialog(
+        const ConfCompetitions::Model::ConfCompetition& confCompetition,
+        ConfCompetitions::Competition::ResultHandler resultHandler, Library::Dialogs::Dialog::Handler dialogHidden);
+    // The listening game of a listening conference or a headquarters defence, and the talking
+    // game; resultHandler hears once whether it was done. The listening game throws
+    // std::out_of_range, showing nothing, for another kind of event.
+    ConfCompetitions::ConferenceListenDialog& ShowListenConfDialog(
+        const ConfCompetitions::Model::ConfCompetition& confCompetition,
+        ConfCompetitions::ConferenceDialog::ResultHandler resultHandler,
+        Library::Dialogs::Dialog::Handler dialogHidden);
+    ConfCompetitions::ConferenceTalkDialog& ShowTalkConfDialog(
+        const ConfCompetitions::Model::ConfCompetition& confCompetition,
+        ConfCompetitions::ConferenceDialog::ResultHandler resultHandler,
+        Library::Dialogs::Dialog::Handler dialogHidden);
 
     ConfCompetitions::ConfCompetitionListDialog& ShowConfCompetitionListDialog(
         std::vector<ConfCompetitions::Model::ConfCompetition> confCompetitions);
@@ -102,6 +121,9 @@ private:
     std::string newOrdersDialogLayout_ = "Dialogs/NewOrdersListDialog";
 
     // --- events: template names
+    std::string competitionDialog_ = "Dialogs/Competition";
+    std::string listenConfDialog_ = "Dialogs/ConferenceListenDialog";
+    std::string talkConfDialog_ = "Dialogs/ConferenceTalkDialog";
 
     std::string confCompetitionListDialog_ = "Dialogs/ConfCompetitionListDialog";
     std::string winDialog_ = "Dialogs/WinDialog";
