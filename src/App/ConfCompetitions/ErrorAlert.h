@@ -8,13 +8,12 @@ class Node;
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 
-// The alert of a mistake in the event games: a copy of the dialog's hidden alert object, shown
-// in its place with a short pulse and removed when the pulse ends, and an error sound.
+// The alert of a mistake in the event games: the error sound and a copy of the game's hidden
+// alert object, shown in its place in front of the game. The alert object carries a ConfAllert,
+// which pops the copy up and removes it again.
 class ErrorAlert {
 public:
     ErrorAlert() = delete;
-
-    static constexpr float PulseSeconds = 0.6f;
 
     // The copy that was shown.
     static Host::Scene::Node& Show(const Host::Scene::Node& alertObject, const std::string& sound);

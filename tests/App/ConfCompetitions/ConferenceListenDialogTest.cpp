@@ -110,6 +110,7 @@ TEST_F(ConferenceListenDialogTest, AWrongTapCostsOneAndShowsTheAlert)
     auto& dialog = Open(ConfCompetitionType::ListenConf);
     Tap(dialog);
     ASSERT_TRUE(dialog.ActiveCodeWords().empty());
+    const auto childrenBefore = engine.Find("Canvas/ConferenceListenDialog/Panel")->ChildCount();
     Tap(dialog);
     EXPECT_EQ(dialog.Score(), -1);
     EXPECT_EQ(Shown("ConferenceListenDialog/Panel/Score"), "-1");
@@ -122,6 +123,8 @@ TEST_F(ConferenceListenDialogTest, AWrongTapCostsOneAndShowsTheAlert)
         alertsShown += panel.Child(child).Name() == "Alert" && panel.Child(child).ActiveSelf() ? 1 : 0;
     }
     EXPECT_EQ(alertsShown, 1);
+    host.Driver().AdvanceSeconds(1.0f);
+    EXPECT_EQ(panel.ChildCount(), childrenBefore) << "the alert removes itself";
 }
 
 TEST_F(ConferenceListenDialogTest, DefenceSurvivesTwoWrongTapsButNotAThird)
