@@ -2,6 +2,7 @@
 
 #include "App/Help/HelpContainer.h"
 #include "App/Help/HelpUtils.h"
+#include "App/View/SceneSearch.h"
 #include "Host/Engine.h"
 #include "Host/Layouts/LayoutLibrary.h"
 #include "Host/Log.h"
@@ -22,23 +23,9 @@ Host::Engine& RunningEngine()
     return *engine;
 }
 
-template <typename T> T* FindActive(Host::Engine& engine)
-{
-    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
-        Host::Scene::Node& root = engine.Root(i);
-        if (root.IsDestroyed()) {
-            continue;
-        }
-        if (T* found = root.GetComponentInChildren<T>()) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 HelpScene& HostIn(Host::Engine& engine)
 {
-    if (HelpScene* found = FindActive<HelpScene>(engine)) {
+    if (HelpScene* found = View::FindInScene<HelpScene>(engine)) {
         return *found;
     }
     return engine.CreateNode("HelpScene").AddComponent<HelpScene>();
@@ -105,7 +92,7 @@ HelpScene* HelpScene::Of(const Host::Scene::Node& node)
 HelpView* HelpScene::ShownView()
 {
     Host::Engine* engine = Host::Engine::Current();
-    return engine != nullptr ? FindActive<HelpView>(*engine) : nullptr;
+    return engine != nullptr ? View::FindInScene<HelpView>(*engine) : nullptr;
 }
 
 void HelpScene::Describe(Host::Scene::TypeBuilder<HelpScene>& type)

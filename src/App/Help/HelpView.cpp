@@ -6,6 +6,7 @@
 #include "Host/Controls/Image.h"
 #include "Host/Engine.h"
 #include "Host/Log.h"
+#include "Host/Tweens/TweenRunner.h"
 #include "Library/Common/Context.h"
 #include "Library/Common/SoundPlayer.h"
 #include "Library/Dialogs/DialogLayoutError.h"
@@ -153,6 +154,14 @@ void HelpView::PlaceHand()
     at.x = std::clamp(at.x, box.x - reach.x, std::max(box.x - reach.x, box.Right() - reach.Right()));
     at.y = std::clamp(at.y, box.y - reach.y, std::max(box.y - reach.y, box.Bottom() - reach.Bottom()));
     hand.SetLocalPosition(at);
+    // The hand taps at its control, so the eye finds it.
+    handTween_.Kill();
+    handTween_ = GetEngine()
+                     .Tweens()
+                     .MoveAnchored(hand, hand.AnchoredPosition() - Host::Vector2 {0.0f, HandBobPixels}, 0.45f)
+                     .SetEase(Host::Tweens::Ease::InOutSine)
+                     .SetLoops(-1, Host::Tweens::LoopType::Yoyo)
+                     .SetRealTime();
 }
 
 void HelpView::PlaceFace()

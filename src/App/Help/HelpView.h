@@ -3,6 +3,7 @@
 #include "App/Help/Help.h"
 #include "Host/Event.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Host/Tweens/TweenRunner.h"
 #include "Host/Vector2.h"
 
 #include <functional>
@@ -48,6 +49,8 @@ class HelpView : public Host::Scene::ComponentOf<HelpView> {
 public:
     static constexpr float VoiceDelaySeconds = 0.5f;
     static constexpr float VoiceVolume = 0.06f;
+    // How far the hand moves back from its control and returns, again and again.
+    static constexpr float HandBobPixels = 18.0f;
 
     // The host's own handling is added first, then the caller's.
     Host::Event<const Help&> OnHelpClosed;
@@ -85,6 +88,7 @@ private:
     Help help_;
     const HelpViewSkin* skin_ = nullptr;
     Host::Vector2 faceRestPosition_;
+    Host::Tweens::Tween handTween_;
     bool closed_ = false;
 };
 
