@@ -1,5 +1,6 @@
 #include "App/Coding/AppAuctionDialog.h"
 #include "App/Coding/AutoClicker.h"
+#include "App/Coding/CodingScene.h"
 #include "App/Coding/PcCoderDialog.h"
 #include "App/Coding/PcCoderScript.h"
 #include "App/Coding/ProgrammUtils.h"
@@ -37,6 +38,9 @@ protected:
         RegisterGameComponents();
         Host::Clock::Replace([] { return Testing::GameHost::StartTicks; });
         Host::Random::Seed(Testing::GameHost::Seed);
+        // The pictures are of the screens themselves, without the tutorial's bubbles over them.
+        CodingScene::ReplaceHelp(
+            [](const Host::Scene::Node&, Help::HelpType, CodingScene::HelpClosed) { return false; });
         engine.SetDataFolder(folder.Path());
         DevContext::CreateHostObject(engine);
         Host::Scene::Node& canvas = engine.CreateNode("Canvas");
@@ -50,7 +54,11 @@ protected:
         screen.Driver().AdvanceFrames(1);
         PlayerState::Upgrades::UpgradeUtils::SetUpgradeActive(PlayerState::Upgrades::UpgradeType::ROOM1_PC_1, true);
     }
-    ~CodingScreenshotTest() override { Host::Clock::Restore(); }
+    ~CodingScreenshotTest() override
+    {
+        CodingScene::ReplaceHelp({});
+        Host::Clock::Restore();
+    }
 
     void Shoot(const std::string& name)
     {
