@@ -2,6 +2,7 @@
 
 #include "App/Bank/BankDepositTypeDialog.h"
 #include "App/Bank/DepositUtils.h"
+#include "App/Help/HelpScene.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "Host/Controls/Text.h"
 
@@ -94,6 +95,7 @@ void BankWithdrawDialog::OnCreate()
     ShowValueText("0");
     WireButtons([this] { Withdraw(); });
     SetValue(std::max<std::int64_t>(Source(), 0));
+    Help::HelpScene::Of(GetNode())->ShowHelp(Help::HelpType::HELP_40_BANK_ACCOUNT_OPEN);
 }
 
 std::int64_t BankWithdrawDialog::Source() const

@@ -2,6 +2,7 @@
 
 #include "App/AppConstants.h"
 #include "App/Bank/TaxUtils.h"
+#include "App/Help/HelpScene.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Controls/Button.h"
@@ -31,6 +32,12 @@ void BankScene::Start()
     for (auto* button : infoButtons_) {
         button->OnClick.Add([this] { ShowInfoDialog(); }, LifeToken());
     }
+    Help::HelpScene::Of(GetNode())->ShowHelp(
+        Help::HelpType::HELP_39_BANK_PRESS_ACCOUNT_GREETINGS, [this, life = LifeToken()](const Help::Help&) {
+            if (!life.expired()) {
+                ShowDepositDialog();
+            }
+        });
 }
 
 void BankScene::OnEnable()

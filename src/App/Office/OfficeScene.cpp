@@ -3,6 +3,8 @@
 #include "App/AppConstants.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
+#include "App/Help/HelpScene.h"
+#include "App/Help/HelpUtils.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplaceSceneView.h"
 #include "App/Office/WorkplacesContainer.h"
@@ -105,6 +107,24 @@ void OfficeScene::UpdatePurchasedState()
             std::to_string(purchased) + "/" + std::to_string(WorkplacesContainer::GetWorkplaces().size()));
     }
     UpdateWorkplacesVisibility();
+    if (bought) {
+        ShowOfficeHelp();
+    }
+}
+
+void OfficeScene::ShowOfficeHelp()
+{
+    using Help::HelpType;
+    auto* help = Help::HelpScene::Of(GetNode());
+    if (!Help::HelpUtils::IsHelpShown(HelpType::HELP_43_OFFICE_GREETINGS)) {
+        help->ShowHelp(HelpType::HELP_43_OFFICE_GREETINGS, [this, life = LifeToken()](const Help::Help&) {
+            if (!life.expired()) {
+                Help::HelpScene::Of(GetNode())->ShowHelp(HelpType::HELP_44_OFFICE_COMPLETED);
+            }
+        });
+    } else if (!Help::HelpUtils::IsHelpShown(HelpType::HELP_44_OFFICE_COMPLETED)) {
+        help->ShowHelp(HelpType::HELP_44_OFFICE_COMPLETED);
+    }
 }
 
 void OfficeScene::UpdateWorkplacesVisibility()

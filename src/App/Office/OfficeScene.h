@@ -49,6 +49,8 @@ public:
 private:
     void BuyOffice();
     void ShowNotEnoughMoney();
+    // The first of the office's two tutorial steps not shown yet; the greeting leads to the next.
+    void ShowOfficeHelp();
 
     Host::Controls::Button* newOrderButton_ = nullptr;
     Host::Controls::Button* workplacesButton_ = nullptr;

@@ -1,7 +1,9 @@
 #include "App/Office/OfficeScene.h"
+#include "App/Bank/BankDepositTypeDialog.h"
 #include "App/Bank/BankScene.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
+#include "App/Help/HelpScene.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Office/WorkplacesListDialog.h"
@@ -40,6 +42,26 @@ TEST_F(OfficeSceneTest, TheWorkplaceListLightsTheTopPanelsMarkOfACompletedOrder)
     Dialogs().ShowWorkplacesDialog();
     game.AdvanceFrames(1);
     EXPECT_TRUE(mark.ActiveSelf());
+}
+
+TEST_F(OfficeSceneTest, TheFirstVisitsGreetWithTheTutorialAndLeadOn)
+{
+    const auto shownStep = [] {
+        auto* view = Help::HelpScene::ShownView();
+        return view == nullptr ? Help::HelpType::NONE : view->GetHelp().Type;
+    };
+    Open("Bank");
+    ASSERT_EQ(shownStep(), Help::HelpType::HELP_39_BANK_PRESS_ACCOUNT_GREETINGS);
+    Help::HelpScene::ShownView()->Close();
+    game.AdvanceFrames(1);
+    EXPECT_NE(View::FindInScene<Bank::BankDepositTypeDialog>(game.Engine()), nullptr);
+
+    Store().SetLong(OfficeUtils::OfficePref, 1);
+    Open("Office");
+    ASSERT_EQ(shownStep(), Help::HelpType::HELP_43_OFFICE_GREETINGS);
+    Help::HelpScene::ShownView()->Close();
+    game.AdvanceFrames(1);
+    EXPECT_EQ(shownStep(), Help::HelpType::HELP_44_OFFICE_COMPLETED);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "App/Scene/MenuDialog.h"
 
+#include "App/Help/HelpUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/SceneAddresses.h"
 #include "App/Scene/SceneFixture.h"
@@ -76,6 +77,9 @@ TEST_F(MenuDialogTest, TheCloudSaveAndLoadReportWhatHappened)
 
 TEST_F(MenuDialogTest, StartingOverClearsTheGameAndGoesHome)
 {
+    // The bank's greeting step would cover the menu button on a first visit.
+    StartGame();
+    Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_39_BANK_PRESS_ACCOUNT_GREETINGS, true);
     Open("Bank");
     PlayerStateContainer::AddCashMoney(5000);
     Testing::MessageRecorder messages({"PLAYER_STATE_CHANGED", "PLAYER_VIEW_CHANGED", "UPGRADES_CHANGED"});
