@@ -1,12 +1,24 @@
 #include "App/Room/RoomComponents.h"
 
+#include "App/Scene/UpgradeSceneView.h"
+#include "App/Shop/PurchaseItemView.h"
+#include "App/Shop/PurchaseItemsListDialog.h"
+#include "App/Shop/PurchaseItemsListDialogSelect.h"
+#include "App/Shop/ShopScene.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 namespace Quorvane::Kestravon::App::Room {
 
 void RegisterRoomComponents()
 {
-    [[maybe_unused]] auto& registry = Host::Scene::ComponentRegistry::Instance();
+    auto& registry = Host::Scene::ComponentRegistry::Instance();
+    registry.Register<Shop::PurchaseItemView>();
+    registry.Register<Shop::PurchaseItemsListDialog>();
+    registry.Register<Shop::PurchaseItemsListDialogSelectInterior>();
+    registry.Register<Shop::PurchaseItemsListDialogSelectHeal>();
+    registry.Register<Shop::PurchaseItemsListDialogSelectShop>();
+    registry.Register<Shop::ShopScene>();
+    registry.Register<Scene::UpgradeSceneView>();
 }
 
 } // namespace Quorvane::Kestravon::App::Room

@@ -3,6 +3,8 @@
 #include "App/ConfCompetitions/Competition.h"
 #include "App/ConfCompetitions/ConferenceListenDialog.h"
 #include "App/ConfCompetitions/ConferenceTalkDialog.h"
+#include "App/Shop/PurchaseItemsListDialog.h"
+#include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "Library/Dialogs/DialogsContainer.h"
 
 #include <string>
@@ -61,6 +63,18 @@ public:
 
     // --- purchases: purchase lists and tab dialogs
 
+    Shop::PurchaseItemsListDialog& ShowPurchaseItemsDialog(Shop::PurchaseSceneType viewSceneType,
+        Shop::PurchaseItemsType viewItemsType, std::vector<const PlayerState::Upgrades::PurchaseItem*> itemDatas,
+        Library::Dialogs::Dialog::Handler onDialogHidden = {});
+    // Each selector opens on the tab its template has on; with a type, on that tab, and one that
+    // is already open is only switched to it.
+    Shop::PurchaseItemsListDialogSelect& ShowPurchaseSelectHealDialog();
+    Shop::PurchaseItemsListDialogSelect& ShowPurchaseSelectHealDialog(Shop::PurchaseItemsType type);
+    Shop::PurchaseItemsListDialogSelect& ShowPurchaseSelectInteriorDialog();
+    Shop::PurchaseItemsListDialogSelect& ShowPurchaseSelectInteriorDialog(Shop::PurchaseItemsType type);
+    Shop::PurchaseItemsListDialogSelect& ShowPurchaseSelectShopDialog();
+    Shop::PurchaseItemsListDialogSelect& ShowPurchaseSelectShopDialog(Shop::PurchaseItemsType type);
+
     // --- office and bank
 
     void ShowBankInfoDialog();
@@ -113,6 +127,13 @@ private:
     std::string appAuctionDialog_ = "Dialogs/AppAuctionDialog";
 
     // --- purchases: template names
+    template <typename T>
+    Shop::PurchaseItemsListDialogSelect& ShowPurchaseSelect(
+        const std::string& layout, std::optional<Shop::PurchaseItemsType> type);
+    std::string purchaseItemsDialogLayout_ = "Dialogs/PurchaseItemsListDialog";
+    std::string purchaseSelectHealDialogLayout_ = "Dialogs/PurchaseItemsListDialogSelectHeal";
+    std::string purchaseSelectInteriorDialogLayout_ = "Dialogs/PurchaseItemsListDialogSelectInterior";
+    std::string purchaseSelectShopDialogLayout_ = "Dialogs/PurchaseItemsListDialogSelectShop";
 
     // --- office and bank: template names
     std::string bankInfoDialogLayout_ = "Dialogs/BankInfoDialog";

@@ -1,0 +1,274 @@
+#include "App/Shop/PurchaseItemView.h"
+
+#include "App/PlayerState/Bonus/BonusType.h"
+#include "App/PlayerState/Foods/Food.h"
+#include "App/PlayerState/Recreations/Recreation.h"
+#include "App/PlayerState/Upgrades/Upgrade.h"
+#include "App/View/BonusView.h"
+#include "Host/Controls/Button.h"
+#include "Host/Controls/Image.h"
+#include "Host/Controls/Text.h"
+#include "Library/View/LocalizedText.h"
+
+#include <string>
+#include <vector>
+
+namespace Quorvane::Kestravon::App::Shop {
+
+namespace {
+
+using PlayerState::Bonus::BonusType;
+using PlayerState::Upgrades::PurchaseItem;
+
+void SetActive(Host::Scene::Component* part, bool active)
+{
+    if (part != nullptr) {
+        part->GetNode().SetActive(active);
+    }
+}
+
+void SetKey(Library::View::LocalizedText* text, const std::string& key)
+{
+    if (text == nullptr) {
+        return;
+    }
+    key.empty() ? text->SetExactText("") : text->SetText(key);
+}
+
+void ShowBonus(View::BonusView* badge, const PurchaseItem& item, std::initializer_list<BonusType> group)
+{
+    if (badge == nullptr) {
+        return;
+    }
+    const auto* bonus = item.FirstBonus(group);
+    badge->SetBonusData(bonus == nullptr ? std::nullopt : std::optional(*bonus), item.SumUpChars());
+}
+
+std::string BadgeText(const View::BonusView* badge)
+{
+    return badge == nullptr ? std::string() : badge->BonusText();
+}
+
+// A computer's accessory is placed with its computer and never on its own.
+bool IsAccessory(const PurchaseItem& item)
+{
+    const auto* upgrade = dynamic_cast<const PlayerState::Upgrades::Upgrade*>(&item);
+    return upgrade != nullptr && upgrade->ParentUpgradeType() != PlayerState::Upgrades::UpgradeType::NONE;
+}
+
+bool IsFood(const PurchaseItem& item)
+{
+    return dynamic_cast<const PlayerState::Foods::Food*>(&item) != nullptr;
+}
+
+} // namespace
+
+void PurchaseItemView::SetData(SceneType sceneType, const PurchaseItem& item, ButtonHandlerDelegate handler)
+{
+    itemSceneType_ = sceneType;
+    data_ = &item;
+    buttonHandler_ = std::move(handler);
+    if (!defaultPriceColor_ && priceText_ != nullptr) {
+        defaultPriceColor_ = priceText_->color;
+    }
+    if (sceneType == SceneType::Shop) {
+        ShowShopState();
+    } else {
+        ShowRoomState();
+    }
+    PackBadges();
+    if (actionEmptyIcon_ != nullptr && actionButtonText_ != nullptr) {
+        actionEmptyIcon_->SetActive(actionButtonText_->ShownText().empty());
+    }
+}
+
+void PurchaseItemView::PackBadges()
+{
+    const std::vector<View::BonusView*> badges {
+        intBonus_, healthBonus_, foodBonus_, energyBonus_, popularityBonus_, moneyBonus_};
+    for (auto* badge : badges) {
+        if (badge != nullptr && !firstBadgePosition_) {
+            firstBadgePosition_ = badge->GetNode().AnchoredPosition();
+        }
+    }
+    float x = firstBadgePosition_ ? firstBadgePosition_->x : 0.0f;
+    for (auto* badge : badges) {
+        if (badge == nullptr) {
+            continue;
+        }
+        Host::Scene::Node& node = badge->GetNode();
+        if (node.ActiveSelf()) {
+            node.SetAnchoredPosition({x, firstBadgePosition_->y});
+            x += node.Size().x + badgeSpacing_;
+        }
+    }
+}
+
+void PurchaseItemView::ShowCommon(bool available)
+{
+    const PurchaseItem& item = *data_;
+    if (image_ != nullptr) {
+        image_->picture = item.IconsFolder() + item.IconName();
+        const float brightness = item.UnlockedByLevel() ? 1.0f : LockedIconBrightness;
+        image_->color = Host::Color {brightness, brightness, brightness, 1.0f};
+    }
+    SetActive(imageClosed_, !item.UnlockedByLevel());
+    SetKey(titleText_, item.TitleKey());
+
+    ShowBonus(intBonus_, item, {BonusType::Int});
+    ShowBonus(healthBonus_, item, {BonusType::Health, BonusType::MaxHealth});
+    ShowBonus(foodBonus_, item, {BonusType::Food, BonusType::MaxFood});
+    ShowBonus(energyBonus_, item, {BonusType::Energy, BonusType::MaxEnergy});
+    ShowBonus(popularityBonus_, item, {BonusType::Popularity});
+    if (moneyBonus_ != nullptr) {
+        moneyBonus_->SetBonusData(std::nullopt, false);
+    }
+
+    if (descriptionText_ != nullptr) {
+        const std::string& key = available ? item.UnlockedDescriptionKey() : item.LockedDescriptionKey();
+        if (IsFood(item)) {
+            descriptionText_->SetText(key, {BadgeText(foodBonus_)});
+        } else if (dynamic_cast<const PlayerState::Recreations::Recreation*>(&item) != nullptr) {
+            descriptionText_->SetText(key, {BadgeText(healthBonus_), BadgeText(energyBonus_)});
+        } else {
+            descriptionText_->SetText(key);
+        }
+    }
+}
+
+void PurchaseItemView::ShowShopState()
+{
+    const PurchaseItem& item = *data_;
+    ShowCommon(item.UnlockedByLevel() && item.Purchaseable());
+    SetPrice(std::to_string(item.Price()), PriceColor(), !item.Purchased());
+    SetKey(actionButtonText_, "");
+    SetKey(blockedButtonText_, "purchase_list_dialog_shop_blocked");
+    SetKey(usedButtonText_, "purchase_list_dialog_shop_purchased");
+    if (shopCountText_ != nullptr) {
+        shopCountText_->SetText(std::to_string(item.Count()));
+    }
+    SetActive(shopCountText_, IsFood(item) && item.UnlockedByLevel());
+
+    if (!item.UnlockedByLevel() || !item.Purchaseable()) {
+        ShowButton(RowButton::Blocked);
+    } else if (item.Purchased()) {
+        ShowButton(RowButton::Used);
+    } else {
+        ShowButton(IsAccessory(item) ? RowButton::None : RowButton::Action);
+    }
+}
+
+void PurchaseItemView::ShowRoomState()
+{
+    const PurchaseItem& item = *data_;
+    const bool food = IsFood(item);
+    ShowCommon(item.UnlockedByLevel() && item.Activable());
+    SetKey(actionButtonText_, "purchase_list_dialog_room_apply");
+    SetKey(blockedButtonText_, "purchase_list_dialog_room_blocked");
+    SetKey(usedButtonText_, "purchase_list_dialog_room_applied");
+    SetActive(shopCountText_, false);
+
+    if (food) {
+        const std::int64_t portions = item.Count();
+        SetPrice(std::to_string(portions), portions > 0 ? PriceColor() : NoPortionsColor, false);
+    } else if (!item.Purchased() && item.Activable()) {
+        // Paid at the moment of use: the price stands where the button's text would.
+        SetPrice(std::to_string(item.Price()), PriceColor(), true);
+        SetKey(actionButtonText_, "");
+    } else {
+        SetPrice("", PriceColor(), false);
+    }
+
+    if (!item.UnlockedByLevel()) {
+        ShowButton(RowButton::Blocked);
+    } else if (!item.Activable()) {
+        if (!item.Purchased()) {
+            SetKey(blockedButtonText_, "purchase_list_dialog_room_not_purchased");
+        }
+        ShowButton(RowButton::Blocked);
+    } else if (item.Activated()) {
+        ShowButton(RowButton::Used);
+    } else if (IsAccessory(item)) {
+        ShowButton(RowButton::None);
+    } else {
+        if (food) {
+            SetKey(actionButtonText_, "purchase_list_dialog_room_apply_food");
+        }
+        ShowButton(RowButton::Action);
+    }
+}
+
+void PurchaseItemView::SetPrice(const std::string& text, Host::Color color, bool iconShown)
+{
+    if (priceText_ != nullptr) {
+        priceText_->SetText(text);
+        priceText_->color = color;
+    }
+    if (actionPriceIcon_ != nullptr) {
+        actionPriceIcon_->SetActive(iconShown);
+    }
+}
+
+void PurchaseItemView::ShowButton(RowButton button)
+{
+    SetActive(actionButton_, button == RowButton::Action);
+    SetActive(usedButton_, button == RowButton::Used);
+    SetActive(blockedButton_, button == RowButton::Blocked);
+}
+
+PurchaseItemView::RowButton PurchaseItemView::ShownButton() const
+{
+    const auto shown
+        = [](const Host::Controls::Button* button) { return button != nullptr && button->GetNode().ActiveSelf(); };
+    if (shown(actionButton_)) {
+        return RowButton::Action;
+    }
+    if (shown(usedButton_)) {
+        return RowButton::Used;
+    }
+    return shown(blockedButton_) ? RowButton::Blocked : RowButton::None;
+}
+
+void PurchaseItemView::OnCreate()
+{
+    for (auto* button : {actionButton_, usedButton_, blockedButton_}) {
+        if (button != nullptr) {
+            button->OnClick.Add([this] { OnButtonClicked(); }, LifeToken());
+        }
+    }
+}
+
+void PurchaseItemView::OnButtonClicked()
+{
+    if (buttonHandler_ && data_ != nullptr) {
+        buttonHandler_(*data_);
+    }
+}
+
+void PurchaseItemView::Describe(Host::Scene::TypeBuilder<PurchaseItemView>& type)
+{
+    type.Name("PurchaseItemView")
+        .Field("image", &PurchaseItemView::image_)
+        .Field("imageClosed", &PurchaseItemView::imageClosed_)
+        .Field("titleText", &PurchaseItemView::titleText_)
+        .Field("descriptionText", &PurchaseItemView::descriptionText_)
+        .Field("shopCountText", &PurchaseItemView::shopCountText_)
+        .Field("priceText", &PurchaseItemView::priceText_)
+        .Field("intBonus", &PurchaseItemView::intBonus_)
+        .Field("healthBonus", &PurchaseItemView::healthBonus_)
+        .Field("foodBonus", &PurchaseItemView::foodBonus_)
+        .Field("energyBonus", &PurchaseItemView::energyBonus_)
+        .Field("moneyBonus", &PurchaseItemView::moneyBonus_)
+        .Field("popularityBonus", &PurchaseItemView::popularityBonus_)
+        .Field("actionButton", &PurchaseItemView::actionButton_)
+        .Field("usedButton", &PurchaseItemView::usedButton_)
+        .Field("blockedButton", &PurchaseItemView::blockedButton_)
+        .Field("actionButtonText", &PurchaseItemView::actionButtonText_)
+        .Field("usedButtonText", &PurchaseItemView::usedButtonText_)
+        .Field("blockedButtonText", &PurchaseItemView::blockedButtonText_)
+        .Field("actionPriceIcon", &PurchaseItemView::actionPriceIcon_)
+        .Field("actionEmptyIcon", &PurchaseItemView::actionEmptyIcon_)
+        .Field("badgeSpacing", &PurchaseItemView::badgeSpacing_);
+}
+
+} // namespace Quorvane::Kestravon::App::Shop

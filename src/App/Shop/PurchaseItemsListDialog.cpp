@@ -1,0 +1,197 @@
+#include "App/Shop/PurchaseItemsListDialog.h"
+
+#include "App/PlayerState/Upgrades/RoomsContainer.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/Shop/PurchaseItemsListDialogSelect.h"
+#include "App/Shop/PurchaseRules.h"
+#include "App/View/SceneSearch.h"
+#include "Host/Controls/Button.h"
+#include "Library/Dialogs/DialogsContainer.h"
+#include "Library/View/ReusedRows.h"
+
+#include <algorithm>
+
+namespace Quorvane::Kestravon::App::Shop {
+
+void PurchaseItemsListDialog::SetPurchaseItems(std::vector<const PurchaseItem*> items)
+{
+    purchaseItems_ = std::move(items);
+    itemsGiven_ = true;
+    UpdateCreateItems();
+}
+
+void PurchaseItemsListDialog::SetSelector(PurchaseItemsListDialogSelect* selector, Host::Scene::Node& area)
+{
+    selector_ = selector;
+    selectorLife_ = selector == nullptr ? std::weak_ptr<const void>() : selector->LifeToken();
+    Host::Scene::Node& node = GetNode();
+    node.SetParent(&area);
+    node.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    node.SetSizeDelta({0.0f, 0.0f});
+    node.SetAnchoredPosition({0.0f, 0.0f});
+    if (frame_ != nullptr) {
+        frame_->SetActive(false);
+    }
+}
+
+std::vector<const PlayerState::Upgrades::PurchaseItem*> PurchaseItemsListDialog::ShownItems() const
+{
+    std::vector<const PurchaseItem*> shown = purchaseItems_;
+    const bool room = sceneType_ == SceneType::Room;
+    if (room && itemsType_ == ItemsType::Food) {
+        std::erase_if(shown, [](const PurchaseItem* item) { return item->Count() <= 0; });
+    }
+    std::stable_sort(shown.begin(), shown.end(), [room](const PurchaseItem* a, const PurchaseItem* b) {
+        const bool aDone = room ? a->Activated() : a->Purchased();
+        const bool bDone = room ? b->Activated() : b->Purchased();
+        return !aDone && bDone;
+    });
+    return shown;
+}
+
+void PurchaseItemsListDialog::UpdateCreateItems()
+{
+    if (itemSample_ == nullptr) {
+        return;
+    }
+    const auto shown = ShownItems();
+    if (mouseButton_ != nullptr) {
+        const bool fridgeEmpty = sceneType_ == SceneType::Room && itemsType_ == ItemsType::Food && shown.empty();
+        mouseButton_->GetNode().SetActive(fridgeEmpty);
+    }
+    Library::View::ReusedRows::Show(
+        items_, *itemSample_, shown.size(),
+        [](Host::Scene::Node& copy) -> PurchaseItemView& { return *copy.GetComponent<PurchaseItemView>(); },
+        [this, &shown](PurchaseItemView& row, std::size_t index) {
+            row.SetData(sceneType_, *shown[index], [this](const PurchaseItem& item) { OnItemClicked(item); });
+        });
+    PlaceRows(shown.size());
+}
+
+void PurchaseItemsListDialog::PlaceRows(std::size_t count)
+{
+    const Host::Scene::Node& sample = itemSample_->GetNode();
+    const float step = sample.Size().y + rowSpacing_;
+    const Host::Vector2 first = sample.AnchoredPosition();
+    for (std::size_t index = 0; index < count; ++index) {
+        items_[index]->GetNode().SetAnchoredPosition({first.x, first.y - step * static_cast<float>(index)});
+    }
+    if (content_ != nullptr) {
+        content_->SetSizeDelta({content_->SizeDelta().x, step * static_cast<float>(count) + rowSpacing_});
+    }
+}
+
+std::vector<PurchaseItemView*> PurchaseItemsListDialog::ShownRows() const
+{
+    std::vector<PurchaseItemView*> shown;
+    for (auto* row : items_) {
+        if (row->GetNode().ActiveSelf()) {
+            shown.push_back(row);
+        }
+    }
+    return shown;
+}
+
+bool PurchaseItemsListDialog::FridgeHintShown() const
+{
+    return mouseButton_ != nullptr && mouseButton_->GetNode().ActiveSelf();
+}
+
+void PurchaseItemsListDialog::OnItemClicked(const PurchaseItem& item)
+{
+    if (sceneType_ == SceneType::Room) {
+        if (CheckAllowedForRoomAndShowMesageIfNeeded(item)) {
+            MakeRoomAction(item);
+            UpdateCreateItems();
+        }
+        return;
+    }
+    if (CheckAllowedForShopAndShowMesageIfNeeded(item)) {
+        MakeShopAction(item);
+        UpdateCreateItems();
+        UpdateSelectorMoney(true);
+    }
+}
+
+bool PurchaseItemsListDialog::CheckAllowedForShopAndShowMesageIfNeeded(const PurchaseItem& item)
+{
+    return !ShowRefusal(PurchaseRules::CheckShop(item));
+}
+
+bool PurchaseItemsListDialog::CheckAllowedForRoomAndShowMesageIfNeeded(const PurchaseItem& item)
+{
+    return !ShowRefusal(PurchaseRules::CheckRoom(item));
+}
+
+void PurchaseItemsListDialog::MakeShopAction(const PurchaseItem& item)
+{
+    PurchaseRules::MakeShopAction(item);
+    UpdateCreateItems();
+}
+
+void PurchaseItemsListDialog::MakeRoomAction(const PurchaseItem& item)
+{
+    if (ShowRefusal(PurchaseRules::MakeRoomAction(item))) {
+        return;
+    }
+    UpdateCreateItems();
+    UpdateSelectorMoney(true);
+}
+
+bool PurchaseItemsListDialog::ShowRefusal(const std::optional<Refusal>& refusal)
+{
+    if (!refusal) {
+        return false;
+    }
+    if (auto* dialogs = Dialogs(); dialogs != nullptr && !refusal->Silent()) {
+        dialogs->ShowOneButtonDialog(refusal->titleKey, refusal->messageKey, {});
+    }
+    return true;
+}
+
+void PurchaseItemsListDialog::ShowFridgeEmpty()
+{
+    ShowRefusal(Refusal {"room_fridge_empty_title", "room_fridge_empty_message"});
+}
+
+void PurchaseItemsListDialog::UpdateSelectorMoney(bool animated)
+{
+    if (selector_ != nullptr && !selectorLife_.expired()) {
+        selector_->UpdateMoneyText(animated);
+    }
+}
+
+Library::Dialogs::DialogsContainer* PurchaseItemsListDialog::Dialogs() const
+{
+    return View::FindInScene<Library::Dialogs::DialogsContainer>(GetEngine());
+}
+
+void PurchaseItemsListDialog::CheckLayout() const
+{
+    Require(itemSample_, "itemSample");
+}
+
+void PurchaseItemsListDialog::OnCreate()
+{
+    Dialog::OnCreate();
+    if (!itemsGiven_) {
+        using namespace PlayerState::Upgrades;
+        SetPurchaseItems(AsPurchaseItems(
+            UpgradesContainer::GetUpgrades(RoomsContainer::GetRoom(Scene::SceneType::Room1).UpgradeTypes)));
+    }
+    if (mouseButton_ != nullptr) {
+        mouseButton_->OnClick.Add([this] { ShowFridgeEmpty(); }, LifeToken());
+    }
+}
+
+void PurchaseItemsListDialog::Describe(Host::Scene::TypeBuilder<PurchaseItemsListDialog>& type)
+{
+    DescribeDialog(type.Name("PurchaseItemsListDialog"))
+        .Field("itemSample", &PurchaseItemsListDialog::itemSample_)
+        .Field("mouseButton", &PurchaseItemsListDialog::mouseButton_)
+        .Field("content", &PurchaseItemsListDialog::content_)
+        .Field("frame", &PurchaseItemsListDialog::frame_)
+        .Field("rowSpacing", &PurchaseItemsListDialog::rowSpacing_);
+}
+
+} // namespace Quorvane::Kestravon::App::Shop

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "App/PlayerState/Upgrades/PurchaseItem.h"
+#include "App/Shop/PurchaseItemView.h"
+#include "App/Shop/PurchaseKinds.h"
+#include "Library/Dialogs/Dialog.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Quorvane::Kestravon::Host::Controls {
+class Button;
+}
+namespace Quorvane::Kestravon::Library::Dialogs {
+class DialogsContainer;
+}
+
+namespace Quorvane::Kestravon::App::Shop {
+
+class PurchaseItemsListDialogSelect;
+struct Refusal;
+
+// Items of any catalogue, taken as purchase items, in the same order.
+template <typename T>
+std::vector<const PlayerState::Upgrades::PurchaseItem*> AsPurchaseItems(const std::vector<const T*>& items)
+{
+    return {items.begin(), items.end()};
+}
+
+// The scrolling list through which the player buys (shop) or places, fits, eats and uses
+// (room) the items of the catalogues, one row each. Every row button comes here, so a press on
+// a locked or used item explains itself; an action rebuilds the rows. A list opened without
+// items shows the furniture of the first flat.
+class PurchaseItemsListDialog : public Host::Scene::ComponentOf<PurchaseItemsListDialog, Library::Dialogs::Dialog> {
+public:
+    using PurchaseItem = PlayerState::Upgrades::PurchaseItem;
+    using SceneType = PurchaseSceneType;
+    using ItemsType = PurchaseItemsType;
+
+    // Rebuilds the rows.
+    void SetPurchaseItems(std::vector<const PurchaseItem*> items);
+    const std::vector<const PurchaseItem*>& PurchaseItems() const { return purchaseItems_; }
+    SceneType GetSceneType() const { return sceneType_; }
+    void SetSceneType(SceneType sceneType) { sceneType_ = sceneType; }
+    ItemsType GetItemsType() const { return itemsType_; }
+    void SetItemsType(ItemsType itemsType) { itemsType_ = itemsType; }
+    // Moves the list into a selector's area, filling it without a frame of its own; the
+    // selector's money counter then follows the list's actions.
+    void SetSelector(PurchaseItemsListDialogSelect* selector, Host::Scene::Node& area);
+
+    void UpdateCreateItems();
+    void OnItemClicked(const PurchaseItem& item);
+    bool CheckAllowedForShopAndShowMesageIfNeeded(const PurchaseItem& item);
+    bool CheckAllowedForRoomAndShowMesageIfNeeded(const PurchaseItem& item);
+    void MakeShopAction(const PurchaseItem& item);
+    void MakeRoomAction(const PurchaseItem& item);
+
+    // The rows on screen, in list order.
+    std::vector<PurchaseItemView*> ShownRows() const;
+    bool FridgeHintShown() const;
+
+    void CheckLayout() const override;
+    void OnCreate() override;
+
+    static void Describe(Host::Scene::TypeBuilder<PurchaseItemsListDialog>& type);
+
+private:
+    // The items the rows show: in the room's food list only the foods held, stably sorted so
+    // that what can still be bought (shop) or placed (room) comes first.
+    std::vector<const PurchaseItem*> ShownItems() const;
+    void PlaceRows(std::size_t count);
+    bool ShowRefusal(const std::optional<Refusal>& refusal);
+    void ShowFridgeEmpty();
+    void UpdateSelectorMoney(bool animated);
+    Library::Dialogs::DialogsContainer* Dialogs() const;
+
+    PurchaseItemView* itemSample_ = nullptr;
+    Host::Controls::Button* mouseButton_ = nullptr;
+    // The rows' parent, sized to hold them all when there is one to scroll.
+    Host::Scene::Node* content_ = nullptr;
+    // The panel behind a list shown on its own.
+    Host::Scene::Node* frame_ = nullptr;
+    float rowSpacing_ = 12.0f;
+
+    std::vector<const PurchaseItem*> purchaseItems_;
+    bool itemsGiven_ = false;
+    SceneType sceneType_ = SceneType::Shop;
+    ItemsType itemsType_ = ItemsType::Upgrade;
+    std::vector<PurchaseItemView*> items_;
+    PurchaseItemsListDialogSelect* selector_ = nullptr;
+    std::weak_ptr<const void> selectorLife_;
+};
+
+} // namespace Quorvane::Kestravon::App::Shop

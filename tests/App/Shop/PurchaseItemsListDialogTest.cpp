@@ -1,0 +1,142 @@
+#include "App/Shop/PurchaseItemsListDialog.h"
+
+#include "App/AppConstants.h"
+#include "App/PlayerState/Foods/FoodUtils.h"
+#include "App/PlayerState/Foods/FoodsContainer.h"
+#include "App/PlayerState/PcUpgrades/PcsContainer.h"
+#include "App/PlayerState/PlayerBars.h"
+#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/Upgrades/RoomsContainer.h"
+#include "App/PlayerState/Upgrades/Upgrade.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/ScreenFixture.h"
+#include "App/Shop/PurchaseTestSupport.h"
+#include "Library/L10n/TextHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Quorvane::Kestravon::App::Shop {
+namespace {
+
+using PlayerState::PlayerStateContainer;
+using PlayerState::Foods::FoodsContainer;
+using PlayerState::Foods::FoodType;
+using PlayerState::Foods::FoodUtils;
+using PlayerState::Upgrades::PurchaseItem;
+using PlayerState::Upgrades::UpgradesContainer;
+using PlayerState::Upgrades::UpgradeType;
+using Button = PurchaseItemView::RowButton;
+using U = UpgradeType;
+
+class PurchaseItemsListDialogTest : public Testing::ScreenFixture {
+protected:
+    PurchaseItemsListDialog& Open(
+        PurchaseSceneType mode, PurchaseItemsType kind, std::vector<const PurchaseItem*> items)
+    {
+        auto& list = dialogs->ShowPurchaseItemsDialog(mode, kind, std::move(items));
+        host.AdvanceFrames(1);
+        return list;
+    }
+    static std::vector<const PurchaseItem*> Upgrades(const std::vector<UpgradeType>& types)
+    {
+        return AsPurchaseItems(UpgradesContainer::GetUpgrades(types));
+    }
+    static PurchaseItemView* RowOf(const PurchaseItemsListDialog& list, const PurchaseItem& item)
+    {
+        for (auto* row : list.ShownRows()) {
+            if (row->Data() == &item) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+    void PressRow(PurchaseItemView& row, const char* button) { Press(row.GetNode(), button); }
+    // The title of the message on screen, as the text of its key.
+    std::string MessageTitle() const
+    {
+        auto* message = MessageDialog();
+        return message == nullptr ? "<no message>" : TextAt(message->GetNode(), "Panel/Header/Title");
+    }
+    static std::string Text(const char* key) { return Library::L10n::TextHelper::GetText(key); }
+};
+
+TEST_F(PurchaseItemsListDialogTest, TheShopListsWhatIsStillForSaleFirstAndAnAccessoryNeverOffersAButton)
+{
+    auto& list = Open(PurchaseSceneType::Shop, PurchaseItemsType::PcUpgrade,
+        PlayerState::PcUpgrades::PcsContainer::GetPcPurchasesList());
+    const auto rows = list.ShownRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_FALSE(rows.front()->Data()->Purchased());
+    EXPECT_TRUE(rows.back()->Data()->Purchased());
+
+    const auto& monitor = UpgradesContainer::GetUpgrade(U::ROOM1_PC_2_MONITOR);
+    ASSERT_NE(RowOf(list, monitor), nullptr);
+    EXPECT_EQ(RowOf(list, monitor)->ShownButton(), Button::Blocked);
+    Testing::SetLevel(10);
+    list.UpdateCreateItems();
+    EXPECT_EQ(RowOf(list, monitor)->ShownButton(), Button::None);
+    Testing::BuyUpgrades({U::ROOM1_PC_2});
+    list.UpdateCreateItems();
+    EXPECT_EQ(RowOf(list, monitor)->ShownButton(), Button::Used);
+}
+
+TEST_F(PurchaseItemsListDialogTest, EveryRowButtonExplainsARefusalAndTheActionButtonBuys)
+{
+    const auto& table = UpgradesContainer::GetUpgrade(U::ROOM1_TABLE_1);
+    const auto& bookcase = UpgradesContainer::GetUpgrade(U::ROOM1_BOOKCASE_1);
+    const auto& phone = UpgradesContainer::GetUpgrade(U::ROOM1_PHONE_1);
+    auto& list = Open(PurchaseSceneType::Shop, PurchaseItemsType::Upgrade,
+        Upgrades({U::ROOM1_TABLE_1, U::ROOM1_BOOKCASE_1, U::ROOM1_PHONE_1}));
+
+    PressRow(*RowOf(list, table), "Used");
+    EXPECT_EQ(MessageTitle(), Text("shop_purchased_title"));
+    AnswerMessage(true);
+    PressRow(*RowOf(list, phone), "Blocked");
+    EXPECT_EQ(MessageTitle(), Text("shop_blocked_title"));
+    AnswerMessage(true);
+
+    PressRow(*RowOf(list, bookcase), "Action");
+    EXPECT_EQ(MessageDialog(), nullptr);
+    EXPECT_TRUE(bookcase.Purchased());
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 100 - bookcase.Price());
+    EXPECT_EQ(RowOf(list, bookcase)->ShownButton(), Button::Used);
+}
+
+TEST_F(PurchaseItemsListDialogTest, TheRoomFridgeShowsOnlyFoodHeldAndAHintWhenEmpty)
+{
+    Testing::SetBars(host.Data(), 100000, 20000, 10000);
+    const auto& food = FoodsContainer::GetFood(FoodType::Food1);
+    FoodUtils::BuyFood(food, 1);
+    auto& list = Open(PurchaseSceneType::Room, PurchaseItemsType::Food, AsPurchaseItems(FoodsContainer::GetAllFoods()));
+    ASSERT_EQ(list.ShownRows().size(), 1u);
+    EXPECT_FALSE(list.FridgeHintShown());
+
+    // A full stomach refuses the meal and still costs the action's energy.
+    PressRow(*list.ShownRows().front(), "Action");
+    EXPECT_EQ(MessageTitle(), Text("room_food_full_title"));
+    EXPECT_EQ(PlayerStateContainer::GetEnergy(), 10000 - AppConstants::EnergyPerAction);
+    AnswerMessage(true);
+
+    Testing::SetBars(host.Data(), 100000, 1000, 10000);
+    PressRow(*list.ShownRows().front(), "Action");
+    EXPECT_EQ(FoodUtils::GetFoodCount(food), 0);
+    EXPECT_TRUE(list.ShownRows().empty());
+    ASSERT_TRUE(list.FridgeHintShown());
+    Press(list.GetNode(), "FridgeHint");
+    EXPECT_EQ(MessageTitle(), Text("room_fridge_empty_title"));
+}
+
+TEST_F(PurchaseItemsListDialogTest, AListOpenedWithoutItemsShowsTheFirstFlatsFurniture)
+{
+    auto& list = dialogs->CreateDialog<PurchaseItemsListDialog>("Dialogs/PurchaseItemsListDialog");
+    dialogs->ShowDialog(list.GetNode());
+    host.AdvanceFrames(1);
+    const auto& room1 = PlayerState::Upgrades::RoomsContainer::GetRoom(Scene::SceneType::Room1);
+    EXPECT_EQ(list.ShownRows().size(), room1.UpgradeTypes.size());
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::Shop
