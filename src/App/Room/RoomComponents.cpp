@@ -1,10 +1,14 @@
 #include "App/Room/RoomComponents.h"
 
+#include "App/Scene/UpgradeScene.h"
 #include "App/Scene/UpgradeSceneView.h"
 #include "App/Shop/PurchaseItemView.h"
 #include "App/Shop/PurchaseItemsListDialog.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "App/Shop/ShopScene.h"
+#include "App/View/ActionsSliderButton.h"
+#include "App/View/LocationButtonScript.h"
+#include "App/View/LocationButtonsParent.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 namespace Quorvane::Kestravon::App::Room {
@@ -19,6 +23,10 @@ void RegisterRoomComponents()
     registry.Register<Shop::PurchaseItemsListDialogSelectShop>();
     registry.Register<Shop::ShopScene>();
     registry.Register<Scene::UpgradeSceneView>();
+    registry.Register<Scene::UpgradeScene>();
+    registry.Register<View::ActionsSliderButton>();
+    registry.Register<View::LocationButtonScript>();
+    registry.Register<View::LocationButtonsParent>();
 }
 
 } // namespace Quorvane::Kestravon::App::Room

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "App/Scene/SceneType.h"
+
+#include <optional>
+#include <string>
+
+namespace Quorvane::Kestravon::Host {
+class Engine;
+namespace Scene {
+class Component;
+}
+} // namespace Quorvane::Kestravon::Host
+
+namespace Quorvane::Kestravon::App::Room {
+
+// Leaves the scene of a component for another place.
+class RoomNavigation {
+public:
+    RoomNavigation() = delete;
+
+    static void ChangeScene(const Host::Scene::Component& from, Scene::SceneType destination);
+    // The place on screen: the room of the scene, else the place whose scene is loaded; none
+    // before a scene was loaded.
+    static std::optional<Scene::SceneType> CurrentPlace(const Host::Engine& engine);
+    static std::string SceneNameOf(Scene::SceneType place);
+};
+
+} // namespace Quorvane::Kestravon::App::Room

@@ -1,0 +1,238 @@
+#include "App/Scene/UpgradeScene.h"
+
+#include "App/AppConstants.h"
+#include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
+#include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
+#include "App/PlayerState/Foods/FoodsContainer.h"
+#include "App/PlayerState/PcUpgrades/PcsContainer.h"
+#include "App/PlayerState/Recreations/RecreationsContainer.h"
+#include "App/PlayerState/Upgrades/RoomsContainer.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/Room/RoomNavigation.h"
+#include "App/Scene/SceneDialogs.h"
+#include "App/Scene/UpgradeSceneView.h"
+#include "App/View/SceneSearch.h"
+#include "Host/Clock.h"
+#include "Host/Controls/Button.h"
+#include "Host/Engine.h"
+#include "Host/Log.h"
+#include "Host/Services/Platform.h"
+#include "Host/Services/Settings.h"
+#include "Library/Constants.h"
+#include "Library/Messenger.h"
+#include "Library/OnBroadcast.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Quorvane::Kestravon::App::Scene {
+
+namespace {
+
+using ConfCompetitions::Model::ConfCompetitionType;
+using PlayerState::Upgrades::PurchaseItem;
+using PlayerState::Upgrades::UpgradeType;
+using PlayerState::Upgrades::UpgradeUtils;
+using Shop::AsPurchaseItems;
+using Shop::PurchaseItemsType;
+
+template <typename Record> std::int64_t CountComplete(std::vector<Record> records)
+{
+    return std::count_if(
+        records.begin(), records.end(), [](Record& record) { return record.GetCheckedProgress() >= record.GetSize(); });
+}
+
+} // namespace
+
+UpgradeScene* UpgradeScene::Of(const Host::Engine& engine)
+{
+    return View::FindInScene<UpgradeScene>(engine);
+}
+
+SceneDialogs& UpgradeScene::Dialogs() const
+{
+    if (auto* dialogs = View::FindInScene<SceneDialogs>(GetEngine())) {
+        return *dialogs;
+    }
+    throw std::logic_error("[UpgradeScene] Dialogs : the scene has no dialogs");
+}
+
+void UpgradeScene::Start()
+{
+    UpdateUpgradesVisibility();
+    if (interiorButton_ != nullptr) {
+        interiorButton_->OnClick.Add([this] { Dialogs().ShowPurchaseSelectInteriorDialog(); }, LifeToken());
+    }
+    if (healButton_ != nullptr) {
+        healButton_->OnClick.Add([this] { Dialogs().ShowPurchaseSelectHealDialog(); }, LifeToken());
+    }
+    started_ = true;
+    ShowStartHelp();
+}
+
+void UpgradeScene::OnEnable()
+{
+    Library::Messenger::AddListener(
+        AppConstants::MessageUpgradesChanged, Library::OnBroadcast(this, &UpgradeScene::UpdateUpgradesVisibility));
+    Library::Messenger::AddListener(
+        AppConstants::MessagePlayerViewChanged, Library::OnBroadcast(this, &UpgradeScene::ShowStartHelp));
+}
+
+void UpgradeScene::OnDisable()
+{
+    Library::Messenger::RemoveListener(
+        AppConstants::MessageUpgradesChanged, Library::OnBroadcast(this, &UpgradeScene::UpdateUpgradesVisibility));
+    Library::Messenger::RemoveListener(
+        AppConstants::MessagePlayerViewChanged, Library::OnBroadcast(this, &UpgradeScene::ShowStartHelp));
+}
+
+void UpgradeScene::UpdateUpgradesVisibility()
+{
+    const SceneType current = UpgradeUtils::GetCurrentRoom().Type;
+    if (current != sceneType_) {
+        Host::Log::Write("[UpgradeScene] " + SceneTypeNames.NameOf(sceneType_) + " need be changed to "
+            + SceneTypeNames.NameOf(current));
+        Room::RoomNavigation::ChangeScene(*this, current);
+        return;
+    }
+    for (std::size_t i = 0; i < GetEngine().RootCount(); ++i) {
+        const auto& root = GetEngine().Root(i);
+        if (root.IsDestroyed()) {
+            continue;
+        }
+        for (auto* view : root.GetComponentsInChildren<UpgradeSceneView>(Host::Scene::Node::Inactive::Include)) {
+            view->UpdateVisibility();
+        }
+    }
+    AskAboutAwaitedEvent();
+    AskForRating();
+}
+
+void UpgradeScene::AskAboutAwaitedEvent()
+{
+    if (!started_ || confDialogShown_) {
+        return;
+    }
+    const auto* next = UpgradeUtils::GetNextUpgrade();
+    const auto* event
+        = next == nullptr ? nullptr : ConfCompetitions::ReqConfCompetitionContainer::Get(next->UpgradeType());
+    if (event == nullptr) {
+        return;
+    }
+    const bool competition = event->Type() == ConfCompetitionType::MedalCompetition
+        || event->Type() == ConfCompetitionType::CupCompetition;
+    Dialogs().ShowTwoButtonsDialog("conf_competition_await_title",
+        competition ? "competition_await_message" : "conf_await_message",
+        [this] { Room::RoomNavigation::ChangeScene(*this, SceneType::Conference); }, {});
+    confDialogShown_ = true;
+}
+
+void UpgradeScene::AskForRating()
+{
+    auto& store = DevContext::DevDataHelper();
+    if (store.GetLong(RateAppPref) != 0) {
+        return;
+    }
+    const std::int64_t nextTime = store.GetLong(NextRateTimePref);
+    if (nextTime != 0 && GetEngine().Settings().GetInt(ChangeScenesCountPref) % 10 != 0) {
+        return;
+    }
+    if (Host::Clock::UtcNowTicks() < nextTime) {
+        return;
+    }
+    if (CountComplete(store.GetApps()) < CompleteProgramsForRating
+        && CountComplete(store.GetGames()) < CompleteProgramsForRating) {
+        return;
+    }
+    Dialogs().ShowTwoButtonsDialog(
+        "", "rate_app",
+        [this] {
+            DevContext::DevDataHelper().SetLong(RateAppPref, 1);
+            Host::Services::Platform::OpenUrl(GetEngine(), GetEngine().Settings().GetString(StorePagePref));
+        },
+        [] {
+            DevContext::DevDataHelper().SetLong(
+                NextRateTimePref, Host::Clock::UtcNowTicks() + Library::Constants::TicksPerDay);
+        });
+}
+
+void UpgradeScene::ShowStartHelp()
+{
+}
+
+Shop::PurchaseItemsListDialog& UpgradeScene::ShowRoomList(
+    PurchaseItemsType kind, std::vector<const PurchaseItem*> items, Handler onDialogHidden)
+{
+    auto& list = Dialogs().ShowPurchaseItemsDialog(Shop::PurchaseSceneType::Room, kind, std::move(items),
+        [this, hidden = std::move(onDialogHidden)](Host::Scene::Node& dialog) {
+            UpdateUpgradesVisibility();
+            if (hidden) {
+                hidden(dialog);
+            }
+        });
+    return list;
+}
+
+Shop::PurchaseItemsListDialog& UpgradeScene::ShowUpgradesDialog()
+{
+    using namespace PlayerState::Upgrades;
+    auto types = RoomsContainer::GetRoom(sceneType_).UpgradeTypes;
+    std::erase(types, UpgradeType::ROOM1_PC_1);
+    return ShowRoomList(PurchaseItemsType::Upgrade, AsPurchaseItems(UpgradesContainer::GetUpgrades(types)), {});
+}
+
+Shop::PurchaseItemsListDialog& UpgradeScene::ShowPcUpgradesDialog()
+{
+    return ShowRoomList(PurchaseItemsType::PcUpgrade, PlayerState::PcUpgrades::PcsContainer::GetPcPurchasesList(), {});
+}
+
+Shop::PurchaseItemsListDialog& UpgradeScene::ShowFoodDialog(Handler onDialogHidden)
+{
+    return ShowRoomList(PurchaseItemsType::Food,
+        AsPurchaseItems(PlayerState::Foods::FoodsContainer::GetActivableFoods()), std::move(onDialogHidden));
+}
+
+Shop::PurchaseItemsListDialog& UpgradeScene::ShowHealingDialog(Handler onDialogHidden)
+{
+    return ShowRoomList(PurchaseItemsType::Healing,
+        AsPurchaseItems(PlayerState::Recreations::RecreationsContainer::GetHealingRecreations()),
+        std::move(onDialogHidden));
+}
+
+Shop::PurchaseItemsListDialog& UpgradeScene::ShowRestDialog(Handler onDialogHidden)
+{
+    return ShowRoomList(PurchaseItemsType::Rest,
+        AsPurchaseItems(PlayerState::Recreations::RecreationsContainer::GetRestRecreations()),
+        std::move(onDialogHidden));
+}
+
+Shop::PurchaseItemsListDialog* UpgradeScene::ShowPurchaseList(PurchaseItemsType kind)
+{
+    switch (kind) {
+    case PurchaseItemsType::Upgrade:
+        return &ShowUpgradesDialog();
+    case PurchaseItemsType::PcUpgrade:
+        return &ShowPcUpgradesDialog();
+    case PurchaseItemsType::Food:
+        return &ShowFoodDialog({});
+    case PurchaseItemsType::Healing:
+        return &ShowHealingDialog({});
+    case PurchaseItemsType::Rest:
+        return &ShowRestDialog({});
+    default:
+        return nullptr;
+    }
+}
+
+void UpgradeScene::Describe(Host::Scene::TypeBuilder<UpgradeScene>& type)
+{
+    type.Name("UpgradeScene")
+        .Enum("sceneType", &UpgradeScene::sceneType_,
+            {{"Room1", SceneType::Room1}, {"Room2", SceneType::Room2}, {"Room3", SceneType::Room3}})
+        .Field("interiorButton", &UpgradeScene::interiorButton_)
+        .Field("healButton", &UpgradeScene::healButton_);
+}
+
+} // namespace Quorvane::Kestravon::App::Scene

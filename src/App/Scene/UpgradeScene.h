@@ -1,0 +1,70 @@
+#pragma once
+
+#include "App/PlayerState/Upgrades/PurchaseItem.h"
+#include "App/Scene/SceneType.h"
+#include "App/Shop/PurchaseListsScene.h"
+#include "Host/Scene/ComponentRegistry.h"
+#include "Library/Dialogs/Dialog.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Quorvane::Kestravon::Host::Controls {
+class Button;
+}
+
+namespace Quorvane::Kestravon::App::Scene {
+
+class SceneDialogs;
+
+// A home room: shows the furniture of the active upgrades, opens the furniture and healing
+// selectors and the room's lists, sends the player to the current room when this is not it,
+// asks once per visit about an award that an event must grant, and asks (rarely) for a rating.
+class UpgradeScene : public Host::Scene::ComponentOf<UpgradeScene, Shop::PurchaseListsScene> {
+public:
+    using Handler = Library::Dialogs::Dialog::Handler;
+
+    static constexpr const char* RateAppPref = "rate_app_shown";
+    static constexpr const char* NextRateTimePref = "NEXT_RATE_TIME_PREF";
+    static constexpr const char* ChangeScenesCountPref = "change_scenes_count";
+    static constexpr std::int64_t CompleteProgramsForRating = 5;
+    // The game's store page, a setting of the install.
+    static constexpr const char* StorePagePref = "SceneAddresses_store_page";
+
+    SceneType GetSceneType() const { return sceneType_; }
+
+    void UpdateUpgradesVisibility();
+    void ShowStartHelp();
+
+    // The room's furniture, without the first computer, which comes with its own step.
+    Shop::PurchaseItemsListDialog& ShowUpgradesDialog();
+    Shop::PurchaseItemsListDialog& ShowPcUpgradesDialog();
+    Shop::PurchaseItemsListDialog& ShowFoodDialog(Handler onDialogHidden);
+    Shop::PurchaseItemsListDialog& ShowHealingDialog(Handler onDialogHidden);
+    Shop::PurchaseItemsListDialog& ShowRestDialog(Handler onDialogHidden);
+    Shop::PurchaseItemsListDialog* ShowPurchaseList(Shop::PurchaseItemsType kind) override;
+
+    // The room of the scene on screen, or nullptr.
+    static UpgradeScene* Of(const Host::Engine& engine);
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(Host::Scene::TypeBuilder<UpgradeScene>& type);
+
+private:
+    Shop::PurchaseItemsListDialog& ShowRoomList(Shop::PurchaseItemsType kind,
+        std::vector<const PlayerState::Upgrades::PurchaseItem*> items, Handler onDialogHidden);
+    void AskAboutAwaitedEvent();
+    void AskForRating();
+    SceneDialogs& Dialogs() const;
+
+    SceneType sceneType_ = SceneType::Room1;
+    Host::Controls::Button* interiorButton_ = nullptr;
+    Host::Controls::Button* healButton_ = nullptr;
+    bool started_ = false;
+    bool confDialogShown_ = false;
+};
+
+} // namespace Quorvane::Kestravon::App::Scene

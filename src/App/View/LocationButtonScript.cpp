@@ -1,0 +1,72 @@
+#include "App/View/LocationButtonScript.h"
+
+#include "App/AppConstants.h"
+#include "App/Office/OfficeUtils.h"
+#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/Room/RoomNavigation.h"
+#include "App/View/SceneSearch.h"
+#include "Host/Controls/Button.h"
+#include "Host/Controls/Graphic.h"
+#include "Library/Dialogs/DialogsContainer.h"
+#include "Library/FBEventController.h"
+#include "Library/Messenger.h"
+
+namespace Quorvane::Kestravon::App::View {
+
+using Scene::SceneType;
+
+void LocationButtonScript::Start()
+{
+    if (sceneType_ == SceneType::Headquarter && !Office::OfficeUtils::IsOfficePurchased()) {
+        SetInteractableButton(SceneType::Headquarter, false);
+    } else {
+        SetInteractableButton(sceneType_, true);
+    }
+}
+
+void LocationButtonScript::SetInteractableButton(SceneType type, bool value)
+{
+    if (type != sceneType_ || button_ == nullptr) {
+        return;
+    }
+    Tint(value ? 1.0f : DisabledGrey);
+    if (pressAction_) {
+        button_->OnClick.Remove(*pressAction_);
+    }
+    pressAction_ = value ? button_->OnClick.Add([this] { ChangeSceneAction(); }, LifeToken())
+                         : button_->OnClick.Add([this] { ShowNeedOffice(); }, LifeToken());
+}
+
+void LocationButtonScript::Tint(float brightness)
+{
+    if (button_ != nullptr && button_->targetGraphic != nullptr) {
+        button_->targetGraphic->color = Host::Color {brightness, brightness, brightness, 1.0f};
+    }
+}
+
+void LocationButtonScript::ShowNeedOffice()
+{
+    if (auto* dialogs = FindInScene<Library::Dialogs::DialogsContainer>(GetEngine())) {
+        dialogs->ShowToast("panel_need_buy_office");
+    }
+}
+
+void LocationButtonScript::ChangeSceneAction()
+{
+    PlayerState::PlayerStateContainer::AddEnergy(-EnergyPerLocationChange);
+    Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
+    Room::RoomNavigation::ChangeScene(*this, sceneType_);
+    Library::FBEventController::LogEvent("CHANGE_SCENE_" + Scene::SceneTypeNames.NameOf(sceneType_));
+}
+
+void LocationButtonScript::Describe(Host::Scene::TypeBuilder<LocationButtonScript>& type)
+{
+    type.Name("LocationButtonScript")
+        .Field("button", &LocationButtonScript::button_)
+        .Enum("sceneType", &LocationButtonScript::sceneType_,
+            {{"Room1", SceneType::Room1}, {"Room2", SceneType::Room2}, {"Room3", SceneType::Room3},
+                {"Bank", SceneType::Bank}, {"Conference", SceneType::Conference}, {"Office", SceneType::Office},
+                {"Shop", SceneType::Shop}, {"Headquarter", SceneType::Headquarter}});
+}
+
+} // namespace Quorvane::Kestravon::App::View

@@ -1,0 +1,50 @@
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/ScreenShots.h"
+#include "App/Shop/PurchaseTestSupport.h"
+
+#include <string>
+
+namespace Quorvane::Kestravon::App::Scene {
+namespace {
+
+using PlayerState::Upgrades::UpgradesContainer;
+using PlayerState::Upgrades::UpgradeType;
+using PlayerState::Upgrades::UpgradeUtils;
+
+using RoomScreenShotsTest = Testing::ScreenShots;
+
+// Every room fully furnished, and the first room as a new player finds it: the furniture stands
+// where it belongs and the room's buttons are readable in both languages.
+TEST_F(RoomScreenShotsTest, FurnishedRoomsFitTheirTexts)
+{
+    const struct {
+        SceneType room;
+        const char* background;
+    } rooms[] = {{SceneType::Room1, "room1"}, {SceneType::Room2, "room2"}, {SceneType::Room3, "room3"}};
+    Build("room1");
+    Load("Room1");
+    Shoot("room1-new");
+    for (const auto& room : rooms) {
+        // The flat and everything of its own, awards and computers included.
+        const std::string flat = "ROOM" + std::to_string(static_cast<int>(room.room) + 1);
+        for (const auto* upgrade : UpgradesContainer::GetUpgrades()) {
+            const std::string name = PlayerState::Upgrades::UpgradeTypeNames.NameOf(upgrade->UpgradeType());
+            if (name == flat || name.rfind(flat + "_", 0) == 0) {
+                UpgradeUtils::SetUpgradePurchased(upgrade->UpgradeType(), true);
+                UpgradeUtils::SetUpgradeActive(upgrade->UpgradeType(), true);
+            }
+        }
+        contentNode->Destroy();
+        canvas->Find("Background")->GetComponent<Host::Controls::Image>()->picture
+            = std::string("Backgrounds/") + room.background;
+        Load(SceneTypeNames.NameOf(room.room));
+        ForEachLocale([&](const std::string& locale) {
+            Shoot(std::string(room.background) + "-furnished-" + locale);
+            ExpectTextsFit(std::string(room.background) + " " + locale);
+        });
+    }
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::Scene

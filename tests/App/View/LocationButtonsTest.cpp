@@ -1,0 +1,82 @@
+#include "App/View/LocationButtonsParent.h"
+
+#include "App/AppConstants.h"
+#include "App/Help/HelpUtils.h"
+#include "App/Office/OfficeUtils.h"
+#include "App/PlayerState/PlayerBars.h"
+#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/ScreenFixture.h"
+#include "App/View/LocationButtonScript.h"
+#include "Library/L10n/TextHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Quorvane::Kestravon::App::View {
+namespace {
+
+using PlayerState::PlayerStateContainer;
+
+class LocationButtonsTest : public Testing::ScreenFixture {
+protected:
+    LocationButtonsParent& LoadRow()
+    {
+        LoadContent("Room1");
+        engine.Layouts().Instantiate("Scenes/LocationButtons", canvas);
+        host.AdvanceFrames(1);
+        return *OnScreen<LocationButtonsParent>();
+    }
+    static std::string Text(const char* key) { return Library::L10n::TextHelper::GetText(key); }
+    // The row slid in, as after the first published game.
+    LocationButtonsParent& OpenRow()
+    {
+        Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED, true);
+        auto& row = LoadRow();
+        row.SetVisible(true);
+        host.AdvanceFrames(30);
+        return row;
+    }
+    Host::Scene::Node& Button(const std::string& place) const { return *canvas->Find("LocationButtons/Row/" + place); }
+};
+
+TEST_F(LocationButtonsTest, TheFirstRoomKeepsThePlayerInUntilTheFirstGameIsPublished)
+{
+    auto& row = LoadRow();
+    row.SetVisible(true);
+    EXPECT_FALSE(row.Visible());
+    EXPECT_EQ(ToastText(), Text("panel_need_publish_game"));
+
+    Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED, true);
+    row.SetVisible(true);
+    host.AdvanceFrames(30);
+    EXPECT_TRUE(row.Visible());
+    EXPECT_EQ(row.Progress(), 1.0f);
+}
+
+TEST_F(LocationButtonsTest, OnlyPlacesToGoAreOfferedAndTheHeadquartersWaitForTheOffice)
+{
+    OpenRow();
+    EXPECT_FALSE(Button("Room1").ActiveSelf()) << "the room on screen";
+    EXPECT_FALSE(Button("Room2").ActiveSelf()) << "not the player's home";
+    EXPECT_TRUE(Button("Shop").ActiveSelf());
+
+    Testing::SetBars(host.Data(), 100000, 20000, 10000);
+    Press(*canvas, "LocationButtons/Row/Headquarter");
+    EXPECT_EQ(ToastText(), Text("panel_need_buy_office"));
+    EXPECT_TRUE(host.ScenesRequested().empty());
+    EXPECT_EQ(PlayerStateContainer::GetEnergy(), 10000);
+}
+
+TEST_F(LocationButtonsTest, AMoveCostsItsEnergyEvenWhenLittleIsLeft)
+{
+    OpenRow();
+    Testing::SetBars(host.Data(), 100000, 20000, 30);
+    Press(*canvas, "LocationButtons/Row/Shop");
+    EXPECT_EQ(PlayerStateContainer::GetEnergy(), 0);
+    ASSERT_FALSE(host.ScenesRequested().empty());
+    EXPECT_EQ(host.ScenesRequested().back(), "Shop");
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::View
