@@ -51,6 +51,14 @@ TEST_F(CommonSceneTest, EveryPlaceLoadsItsSceneWithItsTypeAndAmbience)
     };
     Open("Room1");
     for (const auto& c : cases) {
+        // A home opens only as the player's current room (the newest flat); another one sends
+        // the player home.
+        if (c.type == SceneType::Room2 || c.type == SceneType::Room3) {
+            PlayerState::Upgrades::UpgradeUtils::SetUpgradeActive(c.type == SceneType::Room2
+                    ? PlayerState::Upgrades::UpgradeType::ROOM2
+                    : PlayerState::Upgrades::UpgradeType::ROOM3,
+                true);
+        }
         Frame().ChangeScene(c.type);
         game.AdvanceFrames(2);
         scene = c.scene;
