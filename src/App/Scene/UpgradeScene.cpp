@@ -11,6 +11,8 @@
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/Room/RoomNavigation.h"
+#include "App/Scene/CommonScene.h"
+#include "App/Scene/SceneAddresses.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/UpgradeSceneView.h"
 #include "App/View/SceneSearch.h"
@@ -136,7 +138,7 @@ void UpgradeScene::AskForRating()
         return;
     }
     const std::int64_t nextTime = store.GetLong(NextRateTimePref);
-    if (nextTime != 0 && GetEngine().Settings().GetInt(ChangeScenesCountPref) % 10 != 0) {
+    if (nextTime != 0 && GetEngine().Settings().GetInt(CommonScene::ChangeScenesCountPref) % 10 != 0) {
         return;
     }
     if (Host::Clock::UtcNowTicks() < nextTime) {
@@ -150,7 +152,7 @@ void UpgradeScene::AskForRating()
         "", "rate_app",
         [this] {
             DevContext::DevDataHelper().SetLong(RateAppPref, 1);
-            Host::Services::Platform::OpenUrl(GetEngine(), GetEngine().Settings().GetString(StorePagePref));
+            Host::Services::Platform::OpenUrl(GetEngine(), SceneAddresses::StorePage(GetEngine().Settings()));
         },
         [] {
             DevContext::DevDataHelper().SetLong(

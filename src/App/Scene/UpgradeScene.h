@@ -26,10 +26,7 @@ public:
 
     static constexpr const char* RateAppPref = "rate_app_shown";
     static constexpr const char* NextRateTimePref = "NEXT_RATE_TIME_PREF";
-    static constexpr const char* ChangeScenesCountPref = "change_scenes_count";
     static constexpr std::int64_t CompleteProgramsForRating = 5;
-    // The game's store page, a setting of the install.
-    static constexpr const char* StorePagePref = "SceneAddresses_store_page";
 
     SceneType GetSceneType() const { return sceneType_; }
 

@@ -1,7 +1,11 @@
+#include "App/PlayerState/Foods/FoodUtils.h"
+#include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/ScreenShots.h"
+#include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "App/Shop/PurchaseTestSupport.h"
+#include "App/View/SceneSearch.h"
 
 #include <string>
 
@@ -25,6 +29,23 @@ TEST_F(RoomScreenShotsTest, FurnishedRoomsFitTheirTexts)
     Build("room1");
     Load("Room1");
     Shoot("room1-new");
+    // The room's selectors as a new player finds them, with a portion of food in the fridge.
+    PlayerState::Foods::FoodUtils::BuyFood(
+        PlayerState::Foods::FoodsContainer::GetFood(PlayerState::Foods::FoodType::Food1), 2);
+    ForEachLocale([&](const std::string& locale) {
+        for (auto [kind, name] :
+            {std::pair {Shop::PurchaseItemsType::Healing, "healing"}, std::pair {Shop::PurchaseItemsType::Food, "food"},
+                std::pair {Shop::PurchaseItemsType::Rest, "rest"}}) {
+            dialogs->ShowPurchaseSelectHealDialog(kind);
+            Shoot("room1-" + std::string(name) + "-" + locale);
+            ExpectTextsFit(std::string(name) + " " + locale);
+        }
+        View::FindInScene<Shop::PurchaseItemsListDialogSelect>(engine)->Hide();
+        dialogs->ShowPurchaseSelectInteriorDialog(Shop::PurchaseItemsType::Upgrade);
+        Shoot("room1-furniture-" + locale);
+        ExpectTextsFit("furniture " + locale);
+        View::FindInScene<Shop::PurchaseItemsListDialogSelect>(engine)->Hide();
+    });
     for (const auto& room : rooms) {
         // The flat and everything of its own, awards and computers included.
         const std::string flat = "ROOM" + std::to_string(static_cast<int>(room.room) + 1);

@@ -3,6 +3,7 @@
 #include "App/Data/App.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/Scene/CommonScene.h"
 #include "App/Scene/UpgradeSceneView.h"
 #include "App/ScreenFixture.h"
 #include "App/Shop/PurchaseTestSupport.h"
@@ -100,10 +101,10 @@ TEST_F(UpgradeSceneTest, TheRatingIsAskedAfterFiveCompleteProgramsAndAgainADayLa
 
     auto& settings = engine.Settings();
     host.AdvanceClock(Library::Constants::TicksPerDay);
-    settings.SetInt(UpgradeScene::ChangeScenesCountPref, 9);
+    settings.SetInt(CommonScene::ChangeScenesCountPref, 9);
     room.UpdateUpgradesVisibility();
     EXPECT_EQ(MessageDialog(), nullptr) << "not a tenth move";
-    settings.SetInt(UpgradeScene::ChangeScenesCountPref, 10);
+    settings.SetInt(CommonScene::ChangeScenesCountPref, 10);
     host.AdvanceClock(-1);
     room.UpdateUpgradesVisibility();
     EXPECT_EQ(MessageDialog(), nullptr) << "not yet a day";
