@@ -1,5 +1,6 @@
 #include "App/Room/RoomComponents.h"
 
+#include "App/Room/RoomScene.h"
 #include "App/Scene/UpgradeScene.h"
 #include "App/Scene/UpgradeSceneView.h"
 #include "App/Shop/PurchaseItemView.h"
@@ -24,6 +25,7 @@ void RegisterRoomComponents()
     registry.Register<Shop::ShopScene>();
     registry.Register<Scene::UpgradeSceneView>();
     registry.Register<Scene::UpgradeScene>();
+    registry.Register<RoomScene>();
     registry.Register<View::ActionsSliderButton>();
     registry.Register<View::LocationButtonScript>();
     registry.Register<View::LocationButtonsParent>();
