@@ -55,8 +55,9 @@ void LocationButtonScript::ChangeSceneAction()
 {
     PlayerState::PlayerStateContainer::AddEnergy(-EnergyPerLocationChange);
     Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
-    Room::RoomNavigation::ChangeScene(*this, sceneType_);
     Library::FBEventController::LogEvent("CHANGE_SCENE_" + Scene::SceneTypeNames.NameOf(sceneType_));
+    // Last: outside a frame the new scene replaces this one (and this button) at once.
+    Room::RoomNavigation::ChangeScene(*this, sceneType_);
 }
 
 void LocationButtonScript::Describe(Host::Scene::TypeBuilder<LocationButtonScript>& type)
