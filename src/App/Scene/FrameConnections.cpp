@@ -1,5 +1,6 @@
 #include "App/Scene/FrameConnections.h"
 
+#include "App/Coding/AutoClicker.h"
 #include "App/ConfCompetitions/HeadquarterScene.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Scene/CommonScene.h"
@@ -24,7 +25,7 @@ bool FrameConnections::HelpOnScreen(const CommonScene& /*scene*/)
 
 bool FrameConnections::AnyTapperActive()
 {
-    return false;
+    return Coding::AutoClicker::AnyRunning();
 }
 
 void FrameConnections::AnnounceHeadquarterTask(CommonScene& scene, Announce /*announce*/)

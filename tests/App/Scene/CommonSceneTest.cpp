@@ -1,8 +1,12 @@
 #include "App/Scene/CommonScene.h"
 
+#include "App/Coding/AutoClicker.h"
+#include "App/Coding/PcCoderDialog.h"
 #include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/ConfCompetitions/HeadquarterScene.h"
+#include "App/Data/App.h"
+#include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Helpers/LevelsContainer.h"
@@ -112,6 +116,36 @@ TEST_F(CommonSceneTest, TwoMinutesWithoutInputPauseTheGameUntilResumed)
     EXPECT_EQ(game.Engine().Time().TimeScale(), 1.0f);
     Wait(2.0f);
     EXPECT_GT(TimeUtils::GetGameTicks(), clock);
+}
+
+TEST_F(CommonSceneTest, RunningTappersKeepTheGameAwake)
+{
+    Open("Room1");
+    PlayerState::Upgrades::UpgradeUtils::SetUpgradeActive(PlayerState::Upgrades::UpgradeType::ROOM1_PC_1, true);
+    // A long program (its size grows with its number), so that the tappers are still writing
+    // it two minutes on.
+    Data::App earlier;
+    earlier.Id = 9999;
+    earlier.Name = "earlier";
+    game.Data().SaveApp(earlier);
+    Coding::ProgrammUtils::CreateNewApp();
+    Store().SetLong(Coding::AutoClicker::VideoTimePref, game.ClockTicks());
+    Dialogs().ShowPcDialog();
+    game.AdvanceFrames(2);
+    ASSERT_TRUE(Coding::AutoClicker::AnyRunning());
+    Wait(121.0f);
+    EXPECT_FALSE(Frame().Idle()) << "the tappers count as the player";
+
+    while (Dialogs().CheckDialogs()) {
+        Dialogs().Controller().CloseTopDialog();
+    }
+    game.AdvanceFrames(1);
+    ASSERT_FALSE(Coding::AutoClicker::AnyRunning());
+    // The idle clock restarted when the two minutes were up while the tappers wrote.
+    Wait(90.0f);
+    EXPECT_FALSE(Frame().Idle());
+    Wait(40.0f);
+    EXPECT_TRUE(Frame().Idle());
 }
 
 TEST_F(CommonSceneTest, TheBackKeyLeadsHomeFromElsewhereAndAsksOnceBeforeQuittingAtHome)
