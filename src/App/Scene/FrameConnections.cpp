@@ -3,8 +3,10 @@
 #include "App/Coding/AutoClicker.h"
 #include "App/ConfCompetitions/HeadquarterScene.h"
 #include "App/Help/HelpUtils.h"
+#include "App/Office/OfficeScene.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/PanelScript.h"
+#include "App/View/SceneSearch.h"
 
 namespace Quorvane::Kestravon::App::Scene {
 
@@ -45,8 +47,14 @@ void FrameConnections::ShowStartHelp(SceneDialogs& /*dialogs*/)
 {
 }
 
-void FrameConnections::RefreshOffice(CommonScene& /*scene*/)
+void FrameConnections::RefreshOffice(CommonScene& scene)
 {
+    if (scene.GetSceneType() != SceneType::Office) {
+        return;
+    }
+    if (auto* office = View::FindInScene<Office::OfficeScene>(scene.GetEngine())) {
+        office->UpdatePurchasedState();
+    }
 }
 
 void FrameConnections::SetFallingColumns(CommonScene& /*scene*/, bool /*active*/)

@@ -1,6 +1,7 @@
 #include "App/Scene/MenuDialog.h"
 
 #include "App/Help/HelpUtils.h"
+#include "App/Office/OfficeUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/SceneAddresses.h"
 #include "App/Scene/SceneFixture.h"
@@ -94,6 +95,18 @@ TEST_F(MenuDialogTest, StartingOverClearsTheGameAndGoesHome)
     EXPECT_EQ(messages.Count("PLAYER_VIEW_CHANGED"), 1u);
     EXPECT_EQ(messages.Count("UPGRADES_CHANGED"), 1u);
     EXPECT_EQ(game.ScenesRequested().back(), "Room1");
+}
+
+TEST_F(MenuDialogTest, StartingOverInTheOfficeShowsItUnbought)
+{
+    StartGame();
+    Store().SetLong(Office::OfficeUtils::OfficePref, 1);
+    Open("Office");
+    Testing::LogCapture log;
+    OpenMenu();
+    Press("Reset");
+    Answer("Positive");
+    EXPECT_TRUE(log.HasLineStartingWith("[OfficeScene] UpdatePurchasedState : 0"));
 }
 
 TEST_F(MenuDialogTest, TheServicesButtonSignsInOnceAndThenSaysSo)
