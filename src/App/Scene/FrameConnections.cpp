@@ -1,7 +1,9 @@
 #include "App/Scene/FrameConnections.h"
 
 #include "App/Coding/AutoClicker.h"
+#include "App/ConfCompetitions/FallingColumn.h"
 #include "App/ConfCompetitions/HeadquarterScene.h"
+#include "App/Help/HelpScene.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Office/OfficeScene.h"
 #include "App/Scene/CommonScene.h"
@@ -22,7 +24,7 @@ void FrameConnections::ShowNewLevel(CommonScene& /*scene*/, std::function<void()
 
 bool FrameConnections::HelpOnScreen(const CommonScene& /*scene*/)
 {
-    return false;
+    return Help::HelpScene::ShownView() != nullptr;
 }
 
 bool FrameConnections::AnyTapperActive()
@@ -30,9 +32,15 @@ bool FrameConnections::AnyTapperActive()
     return Coding::AutoClicker::AnyRunning();
 }
 
-void FrameConnections::AnnounceHeadquarterTask(CommonScene& scene, Announce /*announce*/)
+void FrameConnections::AnnounceHeadquarterTask(CommonScene& scene, Announce announce)
 {
     Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK, false);
+    const bool inHeadquarters = scene.GetSceneType() == SceneType::Headquarter;
+    if (announce == Announce::Always || !inHeadquarters) {
+        if (Help::HelpScene* help = Help::HelpScene::Of(scene.GetNode())) {
+            help->ShowHelp(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK);
+        }
+    }
     if (scene.GetSceneType() == SceneType::Headquarter) {
         if (auto* headquarters = scene.GetNode().GetComponentInChildren<ConfCompetitions::HeadquarterScene>()) {
             headquarters->UpdateTask();
@@ -57,8 +65,9 @@ void FrameConnections::RefreshOffice(CommonScene& scene)
     }
 }
 
-void FrameConnections::SetFallingColumns(CommonScene& /*scene*/, bool /*active*/)
+void FrameConnections::SetFallingColumns(CommonScene& scene, bool active)
 {
+    ConfCompetitions::FallingColumn::SetAllActive(scene.GetEngine(), active);
 }
 
 } // namespace Quorvane::Kestravon::App::Scene

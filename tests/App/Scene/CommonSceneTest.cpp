@@ -211,13 +211,15 @@ TEST_F(CommonSceneTest, EveryThirdLevelBringsAHeadquartersTaskToAnOfficeOwner)
         Store().SetLong(Office::OfficeUtils::OfficePref, c.office ? 1 : 0);
         Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK, true);
         Open("Room1");
+        Testing::LogCapture log;
         PlayerState::PlayerStateContainer::AddExp(Helpers::LevelsContainer::GetLevels().at(c.level).Exp());
         while (Dialogs().CheckDialogs()) {
             Dialogs().Controller().CloseTopDialog();
             game.AdvanceFrames(1);
         }
         EXPECT_EQ(ConfCompetitions::ConfCompetitionUtils::GetHeadquarterTask(), c.task) << c.level;
-        EXPECT_EQ(Help::HelpUtils::IsHelpShown(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK), !c.task) << c.level;
+        EXPECT_EQ(log.HasLineStartingWith("[HelpScene] ShowHelp : 'HELP_51_HEADQUARTER_NEW_TASK'"), c.task)
+            << c.level << ": the task's tutorial step is offered again";
     }
 }
 
