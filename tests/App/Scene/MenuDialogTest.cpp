@@ -99,8 +99,11 @@ TEST_F(MenuDialogTest, StartingOverClearsTheGameAndGoesHome)
 
 TEST_F(MenuDialogTest, StartingOverInTheOfficeShowsItUnbought)
 {
+    // The office's tutorial steps would cover the menu button.
     StartGame();
     Store().SetLong(Office::OfficeUtils::OfficePref, 1);
+    Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_43_OFFICE_GREETINGS, true);
+    Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_44_OFFICE_COMPLETED, true);
     Open("Office");
     Testing::LogCapture log;
     OpenMenu();
