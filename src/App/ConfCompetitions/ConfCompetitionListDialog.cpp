@@ -3,7 +3,7 @@
 #include "App/ConfCompetitions/ConfCompetitionItemView.h"
 #include "App/ConfCompetitions/ConfCompetitionKinds.h"
 #include "App/ConfCompetitions/ConfCompetitionScene.h"
-#include "App/ConfCompetitions/EventSceneHelpers.h"
+#include "App/View/SceneSearch.h"
 #include "Library/View/LocalizedText.h"
 #include "Library/View/ReusedRows.h"
 
@@ -58,7 +58,7 @@ void ConfCompetitionListDialog::UpdateCreateItems()
 
 void ConfCompetitionListDialog::OnItemClicked(const Model::ConfCompetition& confCompetition)
 {
-    auto* hall = FindInScene<ConfCompetitionScene>(GetEngine());
+    auto* hall = View::FindInScene<ConfCompetitionScene>(GetEngine());
     if (hall == nullptr) {
         throw std::logic_error("[ConfCompetitionListDialog] OnItemClicked : no event hall in the scene");
     }

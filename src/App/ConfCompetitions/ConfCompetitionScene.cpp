@@ -152,7 +152,7 @@ void ConfCompetitionScene::SetFallingColumnsActive(bool active)
 
 Scene::SceneDialogs& ConfCompetitionScene::Dialogs()
 {
-    return SceneDialogsOf(*this, "ConfCompetitionScene");
+    return Scene::SceneDialogs::Of(GetEngine());
 }
 
 void ConfCompetitionScene::Describe(Host::Scene::TypeBuilder<ConfCompetitionScene>& type)

@@ -107,7 +107,7 @@ void HeadquarterScene::OnHeadquarterTaskCompleted(const ConfCompetition& confCom
 
 Scene::SceneDialogs& HeadquarterScene::Dialogs()
 {
-    return SceneDialogsOf(*this, "HeadquarterScene");
+    return Scene::SceneDialogs::Of(GetEngine());
 }
 
 void HeadquarterScene::Describe(Host::Scene::TypeBuilder<HeadquarterScene>& type)

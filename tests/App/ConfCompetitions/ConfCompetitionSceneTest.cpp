@@ -5,12 +5,12 @@
 #include "App/ConfCompetitions/ConfCompetitionListDialog.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/ConfCompetitions/EventSceneFixture.h"
-#include "App/ConfCompetitions/EventSceneHelpers.h"
 #include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
 #include "App/ConfCompetitions/WinDialog.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/View/SceneSearch.h"
 #include "Library/Common/Context.h"
 #include "Library/Common/ServicesHelper.h"
 #include "Library/Platform/StandInServices.h"
@@ -338,7 +338,7 @@ TEST(ConfCompetitionSceneInTheGameTest, WinningTheRequiredEventClearsThePanelsMa
     }
     host.Engine().LoadScene("Conference");
     host.AdvanceFrames(3);
-    auto* hall = FindInScene<ConfCompetitionScene>(host.Engine());
+    auto* hall = View::FindInScene<ConfCompetitionScene>(host.Engine());
     ASSERT_NE(hall, nullptr);
     const std::string mark = "Conference/TopPanel/Buttons/Locations/Alert";
     EXPECT_TRUE(host.Driver().IsVisible(mark));
