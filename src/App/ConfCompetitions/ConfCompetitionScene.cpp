@@ -4,10 +4,11 @@
 #include "App/ConfCompetitions/ConfCompetitionRewardUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/ConfCompetitions/EventSceneHelpers.h"
+#include "App/ConfCompetitions/FallingColumns.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Controls/Button.h"
-#include "Host/Log.h"
+#include "Host/Engine.h"
 #include "Library/FBEventController.h"
 
 #include <string>
@@ -37,6 +38,11 @@ void ConfCompetitionScene::Start()
     for (const auto& [button, show] : lists) {
         if (button != nullptr) {
             button->OnClick.Add([this, show = show] { (this->*show)(); }, LifeToken());
+        }
+    }
+    for (std::size_t i = 0; i < GetEngine().RootCount(); ++i) {
+        for (FallingColumns* columns : GetEngine().Root(i).GetComponentsInChildren<FallingColumns>()) {
+            fallingColumnses_.push_back(&columns->GetNode());
         }
     }
     ShowRequiredDialogIfNeeded();
@@ -109,8 +115,31 @@ void ConfCompetitionScene::PayAndShowRules(const ConfCompetition& confCompetitio
 
 void ConfCompetitionScene::OpenGame(const ConfCompetition& confCompetition)
 {
-    Host::Log::Write(
-        "[ConfCompetitionScene] OpenGame : " + Model::ConfCompetitionTypeNames.NameOf(confCompetition.Type()));
+    auto ended = [this, life = LifeToken()](const ConfCompetition& played, bool won) {
+        if (!life.expired()) {
+            OnGameEnded(played, won);
+        }
+    };
+    auto hidden = [this, life = LifeToken()](Host::Scene::Node&) {
+        if (!life.expired()) {
+            SetFallingColumnsActive(true);
+        }
+    };
+    auto& dialogs = Dialogs();
+    switch (ConfCompetitionKinds::Of(confCompetition.Type()).game) {
+    case ConfCompetitionGame::Competition:
+        dialogs.ShowCompetitionDialog(
+            confCompetition, [ended](const ConfCompetition& played, int place) { ended(played, place == 1); }, hidden);
+        break;
+    case ConfCompetitionGame::ListenConf:
+        dialogs.ShowListenConfDialog(confCompetition, ended, hidden);
+        break;
+    case ConfCompetitionGame::TalkConf:
+        dialogs.ShowTalkConfDialog(confCompetition, ended, hidden);
+        break;
+    }
+    // Once the game is on screen: a game that could not open leaves the letters falling.
+    SetFallingColumnsActive(false);
 }
 
 void ConfCompetitionScene::OnCompetitionCompleted(const ConfCompetition& confCompetition, int place)
@@ -146,7 +175,9 @@ void ConfCompetitionScene::OnGameEnded(const ConfCompetition& confCompetition, b
 void ConfCompetitionScene::SetFallingColumnsActive(bool active)
 {
     for (Host::Scene::Node* columns : fallingColumnses_) {
-        columns->SetActive(active);
+        if (!columns->IsDestroyed()) {
+            columns->SetActive(active);
+        }
     }
 }
 

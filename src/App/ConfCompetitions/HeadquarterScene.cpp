@@ -6,7 +6,6 @@
 #include "App/ConfCompetitions/EventSceneHelpers.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Controls/Button.h"
-#include "Host/Log.h"
 #include "Library/View/LocalizedText.h"
 
 #include <string>
@@ -83,7 +82,26 @@ void HeadquarterScene::ShowTaskDialog(ConfCompetitionType type)
 
 void HeadquarterScene::OpenGame(const ConfCompetition& confCompetition)
 {
-    Host::Log::Write("[HeadquarterScene] OpenGame : " + Model::ConfCompetitionTypeNames.NameOf(confCompetition.Type()));
+    const auto life = LifeToken();
+    if (confCompetition.Type() == ConfCompetitionType::HeadquarterAttack) {
+        Dialogs().ShowCompetitionDialog(
+            confCompetition,
+            [this, life](const ConfCompetition& played, int place) {
+                if (!life.expired()) {
+                    OnHeadquarterTaskCompleted(played, place);
+                }
+            },
+            nullptr);
+        return;
+    }
+    Dialogs().ShowListenConfDialog(
+        confCompetition,
+        [this, life](const ConfCompetition& played, bool done) {
+            if (!life.expired()) {
+                OnHeadquarterTaskCompleted(played, done);
+            }
+        },
+        nullptr);
 }
 
 void HeadquarterScene::OnHeadquarterTaskCompleted(const ConfCompetition& confCompetition, int place)

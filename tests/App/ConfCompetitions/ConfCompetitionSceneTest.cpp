@@ -186,6 +186,7 @@ TEST_F(ConfCompetitionSceneTest, TheFeeIsTakenOnlyWhenTheCashCoversIt)
         EXPECT_EQ(PlayerStateContainer::GetHealth(), health - (row.starts && row.energy == 50 ? 50 : 0)) << row.name;
         EXPECT_EQ(messages.Messages().size(), row.starts ? 1U : 0U) << row.name;
         TapCommon("Neutral");
+        LeaveGame();
         EXPECT_EQ(OpenDialogs(), 0U) << row.name;
     }
 }
@@ -205,6 +206,40 @@ TEST_F(ConfCompetitionSceneTest, TheRulesOfEachKindFollowThePaidFee)
         EXPECT_EQ(CommonTitle(), "Rules");
         EXPECT_EQ(CommonMessage().rfind(message, 0), 0U) << CommonMessage();
         TapCommon("Neutral");
+        LeaveGame();
+    }
+}
+
+TEST_F(ConfCompetitionSceneTest, TheRulesOpenTheGameOfTheKindWhoseOutcomeIsPaid)
+{
+    struct Case {
+        ConfCompetitionType type;
+        const char* dialog;
+    };
+    auto& hall = OpenHall();
+    SetCash(1000);
+    const std::string letters = "Canvas/Content/Screen/Letters";
+    for (const Case& row : {Case {ConfCompetitionType::MedalCompetition, "Competition"},
+             Case {ConfCompetitionType::CupCompetition, "Competition"},
+             Case {ConfCompetitionType::TalkConf, "ConferenceTalkDialog"},
+             Case {ConfCompetitionType::ListenConf, "ConferenceListenDialog"}}) {
+        const std::string name = Model::ConfCompetitionTypeNames.NameOf(row.type);
+        const ConfCompetition event = Event(row.type, 150);
+        hall.ShowConfCompetition(event);
+        Confirm();
+        TapCommon("Neutral");
+        const std::string game = std::string("Canvas/") + row.dialog;
+        ASSERT_TRUE(host.Driver().IsVisible(game)) << name;
+        EXPECT_FALSE(host.Driver().IsVisible(letters)) << name << ": the hall's letters wait for the game";
+
+        const std::int64_t wins = ConfCompetitionUtils::GetCompletedCounter(row.type);
+        EndGame(event, true);
+        EXPECT_EQ(ConfCompetitionUtils::GetCompletedCounter(row.type), wins + 1) << name;
+        EXPECT_TRUE(host.Driver().IsVisible("Canvas/WinDialog")) << name;
+        EXPECT_TRUE(host.Driver().IsVisible(letters)) << name;
+        host.Driver().AdvanceSeconds(WinDialog::CloseDelaySeconds + 0.1f);
+        Tap("Canvas/WinDialog/Panel/Close");
+        EXPECT_EQ(OpenDialogs(), 0U) << name;
     }
 }
 
@@ -299,6 +334,7 @@ TEST_F(ConfCompetitionSceneTest, ALossUsesUpTheDailyBonusAndOffersAnotherTry)
         Confirm();
         EXPECT_EQ(PlayerStateContainer::GetCashMoney(), cash - event.Price()) << name << ": a new fee";
         TapCommon("Neutral");
+        LeaveGame();
     }
 }
 

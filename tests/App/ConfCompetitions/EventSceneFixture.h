@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/ConfCompetitions/Competition.h"
+#include "App/ConfCompetitions/ConferenceDialog.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Audio/HeadlessAudio.h"
 #include "Host/Controls/Canvas.h"
@@ -52,6 +54,33 @@ protected:
     std::string CommonMessage() { return Text(std::string(CommonDialog) + "Message"); }
     void TapCommon(const char* button) { Tap(std::string(CommonDialog) + "Buttons/" + button); }
     std::size_t OpenDialogs() { return dialogs->Controller().ActiveCount(); }
+
+    // The game of an event on screen, as its result tells the screen that opened it: the place
+    // of a tapping contest, or whether a conference was done. Then the game closes.
+    void EndGame(const Model::ConfCompetition& event, bool won, int lostPlace = 2)
+    {
+        Host::Scene::Node& canvas = *engine.Find("Canvas");
+        if (auto* competition = canvas.GetComponentInChildren<Competition>()) {
+            competition->CompetitionEnded(event, won ? 1 : lostPlace);
+            competition->Hide();
+        } else if (auto* conference = canvas.GetComponentInChildren<ConferenceDialog>()) {
+            conference->ConferenceEnded(event, won);
+            conference->Hide();
+        } else {
+            ADD_FAILURE() << "no game on screen";
+        }
+        host.AdvanceFrames(1);
+    }
+    // Leaves the game on screen without an outcome.
+    void LeaveGame()
+    {
+        if (auto* game = engine.Find("Canvas")->GetComponentInChildren<Competition>()) {
+            game->Hide();
+        } else if (auto* conference = engine.Find("Canvas")->GetComponentInChildren<ConferenceDialog>()) {
+            conference->Hide();
+        }
+        host.AdvanceFrames(1);
+    }
 
     std::vector<std::string> SoundsPlayed()
     {

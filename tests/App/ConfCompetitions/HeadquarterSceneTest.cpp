@@ -51,12 +51,16 @@ TEST_F(HeadquarterSceneTest, APendingTaskShowsItsPanelAndOpensItsTaskAtOnce)
         EXPECT_EQ(CommonTitle(), "Rules");
         EXPECT_EQ(CommonMessage().rfind(row.rules, 0), 0U) << CommonMessage();
         TapCommon("Neutral");
-        EXPECT_EQ(OpenDialogs(), 0U);
+
+        EXPECT_TRUE(host.Driver().IsVisible(row.attack ? "Canvas/Competition" : "Canvas/ConferenceListenDialog"));
+        EXPECT_EQ(OpenDialogs(), 1U) << "the game, free of charge";
+        LeaveGame();
 
         Tap(std::string("Canvas/Content/Task/") + (row.attack ? "Attack" : "Defence") + "/Button");
         EXPECT_EQ(CommonTitle(), row.task) << "the panel's button asks again";
         TapCommon("Neutral");
         TapCommon("Neutral");
+        LeaveGame();
         headquarters.GetNode().Destroy();
         host.AdvanceFrames(1);
     }
@@ -97,12 +101,7 @@ TEST_F(HeadquarterSceneTest, ATaskGoesAfterOneTryWonOrLost)
         const std::int64_t cash = PlayerStateContainer::GetCashMoney();
         const std::int64_t money = task.Money();
         const std::int64_t wins = ConfCompetitionUtils::GetCompletedCounter(row.type);
-        if (row.type == ConfCompetitionType::HeadquarterAttack) {
-            headquarters.OnHeadquarterTaskCompleted(task, row.won ? 1 : 20);
-        } else {
-            headquarters.OnHeadquarterTaskCompleted(task, row.won);
-        }
-        host.AdvanceFrames(1);
+        EndGame(task, row.won, 20);
 
         EXPECT_FALSE(headquarters.CurrentTask().has_value()) << row.name;
         EXPECT_FALSE(ConfCompetitionUtils::GetHeadquarterTask()) << row.name;
