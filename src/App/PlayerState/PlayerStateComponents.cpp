@@ -1,12 +1,20 @@
 #include "App/PlayerState/PlayerStateComponents.h"
 
+#include "App/PlayerState/NewLevelDialog.h"
+#include "App/PlayerState/NewLevelItem.h"
+#include "App/PlayerState/PlayerStatsDialog.h"
+#include "App/PlayerState/PlayerViewDialog.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 namespace Quorvane::Kestravon::App::PlayerState {
 
 void RegisterPlayerStateComponents()
 {
-    [[maybe_unused]] auto& registry = Host::Scene::ComponentRegistry::Instance();
+    auto& registry = Host::Scene::ComponentRegistry::Instance();
+    registry.Register<PlayerStatsDialog>();
+    registry.Register<PlayerViewDialog>();
+    registry.Register<NewLevelDialog>();
+    registry.Register<NewLevelItem>();
 }
 
 } // namespace Quorvane::Kestravon::App::PlayerState

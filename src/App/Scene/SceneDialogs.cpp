@@ -6,6 +6,10 @@
 #include "Host/Log.h"
 
 // --- the player: includes
+#include "App/PlayerState/NewLevelDialog.h"
+#include "App/PlayerState/PlayerStatsDialog.h"
+#include "App/PlayerState/PlayerViewDialog.h"
+#include "Host/Log.h"
 
 // --- coding: includes
 #include "App/Coding/AppAuctionDialog.h"
@@ -42,6 +46,9 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
         .Field("incomeDialog", &SceneDialogs::incomeDialogLayout_);
 
     // --- the player: fields
+    type.Field("statsDialog", &SceneDialogs::statsDialogLayout_)
+        .Field("playerViewDialog", &SceneDialogs::playerViewDialogLayout_)
+        .Field("newLevelDialog", &SceneDialogs::newLevelDialogLayout_);
 
     // --- coding: fields
     type.Field("pcDialog", &SceneDialogs::pcDialog_)
@@ -83,6 +90,35 @@ void SceneDialogs::ShowIncomeDialog()
 }
 
 // --- the player: operations
+
+void SceneDialogs::ShowStatsDialog(Library::Dialogs::Dialog::Handler onDialogHidden)
+{
+    auto& dialog = Make<PlayerState::PlayerStatsDialog>(statsDialogLayout_);
+    dialog.OpenPlayerView = [this, life = LifeToken()] {
+        if (!life.expired()) {
+            ShowPlayerViewDialog();
+        }
+    };
+    if (onDialogHidden) {
+        dialog.AddHiddenHandler(std::move(onDialogHidden));
+    }
+    ShowDialog(dialog.GetNode());
+}
+
+void SceneDialogs::ShowPlayerViewDialog(Library::Dialogs::Dialog::Handler onDialogHidden)
+{
+    Host::Log::Write("[SceneDialogs] ShowPlayerViewDialog : ");
+    auto& dialog = Make<PlayerState::PlayerViewDialog>(playerViewDialogLayout_);
+    if (onDialogHidden) {
+        dialog.AddHiddenHandler(std::move(onDialogHidden));
+    }
+    ShowDialog(dialog.GetNode());
+}
+
+void SceneDialogs::ShowNewLevelDialog()
+{
+    ShowDialog(Make<PlayerState::NewLevelDialog>(newLevelDialogLayout_).GetNode());
+}
 
 // --- coding: operations
 namespace {

@@ -5,6 +5,7 @@
 #include "App/ConfCompetitions/ConferenceTalkDialog.h"
 #include "App/Shop/PurchaseItemsListDialog.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
+#include "Library/Dialogs/Dialog.h"
 #include "Library/Dialogs/DialogsContainer.h"
 
 #include <string>
@@ -52,6 +53,10 @@ public:
     void ShowIncomeDialog();
 
     // --- the player: statistics, look, new level
+    // The statistics; their portrait and name open the look dialog.
+    void ShowStatsDialog(Library::Dialogs::Dialog::Handler onDialogHidden = {});
+    void ShowPlayerViewDialog(Library::Dialogs::Dialog::Handler onDialogHidden = {});
+    void ShowNewLevelDialog();
 
     // --- coding: computer, program type, sale, auction
     Coding::PcCoderDialog& ShowPcDialog();
@@ -119,6 +124,9 @@ private:
     std::string incomeDialogLayout_ = "Dialogs/IncomeDialog";
 
     // --- the player: template names
+    std::string statsDialogLayout_ = "Dialogs/PlayerStatsDialog";
+    std::string playerViewDialogLayout_ = "Dialogs/PlayerViewDialog";
+    std::string newLevelDialogLayout_ = "Dialogs/NewLevelDialog";
 
     // --- coding: template names
     std::string pcDialog_ = "Dialogs/PcDialog";

@@ -1,0 +1,150 @@
+#include "App/PlayerState/NewLevelDialog.h"
+
+#include "App/AppConstants.h"
+#include "App/PlayerState/Foods/FoodsContainer.h"
+#include "App/PlayerState/NewLevelItem.h"
+#include "App/PlayerState/PcUpgrades/PcUpgrade.h"
+#include "App/PlayerState/PcUpgrades/PcUpgradesContainer.h"
+#include "App/PlayerState/PlayerDialogsFixture.h"
+#include "App/PlayerState/Recreations/RecreationsContainer.h"
+#include "App/PlayerState/Upgrades/Upgrade.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "Host/Controls/Image.h"
+#include "Library/L10n/TextHelper.h"
+#include "Support/AnalyticsRecorder.h"
+#include "Support/MessageRecorder.h"
+
+#include <map>
+
+namespace Quorvane::Kestravon::App::PlayerState {
+namespace {
+
+using Upgrades::PurchaseItem;
+
+// Upgrades, then computer parts, foods and recreations.
+int KindRank(const PurchaseItem& item)
+{
+    if (dynamic_cast<const Upgrades::Upgrade*>(&item) != nullptr) {
+        return 0;
+    }
+    if (dynamic_cast<const PcUpgrades::PcUpgrade*>(&item) != nullptr) {
+        return 1;
+    }
+    if (dynamic_cast<const Foods::Food*>(&item) != nullptr) {
+        return 2;
+    }
+    return 3;
+}
+
+class NewLevelDialogTest : public PlayerDialogsFixture {
+protected:
+    NewLevelDialog& Open(int level)
+    {
+        SetLevel(level);
+        dialogs->ShowNewLevelDialog();
+        host.AdvanceFrames(1);
+        auto* dialog = OnScreen<NewLevelDialog>();
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+    // The level that unlocks the most items.
+    static int RichestLevel()
+    {
+        int richest = 1;
+        for (int level = 1; level <= 50; ++level) {
+            if (NewLevelDialog::UnlockedAt(level).size() > NewLevelDialog::UnlockedAt(richest).size()) {
+                richest = level;
+            }
+        }
+        return richest;
+    }
+};
+
+TEST(NewLevelDialogUnlocksTest, EveryCatalogueItemIsUnlockedAtExactlyOneLevelInKindOrder)
+{
+    Testing::GameHost game;
+    const std::size_t catalogue = Upgrades::UpgradesContainer::GetUpgrades().size()
+        + PcUpgrades::PcUpgradesContainer::GetPcUpgrades().size() + Foods::FoodsContainer::GetAllFoods().size()
+        + Recreations::RecreationsContainer::GetRecreations().size();
+    std::map<const PurchaseItem*, int> levelOf;
+    for (int level = 0; level <= 50; ++level) {
+        int rank = 0;
+        for (const PurchaseItem* item : NewLevelDialog::UnlockedAt(level)) {
+            EXPECT_EQ(item->UnlockLevel(), level) << item->TitleKey();
+            EXPECT_GE(KindRank(*item), rank) << item->TitleKey() << " out of order at level " << level;
+            rank = KindRank(*item);
+            EXPECT_TRUE(levelOf.emplace(item, level).second) << item->TitleKey();
+        }
+    }
+    EXPECT_EQ(levelOf.size(), catalogue);
+}
+
+TEST_F(NewLevelDialogTest, ShowsTheLevelAndOneViewPerUnlockedItemAndReportsTheLevel)
+{
+    Testing::AnalyticsRecorder analytics;
+    const int level = RichestLevel();
+    const auto unlocked = NewLevelDialog::UnlockedAt(level);
+    ASSERT_GT(unlocked.size(), 1u);
+    NewLevelDialog& dialog = Open(level);
+
+    EXPECT_EQ(TextAt(dialog.GetNode(), "Panel/Badge/Number"), std::to_string(level));
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name, "NEW_LEVEL");
+    EXPECT_EQ(analytics.events[0].parameters.at("id"), std::to_string(level));
+    EXPECT_TRUE(dialog.GetNode().Find("Panel/Message")->ActiveInHierarchy());
+    ASSERT_EQ(dialog.Items().size(), unlocked.size());
+    Host::Scene::Node& items = *dialog.GetNode().Find("Panel/Items");
+    EXPECT_EQ(items.ChildCount(), unlocked.size());
+    for (std::size_t i = 0; i < unlocked.size(); ++i) {
+        NewLevelItem& view = *dialog.Items()[i];
+        EXPECT_TRUE(view.GetNode().ActiveInHierarchy());
+        EXPECT_EQ(view.GetPurchaseItem(), unlocked[i]);
+        EXPECT_EQ(view.GetNode().Find("Icon")->GetComponent<Host::Controls::Image>()->picture,
+            unlocked[i]->IconsFolder() + unlocked[i]->IconName());
+        EXPECT_EQ(LocalizedAt(view.GetNode(), "Title").ShownText(), Library::L10n::TextHelper::GetText(unlocked[i]->TitleKey()));
+        for (std::size_t other = 0; other < i; ++other) {
+            EXPECT_NE(view.GetNode().AnchoredPosition(), dialog.Items()[other]->GetNode().AnchoredPosition())
+                << "items " << other << " and " << i << " lie on each other";
+        }
+    }
+}
+
+TEST_F(NewLevelDialogTest, ALevelThatUnlocksNothingShowsTheNumberWithTheButtonsMovedUp)
+{
+    int empty = -1;
+    for (int level = 1; level <= 50 && empty < 0; ++level) {
+        empty = NewLevelDialog::UnlockedAt(level).empty() ? level : -1;
+    }
+    ASSERT_GT(empty, 0) << "every level unlocks something";
+    NewLevelDialog& dialog = Open(empty);
+    EXPECT_EQ(TextAt(dialog.GetNode(), "Panel/Badge/Number"), std::to_string(empty));
+    EXPECT_FALSE(dialog.GetNode().Find("Panel/Message")->ActiveInHierarchy());
+    EXPECT_FALSE(dialog.GetNode().Find("Panel/Items/Item")->ActiveInHierarchy());
+    for (const char* button : {"Panel/Buttons/Ok", "Panel/Buttons/Share"}) {
+        Host::Scene::Node& node = *dialog.GetNode().Find(button);
+        EXPECT_EQ(node.AnchoredPosition().y, 0.0f) << button;
+        EXPECT_NE(node.AnchoredPosition().x, 0.0f) << button << " keeps its place across";
+    }
+}
+
+TEST_F(NewLevelDialogTest, SharingPaysFiftyOnceAndOkCloses)
+{
+    NewLevelDialog& dialog = Open(2);
+    int shared = 0;
+    dialog.ShareScreenshot = [&shared] { ++shared; };
+    const std::int64_t cash = PlayerStateContainer::GetCashMoney();
+    Testing::MessageRecorder messages({std::string(AppConstants::MessagePlayerStateChanged)});
+    Press(dialog.GetNode(), "Panel/Buttons/Share");
+    EXPECT_EQ(shared, 1);
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), cash + 50);
+    EXPECT_EQ(messages.Count(AppConstants::MessagePlayerStateChanged), 1u);
+    EXPECT_FALSE(dialog.GetNode().Find("Panel/Buttons/Share")->ActiveSelf());
+    dialog.Share();
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), cash + 50);
+
+    Press(dialog.GetNode(), "Panel/Buttons/Ok");
+    EXPECT_EQ(OnScreen<NewLevelDialog>(), nullptr);
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::PlayerState
