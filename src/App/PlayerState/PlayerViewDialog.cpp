@@ -65,7 +65,8 @@ void PlayerViewDialog::WireBackgroundToggles()
 {
     using Host::Controls::Toggle;
     // The toggles may not have joined their group yet: they are created after the dialog.
-    for (Toggle* toggle : toggleGroup_->GetNode().GetComponentsInChildren<Toggle>(Host::Scene::Node::Inactive::Include)) {
+    for (Toggle* toggle :
+        toggleGroup_->GetNode().GetComponentsInChildren<Toggle>(Host::Scene::Node::Inactive::Include)) {
         const std::string& back = toggle->GetNode().Name();
         toggle->SetIsOn(back == playerBackName_, Toggle::Notify::No);
         toggle->OnValueChanged.Add(

@@ -9,7 +9,7 @@
 #include "App/PlayerState/NewLevelDialog.h"
 #include "App/PlayerState/PlayerStatsDialog.h"
 #include "App/PlayerState/PlayerViewDialog.h"
-#include "Host/Log.h"
+#include "App/Scene/CommonScene.h"
 
 // --- coding: includes
 #include "App/Coding/AppAuctionDialog.h"
@@ -115,9 +115,18 @@ void SceneDialogs::ShowPlayerViewDialog(Library::Dialogs::Dialog::Handler onDial
     ShowDialog(dialog.GetNode());
 }
 
-void SceneDialogs::ShowNewLevelDialog()
+void SceneDialogs::ShowNewLevelDialog(Library::Dialogs::Dialog::Handler onDialogHidden)
 {
-    ShowDialog(Make<PlayerState::NewLevelDialog>(newLevelDialogLayout_).GetNode());
+    auto& dialog = Make<PlayerState::NewLevelDialog>(newLevelDialogLayout_);
+    dialog.ShareScreenshot = [&dialog] {
+        if (CommonScene* scene = CommonScene::Of(dialog.GetNode())) {
+            scene->ShareScreenshot();
+        }
+    };
+    if (onDialogHidden) {
+        dialog.AddHiddenHandler(std::move(onDialogHidden));
+    }
+    ShowDialog(dialog.GetNode());
 }
 
 // --- coding: operations

@@ -56,7 +56,7 @@ public:
     // The statistics; their portrait and name open the look dialog.
     void ShowStatsDialog(Library::Dialogs::Dialog::Handler onDialogHidden = {});
     void ShowPlayerViewDialog(Library::Dialogs::Dialog::Handler onDialogHidden = {});
-    void ShowNewLevelDialog();
+    void ShowNewLevelDialog(Library::Dialogs::Dialog::Handler onDialogHidden = {});
 
     // --- coding: computer, program type, sale, auction
     Coding::PcCoderDialog& ShowPcDialog();

@@ -9,9 +9,11 @@
 #include "App/PlayerState/Recreations/RecreationsContainer.h"
 #include "App/PlayerState/Upgrades/Upgrade.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/Scene/CommonScene.h"
 #include "Host/Controls/Image.h"
 #include "Library/L10n/TextHelper.h"
 #include "Support/AnalyticsRecorder.h"
+#include "Support/LogCapture.h"
 #include "Support/MessageRecorder.h"
 
 #include <map>
@@ -101,7 +103,8 @@ TEST_F(NewLevelDialogTest, ShowsTheLevelAndOneViewPerUnlockedItemAndReportsTheLe
         EXPECT_EQ(view.GetPurchaseItem(), unlocked[i]);
         EXPECT_EQ(view.GetNode().Find("Icon")->GetComponent<Host::Controls::Image>()->picture,
             unlocked[i]->IconsFolder() + unlocked[i]->IconName());
-        EXPECT_EQ(LocalizedAt(view.GetNode(), "Title").ShownText(), Library::L10n::TextHelper::GetText(unlocked[i]->TitleKey()));
+        EXPECT_EQ(LocalizedAt(view.GetNode(), "Title").ShownText(),
+            Library::L10n::TextHelper::GetText(unlocked[i]->TitleKey()));
         for (std::size_t other = 0; other < i; ++other) {
             EXPECT_NE(view.GetNode().AnchoredPosition(), dialog.Items()[other]->GetNode().AnchoredPosition())
                 << "items " << other << " and " << i << " lie on each other";
@@ -127,15 +130,19 @@ TEST_F(NewLevelDialogTest, ALevelThatUnlocksNothingShowsTheNumberWithTheButtonsM
     }
 }
 
-TEST_F(NewLevelDialogTest, SharingPaysFiftyOnceAndOkCloses)
+TEST_F(NewLevelDialogTest, SharingThroughTheSceneFramePaysFiftyOnceAndOkCloses)
 {
-    NewLevelDialog& dialog = Open(2);
-    int shared = 0;
-    dialog.ShareScreenshot = [&shared] { ++shared; };
+    canvas->AddComponent<Scene::CommonScene>();
+    SetLevel(2);
+    int hidden = 0;
+    dialogs->ShowNewLevelDialog([&hidden](Host::Scene::Node&) { ++hidden; });
+    host.AdvanceFrames(1);
+    NewLevelDialog& dialog = *OnScreen<NewLevelDialog>();
     const std::int64_t cash = PlayerStateContainer::GetCashMoney();
     Testing::MessageRecorder messages({std::string(AppConstants::MessagePlayerStateChanged)});
+    Testing::LogCapture log;
     Press(dialog.GetNode(), "Panel/Buttons/Share");
-    EXPECT_EQ(shared, 1);
+    EXPECT_TRUE(log.HasLineStartingWith("[Platform] Share : saved to "));
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), cash + 50);
     EXPECT_EQ(messages.Count(AppConstants::MessagePlayerStateChanged), 1u);
     EXPECT_FALSE(dialog.GetNode().Find("Panel/Buttons/Share")->ActiveSelf());
@@ -144,6 +151,7 @@ TEST_F(NewLevelDialogTest, SharingPaysFiftyOnceAndOkCloses)
 
     Press(dialog.GetNode(), "Panel/Buttons/Ok");
     EXPECT_EQ(OnScreen<NewLevelDialog>(), nullptr);
+    EXPECT_EQ(hidden, 1);
 }
 
 } // namespace

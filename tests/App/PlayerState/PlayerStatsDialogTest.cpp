@@ -62,10 +62,10 @@ TEST_F(PlayerStatsDialogTest, ShowsTheLookTheLevelAndTheNumbersOfThePlayer)
     host.Data().SetLong(TimeUtils::GameTimePref, 7 * Constants::TicksPerHour + 5 * Constants::TicksPerMinute);
     Host::Scene::Node& dialog = Open();
 
-    EXPECT_EQ(dialog.Find("Panel/Portrait/Face")->GetComponent<Host::Controls::Image>()->picture,
-        "PlayerView/face3_woman");
-    EXPECT_EQ(dialog.Find("Panel/Portrait")->GetComponent<Host::Controls::Image>()->picture,
-        "PlayerView/face_background4");
+    EXPECT_EQ(
+        dialog.Find("Panel/Portrait/Face")->GetComponent<Host::Controls::Image>()->picture, "PlayerView/face3_woman");
+    EXPECT_EQ(
+        dialog.Find("Panel/Portrait")->GetComponent<Host::Controls::Image>()->picture, "PlayerView/face_background4");
     EXPECT_EQ(TextAt(dialog, "Panel/NameBack/Name"), "Ada");
     EXPECT_EQ(LocalizedAt(dialog, "Panel/Level/Text").ShownText(), "Level 7");
     EXPECT_EQ(TextAt(dialog, "Panel/Health/Bar/Text"), "43/100");
@@ -132,12 +132,15 @@ TEST_F(PlayerStatsDialogTest, TheBankInterestCountsDownToADayAfterTheDepositCloc
 TEST_F(PlayerStatsDialogTest, AGamePayoutDueLaterCountsDownEverySecondAndStopsAtZero)
 {
     PublishGameEarning100();
-    const std::int64_t left = 2 * Constants::TicksPerHour + 5 * Constants::TicksPerMinute + 9 * Constants::TicksPerSecond;
-    host.Data().SetLong(Coding::ProgrammUtils::GameMoneyEarningsTime, host.ClockTicks() - Constants::TicksPerDay + left);
+    const std::int64_t left
+        = 2 * Constants::TicksPerHour + 5 * Constants::TicksPerMinute + 9 * Constants::TicksPerSecond;
+    host.Data().SetLong(
+        Coding::ProgrammUtils::GameMoneyEarningsTime, host.ClockTicks() - Constants::TicksPerDay + left);
     Host::Scene::Node& dialog = Open();
     EXPECT_EQ(TextAt(dialog, "Panel/GameEarnings/Price"), "100");
     EXPECT_EQ(Countdown(dialog, "GameEarnings"), "02 : 05 : 09");
-    EXPECT_NEAR(Fill(dialog, "Panel/GameEarnings/Bar"), 1.0f - static_cast<float>(left) / Constants::TicksPerDay, 1e-5f);
+    EXPECT_NEAR(
+        Fill(dialog, "Panel/GameEarnings/Bar"), 1.0f - static_cast<float>(left) / Constants::TicksPerDay, 1e-5f);
 
     PassSeconds(2);
     EXPECT_EQ(Countdown(dialog, "GameEarnings"), "02 : 05 : 07");
@@ -165,7 +168,8 @@ TEST_F(PlayerStatsDialogTest, WithoutAPayoutAheadTheGameCountdownStaysBlank)
         if (c.published) {
             PublishGameEarning100();
         }
-        host.Data().SetLong(Coding::ProgrammUtils::GameMoneyEarningsTime, c.clockAgo < 0 ? 0 : host.ClockTicks() - c.clockAgo);
+        host.Data().SetLong(
+            Coding::ProgrammUtils::GameMoneyEarningsTime, c.clockAgo < 0 ? 0 : host.ClockTicks() - c.clockAgo);
         Host::Scene::Node& dialog = Open();
         EXPECT_EQ(Countdown(dialog, "GameEarnings"), " ");
         PassSeconds(1);

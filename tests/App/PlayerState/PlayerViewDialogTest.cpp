@@ -1,14 +1,14 @@
 #include "App/PlayerState/PlayerViewDialog.h"
 
 #include "App/AppConstants.h"
+#include "App/PlayerState/PlayerBars.h"
+#include "App/PlayerState/PlayerDialogsFixture.h"
 #include "App/PlayerState/PlayerViewUtils.h"
 #include "Host/Controls/Image.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/Toggle.h"
-#include "App/PlayerState/PlayerDialogsFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/MessageRecorder.h"
-#include "App/PlayerState/PlayerBars.h"
 
 namespace Quorvane::Kestravon::App::PlayerState {
 namespace {
@@ -112,8 +112,8 @@ TEST_F(PlayerViewDialogTest, OkStoresTheLookAsTypedAnnouncesItAndCostsTheEnergyO
         Press(dialog.GetNode(), "Panel/NextFace");
         BackToggle(dialog, "face_background2").SetIsOn(true);
         NameInput(dialog).SetText(name);
-        Testing::MessageRecorder messages(
-            {std::string(AppConstants::MessagePlayerViewChanged), std::string(AppConstants::MessagePlayerStateChanged)});
+        Testing::MessageRecorder messages({std::string(AppConstants::MessagePlayerViewChanged),
+            std::string(AppConstants::MessagePlayerStateChanged)});
         Press(dialog.GetNode(), "Panel/Ok");
 
         EXPECT_EQ(PlayerViewUtils::GetPlayerIcon(), "face1_woman");
