@@ -3,7 +3,6 @@
 #include "Host/Controls/Text.h"
 #include "Host/Engine.h"
 #include "Host/Layouts/LayoutLibrary.h"
-#include "Host/Scene/ComponentRegistry.h"
 #include "Support/GameHost.h"
 #include "Support/LogCapture.h"
 
@@ -19,7 +18,7 @@ namespace {
 using Scene::SceneType;
 
 const Host::Color Themed[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
-const Host::Color Unthemed = Host::Scene::Fields::ParseColor("#808080");
+const Host::Color Unthemed = Host::Color::White();
 
 // A scene, with its frame on the root for a place, holding a themed picture and both themed
 // texts. The views are made once the frame knows its place.
@@ -32,9 +31,9 @@ struct ThemedScene {
             + (place ? R"({ "type": "CommonScene" })" : "") + R"(], "children": [
               { "name": "Picture", "components": [{ "type": "Image" }, { "type": "SkinImage",
                 "room1Sprite": "Ui/top_panel_room1", "room2Sprite": "Ui/top_panel_room2", "room3Sprite": "Ui/top_panel_room3" }] },
-              { "name": "Light", "components": [{ "type": "Text", "color": "#808080" }, { "type": "LightSkinText", )"
+              { "name": "Light", "components": [{ "type": "Text", "color": "#FFFFFF" }, { "type": "LightSkinText", )"
             + colors + R"( }] },
-              { "name": "Dark", "components": [{ "type": "Text", "color": "#808080" }, { "type": "DarkSkinText", )"
+              { "name": "Dark", "components": [{ "type": "Text", "color": "#FFFFFF" }, { "type": "DarkSkinText", )"
             + colors + R"( }] } ] })");
         Host::Scene::Node& root = host.Engine().Layouts().InstantiateDocument(document, "themed scene", nullptr);
         if (place) {
