@@ -137,15 +137,13 @@ void PlayerStatsDialog::OnCreate()
 {
     CheckLayout();
     Dialog::OnCreate();
-    for (Host::Controls::Button* button : {playerBack_, playerNameBack_}) {
-        button->OnClick.Add(
-            [this] {
-                if (OpenPlayerView) {
-                    OpenPlayerView();
-                }
-            },
-            LifeToken());
-    }
+    auto openPlayerView = [this] {
+        if (OpenPlayerView) {
+            OpenPlayerView();
+        }
+    };
+    playerBackClick_ = playerBack_->OnClick.Add(openPlayerView, LifeToken());
+    playerNameBackClick_ = playerNameBack_->OnClick.Add(openPlayerView, LifeToken());
     RefreshLook();
     levelText_->SetText("stats_level", {Helpers::LevelsContainer::GetCurrentLevel().Number()});
     codingSpeedValue_->SetText(std::to_string(Coding::ProgrammUtils::GetCodingSpeed()));
@@ -176,6 +174,17 @@ void PlayerStatsDialog::OnDestroy()
         AppConstants::MessagePlayerViewChanged, Library::OnBroadcast(this, &PlayerStatsDialog::RefreshLook));
     Library::Messenger::RemoveListener(
         AppConstants::MessagePlayerStateChanged, Library::OnBroadcast(this, &PlayerStatsDialog::RefreshStatistics));
+}
+
+void PlayerStatsDialog::SetPlayerButtonsForHelp(Help::HelpView& view)
+{
+    playerBack_->OnClick.Remove(playerBackClick_);
+    playerNameBack_->OnClick.Remove(playerNameBackClick_);
+    // However the dialog goes (its close button, the portrait, the name), the step goes with it.
+    AddHiddenHandler([&view](Host::Scene::Node&) { view.Close(); }, nullptr, view.LifeToken());
+    for (Host::Controls::Button* button : {playerBack_, playerNameBack_}) {
+        button->OnClick.Add([this] { Hide(); }, LifeToken());
+    }
 }
 
 void PlayerStatsDialog::RunEverySecond(void (PlayerStatsDialog::*update)())

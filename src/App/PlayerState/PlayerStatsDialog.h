@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Help/HelpView.h"
 #include "Library/Dialogs/Dialog.h"
 
 #include <cstdint>
@@ -22,14 +23,18 @@ namespace Quorvane::Kestravon::App::PlayerState {
 // the tax due, the office and project counts, the coding speed, the game clock, and countdowns
 // to the next game payout and the next bank interest. Refreshes itself every second and when
 // the player's state or look changes. The portrait and the name open the look dialog through
-// the opener its scene hands it.
-class PlayerStatsDialog : public Host::Scene::ComponentOf<PlayerStatsDialog, Library::Dialogs::Dialog> {
+// the opener its scene hands it. Under the tutorial's see-through passport step they close the
+// step and the dialog instead.
+class PlayerStatsDialog : public Host::Scene::ComponentOf<PlayerStatsDialog, Library::Dialogs::Dialog>,
+                          public Help::HelpGuidedScreen {
 public:
     // The countdowns' format: hours, minutes and seconds of the time left.
     static constexpr std::string_view CountdownFormat = "{0:00} : {1:00} : {2:00}";
 
     // Called by the portrait and the name; the scene's dialogs set it before showing.
     std::function<void()> OpenPlayerView;
+
+    void SetPlayerButtonsForHelp(Help::HelpView& view) override;
 
     void RefreshLook();
     void RefreshStatistics();
@@ -74,6 +79,8 @@ private:
     Host::Controls::Text* workplaceValue_ = nullptr;
     Host::Controls::Text* projectsValue_ = nullptr;
 
+    Host::Event<>::Id playerBackClick_ = 0;
+    Host::Event<>::Id playerNameBackClick_ = 0;
     std::int64_t earnByGameTimeTicks_ = 0;
     bool listening_ = false;
 };

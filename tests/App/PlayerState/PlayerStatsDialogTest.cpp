@@ -3,6 +3,8 @@
 #include "App/AppConstants.h"
 #include "App/Bank/DepositUtils.h"
 #include "App/Coding/ProgrammUtils.h"
+#include "App/Help/HelpScene.h"
+#include "App/Help/HelpUtils.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/PlayerState/PlayerDialogsFixture.h"
@@ -216,6 +218,24 @@ TEST_F(PlayerStatsDialogTest, ThePortraitAndTheNameOpenTheLookDialogOverTheStati
         EXPECT_EQ(TextAt(dialog, "Panel/NameBack/Name"), "Grace");
         dialog.GetComponent<PlayerStatsDialog>()->Hide();
         host.AdvanceFrames(1);
+    }
+}
+
+TEST_F(PlayerStatsDialogTest, UnderTheSeeThroughPassportStepItsButtonsCloseTheStepAndTheDialog)
+{
+    constexpr auto Step = Help::HelpType::HELP_01_3_ROOM_PASPORT_INFO_NO_BG;
+    for (const char* button : {"Panel/Close", "Panel/Portrait", "Panel/NameBack"}) {
+        SCOPED_TRACE(button);
+        Help::HelpUtils::SetHelpShown(Step, false);
+        Host::Scene::Node& dialog = Open();
+        int closed = 0;
+        ASSERT_TRUE(Help::HelpScene::Current().ShowHelp(Step, [&closed](const Help::Help&) { ++closed; }));
+        host.AdvanceFrames(1);
+        Press(dialog, button);
+        EXPECT_EQ(OnScreen<PlayerStatsDialog>(), nullptr);
+        EXPECT_EQ(OnScreen<PlayerViewDialog>(), nullptr);
+        EXPECT_EQ(Help::HelpScene::ShownView(), nullptr);
+        EXPECT_EQ(closed, 1);
     }
 }
 
