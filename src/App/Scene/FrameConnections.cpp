@@ -8,18 +8,27 @@
 #include "App/Office/OfficeScene.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/PanelScript.h"
+#include "App/Scene/SceneDialogs.h"
+#include "App/Scene/UpgradeScene.h"
 #include "App/View/SceneSearch.h"
 
 namespace Quorvane::Kestravon::App::Scene {
 
-void FrameConnections::ShowFirstPlayerView(CommonScene& /*scene*/)
+void FrameConnections::ShowFirstPlayerView(CommonScene& scene)
 {
+    if (SceneDialogs* dialogs = View::FindInScene<SceneDialogs>(scene.GetEngine())) {
+        dialogs->ShowPlayerViewDialog();
+    }
 }
 
-void FrameConnections::ShowNewLevel(CommonScene& /*scene*/, std::function<void()> onHidden)
+void FrameConnections::ShowNewLevel(CommonScene& scene, std::function<void()> onHidden)
 {
-    // Until the new-level dialog exists, what follows its closing follows at once.
-    onHidden();
+    SceneDialogs* dialogs = View::FindInScene<SceneDialogs>(scene.GetEngine());
+    if (dialogs == nullptr) {
+        onHidden();
+        return;
+    }
+    dialogs->ShowNewLevelDialog([onHidden = std::move(onHidden)](Host::Scene::Node&) { onHidden(); });
 }
 
 bool FrameConnections::HelpOnScreen(const CommonScene& /*scene*/)
@@ -51,8 +60,11 @@ void FrameConnections::AnnounceHeadquarterTask(CommonScene& scene, Announce anno
     }
 }
 
-void FrameConnections::ShowStartHelp(SceneDialogs& /*dialogs*/)
+void FrameConnections::ShowStartHelp(SceneDialogs& dialogs)
 {
+    if (UpgradeScene* room = UpgradeScene::Of(dialogs.GetEngine())) {
+        room->ShowStartHelp();
+    }
 }
 
 void FrameConnections::RefreshOffice(CommonScene& scene)

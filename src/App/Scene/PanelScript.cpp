@@ -9,6 +9,7 @@
 #include "App/PlayerState/PlayerViewUtils.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/View/LocationButtonsParent.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Image.h"
 #include "Host/Controls/Text.h"
@@ -76,6 +77,7 @@ void PanelScript::Describe(Host::Scene::TypeBuilder<PanelScript>& type)
         .Field("locationButton", &PanelScript::locationButton_)
         .Field("rebirthButton", &PanelScript::rebirthButton_)
         .Field("locationButtonsParent", &PanelScript::locationButtonsParent_)
+        .Field("locationButtons", &PanelScript::locationButtons_)
         .Field("alertIcon", &PanelScript::alertIcon_)
         .Field("alertWarIcon", &PanelScript::alertWarIcon_)
         .Field("alertConfIcon", &PanelScript::alertConfIcon_)
@@ -309,8 +311,14 @@ SceneDialogs* PanelScript::Dialogs() const
 
 void PanelScript::ToggleLocations()
 {
+    bool shown = locationButtonsParent_ != nullptr && !locationButtonsParent_->ActiveSelf();
+    if (locationButtons_ != nullptr) {
+        // The row may refuse to open (the first room before the first game is out).
+        locationButtons_->SetVisible(!locationButtons_->Visible());
+        shown = locationButtons_->Visible();
+    }
     if (locationButtonsParent_ != nullptr) {
-        locationButtonsParent_->SetActive(!locationButtonsParent_->ActiveSelf());
+        locationButtonsParent_->SetActive(shown);
     }
 }
 
@@ -323,6 +331,9 @@ void PanelScript::ShowMenu()
 
 void PanelScript::ShowStats()
 {
+    if (SceneDialogs* dialogs = Dialogs()) {
+        dialogs->ShowStatsDialog();
+    }
 }
 
 } // namespace Quorvane::Kestravon::App::Scene

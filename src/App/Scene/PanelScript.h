@@ -13,6 +13,10 @@ class CounterText;
 class ProgressBar;
 } // namespace Quorvane::Kestravon::Library::View
 
+namespace Quorvane::Kestravon::App::View {
+class LocationButtonsParent;
+}
+
 namespace Quorvane::Kestravon::App::Scene {
 
 class SceneDialogs;
@@ -73,6 +77,8 @@ private:
     Host::Controls::Button* rebirthButton_ = nullptr;
     Host::Controls::Button* userBackButton_ = nullptr;
     Host::Scene::Node* locationButtonsParent_ = nullptr;
+    // The sliding row of places; the node above keeps the marks that go with it.
+    View::LocationButtonsParent* locationButtons_ = nullptr;
     Host::Scene::Node* alertIcon_ = nullptr;
     Host::Scene::Node* alertWarIcon_ = nullptr;
     Host::Scene::Node* alertConfIcon_ = nullptr;

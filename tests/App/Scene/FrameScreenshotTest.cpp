@@ -1,6 +1,7 @@
 #include "App/Data/App.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
+#include "App/Help/HelpUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Rewards/AdsRewardButton.h"
 #include "App/Rewards/IncomeDialog.h"
@@ -66,6 +67,12 @@ TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
                 DevContext::DevDataHelper().SaveApp(app);
                 driver.GetEngine().LoadScene("Room1");
                 driver.AdvanceSeconds(30.0f, 0.25f);
+            }},
+        {"frame-locations.png",
+            [&driver] {
+                Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED, true);
+                driver.Tap("Room1/TopPanel/Buttons/Locations");
+                driver.AdvanceSeconds(0.5f);
             }},
     };
     for (const auto& [name, show] : shotsToTake) {
