@@ -96,7 +96,7 @@ void WorkplacesListDialog::OnItemClicked(const Workplace& workplace, const std::
     }
     auto& dialogs = Scene::SceneDialogs::Of(GetEngine());
     Order chosen = *order;
-    const auto ifOpen = [this, life = LifeToken()](auto action) {
+    const auto ifOpen = [life = LifeToken()](auto action) {
         return [life, action] {
             if (!life.expired()) {
                 action();

@@ -141,8 +141,8 @@ TEST_F(PlayerStatsDialogTest, AGamePayoutDueLaterCountsDownEverySecondAndStopsAt
     Host::Scene::Node& dialog = Open();
     EXPECT_EQ(TextAt(dialog, "Panel/GameEarnings/Price"), "100");
     EXPECT_EQ(Countdown(dialog, "GameEarnings"), "02 : 05 : 09");
-    EXPECT_NEAR(
-        Fill(dialog, "Panel/GameEarnings/Bar"), 1.0f - static_cast<float>(left) / Constants::TicksPerDay, 1e-5f);
+    EXPECT_NEAR(Fill(dialog, "Panel/GameEarnings/Bar"),
+        1.0f - static_cast<float>(static_cast<double>(left) / static_cast<double>(Constants::TicksPerDay)), 1e-5f);
 
     PassSeconds(2);
     EXPECT_EQ(Countdown(dialog, "GameEarnings"), "02 : 05 : 07");
