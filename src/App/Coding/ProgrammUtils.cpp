@@ -60,6 +60,12 @@ template <class Program> Program CreateNamed(std::string_view prefix)
 
 } // namespace
 
+bool ProgrammUtils::AnyGamePublished()
+{
+    const auto games = DevContext::DevDataHelper().GetGames();
+    return std::any_of(games.begin(), games.end(), [](const Data::Game& game) { return game.Published > 0; });
+}
+
 std::unique_ptr<Data::Programm> ProgrammUtils::GetCurentProgramm()
 {
     auto& store = DevContext::DevDataHelper();

@@ -23,9 +23,6 @@ namespace Quorvane::Kestravon::App::Help {
 class HelpViewSkin;
 class HelpView;
 
-// Called with the step when its view closes.
-using HelpCloseHandler = std::function<void(const Help& help)>;
-
 // A screen that stays usable under a see-through tutorial step (the passport step without its
 // bubble): the view hands itself over so that the screen's own buttons can close it. With no
 // such screen on display the step is shown as an ordinary message.

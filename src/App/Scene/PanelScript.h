@@ -41,6 +41,8 @@ public:
     void UpdateAlert();
     void UpdateAlert(bool flag);
     void RebirthDialog();
+    // Slides the row of places in (the row may refuse, see LocationButtonsParent).
+    void ShowLocations();
     void PlayVideoFood();
     void PlayVideoEnergy();
 
@@ -57,6 +59,7 @@ private:
     void PlayRestoreVideo(RestoreVideo video);
     void OnVideoShown();
     void ToggleLocations();
+    void SetLocationsShown(bool wanted);
     void ShowMenu();
     void ShowStats();
     static void ShowMark(Host::Scene::Node* mark, bool shown);
