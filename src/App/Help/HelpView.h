@@ -60,12 +60,15 @@ public:
     const HelpViewSkin* Skin() const { return skin_; }
 
     void OnCreate() override;
+    void Update() override;
 
     static void Describe(Host::Scene::TypeBuilder<HelpView>& type);
 
 private:
     void CheckLayout() const;
     void ApplySkin();
+    // Where the hand stands now: over its control, else at the step's place, on the screen.
+    Host::Vector2 HandSpot() const;
     void PlaceHand();
     void PlaceFace();
     // False (and nothing changes) when no screen on display takes the step over.
@@ -85,6 +88,7 @@ private:
     Help help_;
     const HelpViewSkin* skin_ = nullptr;
     Host::Vector2 faceRestPosition_;
+    Host::Vector2 handSpot_;
     Host::Tweens::Tween handTween_;
     bool closed_ = false;
 };
