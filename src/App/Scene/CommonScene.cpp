@@ -250,7 +250,7 @@ void CommonScene::Quit()
 
 SceneDialogs* CommonScene::Dialogs() const
 {
-    return GetNode().GetComponentInChildren<SceneDialogs>();
+    return &SceneDialogs::Of(GetNode());
 }
 
 bool CommonScene::DialogOrHelpOnScreen() const
