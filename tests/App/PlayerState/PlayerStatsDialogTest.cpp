@@ -232,12 +232,13 @@ TEST_F(PlayerStatsDialogTest, UnderTheSeeThroughPassportStepItsButtonsCloseTheSt
         Help::HelpUtils::SetHelpShown(Step, false);
         Host::Scene::Node& dialog = Open();
         int closed = 0;
-        ASSERT_TRUE(Help::HelpScene::Current().ShowHelp(Step, [&closed](const Help::Help&) { ++closed; }));
+        Help::HelpScene& help = Help::HelpScene::Of(dialog);
+        ASSERT_TRUE(help.ShowHelp(Step, [&closed](const Help::Help&) { ++closed; }));
         host.AdvanceFrames(1);
         Press(dialog, button);
         EXPECT_EQ(OnScreen<PlayerStatsDialog>(), nullptr);
         EXPECT_EQ(OnScreen<PlayerViewDialog>(), nullptr);
-        EXPECT_EQ(Help::HelpScene::ShownView(), nullptr);
+        EXPECT_EQ(help.ShownView(), nullptr);
         EXPECT_EQ(closed, 1);
     }
 }

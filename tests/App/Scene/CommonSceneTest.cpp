@@ -19,6 +19,7 @@
 #include "Host/Clock.h"
 #include "Host/Controls/Button.h"
 #include "Library/Constants.h"
+#include "Library/Data/SqliteManager.h"
 #include "Library/L10n/LocaleHelper.h"
 #include "Library/Messenger.h"
 #include "Support/LogCapture.h"
@@ -176,6 +177,40 @@ TEST_F(CommonSceneTest, TimeAwayIsAppliedWhenTheGameComesBack)
     game.Driver().RegainFocus();
     EXPECT_TRUE(log.HasLineStartingWith(
         "[TimeUtils] SpentTimeOutGame : " + std::to_string(3 * Library::Constants::TicksPerDay)));
+}
+
+TEST_F(CommonSceneTest, TimeAwayCountsFromTheEndOfTheLastRun)
+{
+    Open("Room1");
+    game.Driver().AdvanceSeconds(3.0f);
+    const std::int64_t food = PlayerState::PlayerStateContainer::GetFood();
+    RestartGame();
+    game.AdvanceClock(Library::Constants::TicksPerDay);
+    Testing::LogCapture log;
+    Open("Room1");
+    EXPECT_TRUE(
+        log.HasLineStartingWith("[TimeUtils] SpentTimeOutGame : " + std::to_string(Library::Constants::TicksPerDay)));
+    EXPECT_EQ(PlayerState::PlayerStateContainer::GetFood(), food - 1440);
+
+    // Once per run: the next place and the next start count only what came after.
+    Open("Bank");
+    RestartGame();
+    Open("Room1");
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.starts_with("[TimeUtils] SpentTimeOutGame : "); }),
+        1);
+}
+
+TEST_F(CommonSceneTest, LosingFocusPutsTheMomentIntoTheFileBeforeTheGameCanBeKilled)
+{
+    Open("Room1");
+    game.AdvanceClock(Library::Constants::TicksPerSecond * 30);
+    game.Driver().LoseFocus();
+    // What another process sees now is what a killed game would find on its next start.
+    Library::Data::SqliteManager reader((game.DataFolder() / "kestravon.db").string());
+    EXPECT_EQ(reader.QueryText("SELECT \"Value\" FROM \"HashedLong\" WHERE \"PrefName\" = 'app_pause_time'"),
+        std::to_string(game.ClockTicks()));
 }
 
 TEST_F(CommonSceneTest, GameEarningsWaitForAFreeScreen)
