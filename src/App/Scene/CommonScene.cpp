@@ -2,6 +2,7 @@
 
 #include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
+#include "App/DevContext.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Helpers/LevelsContainer.h"
 #include "App/Office/OfficeUtils.h"
@@ -14,7 +15,7 @@
 #include "App/Scene/SceneAddresses.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SceneTable.h"
-#include "Host/Clock.h"
+#include "App/Scene/TimeAway.h"
 #include "Host/Controls/Button.h"
 #include "Host/Engine.h"
 #include "Host/Layouts/LayoutLibrary.h"
@@ -115,6 +116,10 @@ void CommonScene::Start()
     }
     PlaySceneMusic();
     CheckHeadquarterTaskByTime();
+    if (auto* context = dynamic_cast<DevContext*>(Library::Common::Context::Instance());
+        context != nullptr && context->TakeTimeAwayOfStart()) {
+        TimeAway::Apply();
+    }
 }
 
 void CommonScene::Update()
@@ -145,14 +150,9 @@ void CommonScene::Update()
 
 void CommonScene::OnFocusChanged(bool hasFocus)
 {
-    auto& store = Store();
-    if (!hasFocus) {
-        store.SetLong(PauseTimePref, Host::Clock::UtcNowTicks());
-        return;
-    }
-    const std::int64_t pausedAt = store.GetLong(PauseTimePref);
-    if (pausedAt > 0) {
-        PlayerState::TimeUtils::SpentTimeOutGame(Host::Clock::UtcNowTicks() - pausedAt);
+    // The context marks the moment focus is lost, before the store is flushed.
+    if (hasFocus) {
+        TimeAway::Apply();
     }
 }
 
@@ -251,7 +251,7 @@ void CommonScene::Quit()
 
 SceneDialogs* CommonScene::Dialogs() const
 {
-    return GetNode().GetComponentInChildren<SceneDialogs>();
+    return &SceneDialogs::Of(GetNode());
 }
 
 bool CommonScene::DialogOrHelpOnScreen() const
@@ -263,6 +263,7 @@ bool CommonScene::DialogOrHelpOnScreen() const
 void CommonScene::SpentTimeInGame()
 {
     PlayerState::TimeUtils::SpentTimeInGame(SpentInGameTicks);
+    TimeAway::Mark();
 }
 
 void CommonScene::CreatePauseMenu()

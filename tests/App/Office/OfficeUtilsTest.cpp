@@ -119,10 +119,12 @@ TEST_F(OfficeUtilsTest, AnOfferIsAFreshUnstoredOrder)
     for (int i = 0; i < 20; ++i) {
         Order offer = OfficeUtils::GetRandomOrder();
         EXPECT_EQ(offer.Id, -1);
-        const auto name
-            = std::find(OfficeUtils::OrderNameKeys.begin(), OfficeUtils::OrderNameKeys.end(), offer.NameKey);
-        ASSERT_NE(name, OfficeUtils::OrderNameKeys.end());
-        EXPECT_EQ(offer.DescriptionKey, OfficeUtils::OrderDescriptionKeys[name - OfficeUtils::OrderNameKeys.begin()]);
+        // "order_name_N" goes with "order_description_N", N from 1 to 10.
+        ASSERT_TRUE(offer.NameKey.starts_with("order_name_")) << offer.NameKey;
+        const std::string number = offer.NameKey.substr(std::string("order_name_").size());
+        EXPECT_GE(std::stoi(number), 1);
+        EXPECT_LE(std::stoi(number), 10);
+        EXPECT_EQ(offer.DescriptionKey, "order_description_" + number);
         EXPECT_TRUE(offer.IconName == "app" || offer.IconName == "game") << offer.IconName;
         EXPECT_GE(offer.GetCheckedPrice(game.Data()), 90);
         EXPECT_LE(offer.GetCheckedPrice(game.Data()), 210);
@@ -286,7 +288,7 @@ TEST_F(OfficeUtilsTest, EachVideoStartsTheOpenOrderHalfAnHourEarlier)
     ASSERT_TRUE(OfficeUtils::ShortenOrder(Workplace1()));
     ASSERT_TRUE(OfficeUtils::ShortenOrder(Workplace1()));
     EXPECT_EQ(
-        OfficeUtils::GetWorkspaceOrder(Workplace1())->StartTime, order.StartTime - 2 * OfficeUtils::VideoTimeSpeedUp);
+        OfficeUtils::GetWorkspaceOrder(Workplace1())->StartTime, order.StartTime - 2 * 30 * Constants::TicksPerMinute);
     EXPECT_FALSE(OfficeUtils::ShortenOrder(WorkplacesContainer::GetWorkplace(2)));
 }
 
