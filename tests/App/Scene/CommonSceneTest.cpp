@@ -17,6 +17,7 @@
 #include "App/Rewards/IncomeDialog.h"
 #include "App/Scene/SceneFixture.h"
 #include "Host/Clock.h"
+#include "Host/Controls/Button.h"
 #include "Library/Constants.h"
 #include "Library/Data/SqliteManager.h"
 #include "Library/L10n/LocaleHelper.h"
@@ -311,6 +312,16 @@ TEST_F(CommonSceneTest, EveryButtonOfTheSceneClicks)
     Open("Room1");
     game.Driver().Tap(At("TopPanel/Buttons/Locations"));
     EXPECT_EQ(TimesPlayed("ui_click1"), 1);
+
+    // Every button of the scene, hidden ones too, as the pointer pressing it would (the computer
+    // plays its own click besides).
+    const auto buttons = Root().GetComponentsInChildren<Host::Controls::Button>(Host::Scene::Node::Inactive::Include);
+    ASSERT_GT(buttons.size(), 10u);
+    for (Host::Controls::Button* button : buttons) {
+        const int before = TimesPlayed("ui_click1");
+        button->OnDown();
+        EXPECT_GT(TimesPlayed("ui_click1"), before) << button->GetNode().Path();
+    }
 }
 
 TEST_F(CommonSceneTest, HospitalAndLevelUpAreAnnounced)
