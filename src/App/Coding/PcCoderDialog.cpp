@@ -130,8 +130,8 @@ void PcCoderDialog::OnDestroy()
     if (!started_) {
         return;
     }
-    // Taps since the last check still cost their energy; the store may already be gone when the
-    // whole game shuts down.
+    // Taps since the last check still cost their energy, also when the game shuts down (the
+    // scene goes before the store); a bare test host has no store.
     if (Library::Common::Context::DataHelper() != nullptr) {
         CheckState();
     }
