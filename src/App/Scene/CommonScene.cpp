@@ -1,5 +1,6 @@
 #include "App/Scene/CommonScene.h"
 
+#include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/DevContext.h"
 #include "App/Help/HelpUtils.h"
@@ -193,6 +194,11 @@ void CommonScene::ChangeIdleState(bool idle)
 
 void CommonScene::OnBackKey()
 {
+    // Leaving in the middle of an event's game would skip its outcome: a headquarters task could
+    // be tried again, a contest's closing costs never charged.
+    if (FrameConnections::EventGameOpen(*this)) {
+        return;
+    }
     if (!SceneTable::IsRoom(sceneType_)) {
         ChangeScene(PlayerState::Upgrades::UpgradeUtils::GetCurrentRoom().Type);
         return;
@@ -352,9 +358,7 @@ void CommonScene::ShowHospitalizeDialog()
 void CommonScene::ShowEarnByGameDialog()
 {
     if (!DialogOrHelpOnScreen()) {
-        if (SceneDialogs* dialogs = Dialogs()) {
-            dialogs->ShowIncomeDialog();
-        }
+        ShowIncomeDialogIfDue();
         return;
     }
     if (waitForShowDialogStarted_) {
@@ -371,11 +375,21 @@ void CommonScene::OpenIncomeDialogWhenFree()
             return Host::Scene::Wait::GameSeconds(1.0f);
         }
         waitForShowDialogStarted_ = false;
-        if (SceneDialogs* dialogs = Dialogs()) {
-            dialogs->ShowIncomeDialog();
-        }
+        ShowIncomeDialogIfDue();
         return Host::Scene::Wait::Done();
     }));
+}
+
+void CommonScene::ShowIncomeDialogIfDue()
+{
+    // Earnings collected while this one waited (in an income dialog already open) are not
+    // offered again.
+    if (Store().GetLong(Coding::ProgrammUtils::GameLastEarningsValue) <= 0) {
+        return;
+    }
+    if (SceneDialogs* dialogs = Dialogs()) {
+        dialogs->ShowIncomeDialog();
+    }
 }
 
 } // namespace Quorvane::Kestravon::App::Scene

@@ -1,4 +1,3 @@
-#include "App/Coding/CodebaseHelper.h"
 #include "App/ConfCompetitions/Competition.h"
 #include "App/ScreenShots.h"
 #include "Host/Controls/Button.h"
@@ -22,7 +21,6 @@ protected:
     EventGamesScreenshotTest()
     {
         Build("conference");
-        engine.CreateNode("Codebase").AddComponent<Coding::CodebaseHelper>();
         screen.Driver().AdvanceFrames(1);
         hall = Shoot("hall");
     }

@@ -1,6 +1,7 @@
 #include "App/Office/OfficeUtils.h"
 
 #include "App/AppConstants.h"
+#include "App/Bank/DepositUtils.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/PlayerState/PlayerBars.h"
@@ -238,6 +239,16 @@ TEST_F(OfficeUtilsTest, SellingACompletedOrderPaysTheBankOnceAndFreesTheWorkplac
     EXPECT_FALSE(OfficeUtils::SellOrder(Workplace1(), order)) << "a second press on the same row";
     EXPECT_EQ(PlayerStateContainer::GetBankMoney(), 211);
     EXPECT_EQ(game.Data().GetLong(OfficeUtils::CompleteProjectCountPref), 1);
+}
+
+TEST_F(OfficeUtilsTest, ASoldOrderEarnsInterestFromItsSale)
+{
+    game.Data().SetLong(PlayerStateContainer::BankMoneyPrefName, 1);
+    game.Data().SetLong(Bank::DepositUtils::DepositDatePrefName, game.ClockTicks() - 30 * Constants::TicksPerDay);
+    Order order = TakenOrder(1000000);
+    game.AdvanceClock(Constants::TicksPerHour + 1);
+    ASSERT_TRUE(OfficeUtils::SellOrder(Workplace1(), order));
+    EXPECT_EQ(game.Data().GetLong(Bank::DepositUtils::DepositDatePrefName), game.ClockTicks());
 }
 
 TEST_F(OfficeUtilsTest, AnOrderWithACorruptPriceIsNotPaid)
