@@ -98,7 +98,17 @@ TEST_F(RoomTutorialTest, AfterTheLookTheRoomGreetsShowsThePassportAndLeadsToTheF
     PressHand();
     ASSERT_NE(Selector(), nullptr);
     EXPECT_EQ(Selector()->CurrentType(), Shop::PurchaseItemsType::Upgrade);
-    EXPECT_EQ(Shown(), HelpType::NONE);
+    // The list takes over: the table is placed from it, and the room leads on to the computer.
+    ASSERT_EQ(Shown(), HelpType::HELP_04_ROOM_APPLY_TABLE);
+    PressHand();
+    EXPECT_TRUE(UpgradeUtils::IsUpgradeActive(UpgradeType::ROOM1_TABLE_1));
+    ASSERT_EQ(Shown(), HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES);
+    PressHand();
+    ASSERT_NE(Selector(), nullptr);
+    EXPECT_EQ(Selector()->CurrentType(), Shop::PurchaseItemsType::PcUpgrade);
+    ASSERT_EQ(Shown(), HelpType::HELP_06_ROOM_APPLY_PC);
+    PressHand();
+    EXPECT_TRUE(UpgradeUtils::IsUpgradeActive(UpgradeType::ROOM1_PC_1));
 }
 
 TEST_F(RoomTutorialTest, AnUnfinishedStepComesBackAtTheNextStartOfTheRoom)
@@ -124,11 +134,14 @@ TEST_F(RoomTutorialTest, ThePlacedTableLeadsToTheComputerAndTheComputerToTheFirs
     PressHand();
     ASSERT_NE(Selector(), nullptr);
     EXPECT_EQ(Selector()->CurrentType(), Shop::PurchaseItemsType::PcUpgrade);
-    Selector()->Hide();
+    // The list's own step places the computer.
+    ASSERT_EQ(Shown(), HelpType::HELP_06_ROOM_APPLY_PC);
+    PressHand();
+    if (auto* selector = Selector()) {
+        selector->Hide();
+    }
     game.AdvanceFrames(1);
-
-    Activate(UpgradeType::ROOM1_PC_1);
-    game.AdvanceFrames(1);
+    ASSERT_TRUE(UpgradeUtils::IsUpgradeActive(UpgradeType::ROOM1_PC_1));
     ASSERT_EQ(Shown(), HelpType::HELP_07_ROOM_PRESS_PC);
     ExpectHandOver(At("Content/Furniture/ROOM1_PC_1"));
     PressHand();
