@@ -138,7 +138,7 @@ TEST_F(ConfCompetitionSceneTest, ARequiredEventIsAskedForInsteadOfEveryList)
 
 TEST_F(ConfCompetitionSceneTest, TheFirstVisitExplainsTheEventsTheConferencesAndTheRequiredEvents)
 {
-    RequireFirstBadge();
+    Testing::BuyUpToTheFirstBadge();
     engine.Layouts().Instantiate("Scenes/Content/Conference", engine.Find("Canvas"));
     host.AdvanceFrames(1);
     auto& tutorial = Help::HelpScene::Of(*engine.Find("Canvas"));
