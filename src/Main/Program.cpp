@@ -17,6 +17,7 @@
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Host/Sdl/WindowBackend.h"
 #include "Host/Sdl/WindowClock.h"
+#include "Main/StopSignals.h"
 
 namespace Quorvane::Kestravon::Main {
 namespace {
@@ -65,6 +66,7 @@ int Program::Run(const ProgramOptions& options)
     }
     Host::Log::Write(
         "[Program] Run : data folder = " + options.dataDir.string() + (options.headless ? " ; headless" : " ; window"));
+    const StopSignals stopSignals;
     try {
         return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {
@@ -100,6 +102,9 @@ int Program::RunHeadless(const ProgramOptions& options)
         if (frame == 0) {
             LogFirstFrame("RunHeadless");
         }
+        if (StopSignals::Requested()) {
+            driver.GetEngine().Quit();
+        }
     }
     if (!options.screenshot.empty() && !driver.RenderPng(options.screenshot)) {
         std::cerr << "kestravon: cannot write the screenshot " << options.screenshot << "\n";
@@ -127,6 +132,11 @@ int Program::RunWindow(const ProgramOptions& options)
     loop.RunFrame();
     LogFirstFrame("RunWindow");
     while (!engine.QuitRequested()) {
+        // A stop request is seen within the longest wait of the loop.
+        if (StopSignals::Requested()) {
+            engine.Quit();
+            continue;
+        }
         loop.WaitForNextFrame();
         loop.RunFrame();
     }

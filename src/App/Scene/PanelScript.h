@@ -35,12 +35,17 @@ public:
     // The top panel of the scene that holds node, or nullptr.
     static PanelScript* Of(const Host::Scene::Node& node);
 
+    // The row of places that the location button slides in, or nullptr.
+    View::LocationButtonsParent* LocationButtons() const { return locationButtons_; }
+
     void UpdateProgress() { UpdateProgress(true); }
     void UpdateProgress(bool animated);
     void UpdatePlayerIcons();
     void UpdateAlert();
     void UpdateAlert(bool flag);
     void RebirthDialog();
+    // Slides the row of places in (the row may refuse, see LocationButtonsParent).
+    void ShowLocations();
     void PlayVideoFood();
     void PlayVideoEnergy();
 
@@ -57,6 +62,7 @@ private:
     void PlayRestoreVideo(RestoreVideo video);
     void OnVideoShown();
     void ToggleLocations();
+    void SetLocationsShown(bool wanted);
     void ShowMenu();
     void ShowStats();
     static void ShowMark(Host::Scene::Node* mark, bool shown);

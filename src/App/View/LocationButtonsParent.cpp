@@ -1,10 +1,11 @@
 #include "App/View/LocationButtonsParent.h"
 
+#include "App/Coding/ProgrammUtils.h"
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Room/RoomNavigation.h"
+#include "App/Scene/SceneDialogs.h"
 #include "App/View/LocationButtonScript.h"
-#include "App/View/SceneSearch.h"
 #include "Host/Engine.h"
 #include "Library/Dialogs/DialogsContainer.h"
 
@@ -58,15 +59,21 @@ void LocationButtonsParent::PackButtons()
 void LocationButtonsParent::SetVisible(bool visible)
 {
     if (visible && Room::RoomNavigation::CurrentPlace(GetEngine()) == SceneType::Room1
-        && !Help::HelpUtils::IsHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED)) {
-        if (auto* dialogs = FindInScene<Library::Dialogs::DialogsContainer>(GetEngine())) {
-            dialogs->ShowToast("panel_need_publish_game");
-        }
+        && !Help::HelpUtils::IsHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED)
+        && !Coding::ProgrammUtils::AnyGamePublished()) {
+        Scene::SceneDialogs::Of(GetNode()).ShowToast("panel_need_publish_game");
         return;
     }
     visible_ = visible;
     if (visible && row_ != nullptr) {
         row_->SetActive(true);
+    }
+}
+
+void LocationButtonsParent::SetInteractableButton(SceneType type, bool value)
+{
+    for (auto* button : buttons_) {
+        button->SetInteractableButton(type, value);
     }
 }
 
