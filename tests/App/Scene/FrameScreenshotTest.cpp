@@ -81,10 +81,10 @@ TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
         {"frame-locations.png",
             [&driver] {
                 // The first game is out: the row of places opens.
-                Data::Game game;
-                DevContext::DevDataHelper().SaveProgramm(game);
-                game.AppendProgress(game.GetSize());
-                Coding::ProgrammSales::PublishGame(game);
+                Data::Game published;
+                DevContext::DevDataHelper().SaveProgramm(published);
+                published.AppendProgress(published.GetSize());
+                Coding::ProgrammSales::PublishGame(published);
                 driver.Tap("Room1/TopPanel/Buttons/Locations");
                 driver.AdvanceSeconds(0.5f);
             },
