@@ -96,24 +96,20 @@ void MenuDialog::OnCreate()
 
 void MenuDialog::ConnectScenePages()
 {
-    if (aboutButton_ != nullptr) {
-        aboutButton_->OnClick.Add(
-            [this] {
+    auto connect = [this](Host::Controls::Button* button, void (CommonScene::*page)()) {
+        if (button == nullptr) {
+            return;
+        }
+        button->OnClick.Add(
+            [this, page] {
                 if (CommonScene* scene = CommonScene::Of(GetNode())) {
-                    scene->ShowAboutUs();
+                    (scene->*page)();
                 }
             },
             LifeToken());
-    }
-    if (communityButton_ != nullptr) {
-        communityButton_->OnClick.Add(
-            [this] {
-                if (CommonScene* scene = CommonScene::Of(GetNode())) {
-                    scene->ShowSocialPage();
-                }
-            },
-            LifeToken());
-    }
+    };
+    connect(aboutButton_, &CommonScene::ShowAboutUs);
+    connect(communityButton_, &CommonScene::ShowSocialPage);
 }
 
 SceneDialogs* MenuDialog::Dialogs() const
