@@ -81,10 +81,10 @@ TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
         {"frame-locations.png",
             [&driver] {
                 // The first game is out: the row of places opens.
-                Data::Game game;
-                DevContext::DevDataHelper().SaveProgramm(game);
-                game.AppendProgress(game.GetSize());
-                Coding::ProgrammSales::PublishGame(game);
+                Data::Game first;
+                DevContext::DevDataHelper().SaveProgramm(first);
+                first.AppendProgress(first.GetSize());
+                Coding::ProgrammSales::PublishGame(first);
                 driver.Tap("Room1/TopPanel/Buttons/Locations");
                 driver.AdvanceSeconds(0.5f);
             },
