@@ -303,8 +303,8 @@ TEST_F(OfficeScreensTest, TheVideoQuestionRecordsTheAnswerAndAWatchedVideoShorte
     const auto videoEvents = [&] {
         std::vector<std::string> events;
         for (const auto& event : analytics.events) {
-            if (event.name == "VIDEO_AD" && event.parameters.at("PLACE") == "OFFICE_ORDER") {
-                events.push_back(event.parameters.at("EVENT_NAME"));
+            if (event.name == "VIDEO_AD" && event.Text("PLACE") == "OFFICE_ORDER") {
+                events.push_back(event.Text("EVENT_NAME"));
             }
         }
         return events;
