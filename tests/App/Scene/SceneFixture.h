@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace Quorvane::Kestravon::Testing {
@@ -41,9 +42,9 @@ protected:
         }
     }
     // A second start of the same install.
-    void RestartGame()
+    void RestartGame(const std::function<void()>& whileStopped = [] {})
     {
-        game.Restart();
+        game.Restart(whileStopped);
         started_ = false;
     }
     void Open(const std::string& sceneName)
