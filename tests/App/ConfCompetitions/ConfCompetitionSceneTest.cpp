@@ -8,8 +8,10 @@
 #include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
 #include "App/ConfCompetitions/WinDialog.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/Help/HelpScene.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/Shop/PurchaseTestSupport.h"
 #include "App/View/SceneSearch.h"
 #include "Library/Common/Context.h"
 #include "Library/Common/ServicesHelper.h"
@@ -43,16 +45,7 @@ std::string StampKey(ConfCompetitionType type)
 class ConfCompetitionSceneTest : public EventSceneFixture {
 protected:
     ConfCompetitionScene& OpenHall() { return Open<ConfCompetitionScene>("Conference"); }
-    void SetCash(std::int64_t cash) { PlayerStateContainer::AddCashMoney(cash - PlayerStateContainer::GetCashMoney()); }
     void SetEnergy(std::int64_t energy) { PlayerStateContainer::AddEnergy(energy - PlayerStateContainer::GetEnergy()); }
-    // Buys what comes before the first listening badge, so that its event is required.
-    void RequireFirstBadge()
-    {
-        for (const UpgradeType bought : {UpgradeType::ROOM1_BOOKCASE_1, UpgradeType::ROOM1_PHONE_1,
-                 UpgradeType::ROOM1_FRIDGE_1, UpgradeType::ROOM1_BOOKS_1, UpgradeType::ROOM1_FLOPPY}) {
-            UpgradeUtils::SetUpgradePurchased(bought, true);
-        }
-    }
     ConfCompetitionListDialog* List() const
     {
         Host::Scene::Node* node = engine.Find("Canvas/ConfCompetitionListDialog");
@@ -126,7 +119,7 @@ TEST_F(ConfCompetitionSceneTest, ChoosingAnOfferAsksToPayItsFeeAndClosesTheList)
 
 TEST_F(ConfCompetitionSceneTest, ARequiredEventIsAskedForInsteadOfEveryList)
 {
-    RequireFirstBadge();
+    Testing::BuyUpToTheFirstBadge();
     OpenHall();
     const std::string required = "To move on, attend this conference first. The entry fee is 82$.";
     EXPECT_EQ(CommonMessage(), required) << "asked for at the start";
@@ -141,6 +134,23 @@ TEST_F(ConfCompetitionSceneTest, ARequiredEventIsAskedForInsteadOfEveryList)
     Tap("Canvas/Content/Events/Talk");
     TapCommon("Positive");
     EXPECT_EQ(CommonMessage(), "The entry fee is 82$. Ready to start?");
+}
+
+TEST_F(ConfCompetitionSceneTest, TheFirstVisitExplainsTheEventsTheConferencesAndTheRequiredEvents)
+{
+    Testing::BuyUpToTheFirstBadge();
+    engine.Layouts().Instantiate("Scenes/Content/Conference", engine.Find("Canvas"));
+    host.AdvanceFrames(1);
+    auto& tutorial = Help::HelpScene::Of(*engine.Find("Canvas"));
+    for (const Help::HelpType step : {Help::HelpType::HELP_45_CC_GREETINGS, Help::HelpType::HELP_46_CC_DESCRIPTION,
+             Help::HelpType::HELP_47_CC_CONF_DESCRIPTION, Help::HelpType::HELP_48_CC_REQ_DESCRITION}) {
+        ASSERT_NE(tutorial.ShownView(), nullptr);
+        EXPECT_EQ(tutorial.ShownView()->GetHelp().Type, step);
+        Tap("HelpView/Face/Bubble/Next");
+    }
+    EXPECT_EQ(tutorial.ShownView(), nullptr);
+    EXPECT_EQ(CommonMessage(), "To move on, attend this conference first. The entry fee is 82$.")
+        << "the required event waits under the explanations";
 }
 
 TEST_F(ConfCompetitionSceneTest, OnlyARequiredKindOfTheHallCanBeRequired)
@@ -169,7 +179,7 @@ TEST_F(ConfCompetitionSceneTest, TheFeeIsTakenOnlyWhenTheCashCoversIt)
              Case {"free while in debt", -10, 0, 5000, true, "Rules"},
              Case {"last energy", 100, 150, 50, true, "Rules"},
          }) {
-        SetCash(row.cash);
+        Testing::SetCash(row.cash);
         SetEnergy(row.energy);
         const std::int64_t health = PlayerStateContainer::GetHealth();
         const ConfCompetition event = Event(ConfCompetitionType::MedalCompetition, row.money);
@@ -194,7 +204,7 @@ TEST_F(ConfCompetitionSceneTest, TheFeeIsTakenOnlyWhenTheCashCoversIt)
 TEST_F(ConfCompetitionSceneTest, TheRulesOfEachKindFollowThePaidFee)
 {
     auto& hall = OpenHall();
-    SetCash(1000);
+    Testing::SetCash(1000);
     for (const auto& [type, message] : {
              std::pair {ConfCompetitionType::MedalCompetition, "Tap the keyboard as fast as you can."},
              std::pair {ConfCompetitionType::CupCompetition, "Reach the target number of taps before anyone else."},
@@ -217,7 +227,7 @@ TEST_F(ConfCompetitionSceneTest, TheRulesOpenTheGameOfTheKindWhoseOutcomeIsPaid)
         const char* dialog;
     };
     auto& hall = OpenHall();
-    SetCash(1000);
+    Testing::SetCash(1000);
     const std::string letters = "Canvas/Content/Screen/Letters";
     for (const Case& row : {Case {ConfCompetitionType::MedalCompetition, "Competition"},
              Case {ConfCompetitionType::CupCompetition, "Competition"},
@@ -301,7 +311,7 @@ TEST_F(ConfCompetitionSceneTest, ALossUsesUpTheDailyBonusAndOffersAnotherTry)
         const char* title;
     };
     auto& hall = OpenHall();
-    SetCash(1000);
+    Testing::SetCash(1000);
     for (const Case& row : {Case {ConfCompetitionType::MedalCompetition, true, "You lost"},
              Case {ConfCompetitionType::CupCompetition, true, "You lost"},
              Case {ConfCompetitionType::TalkConf, false, "Not this time"},
@@ -368,10 +378,7 @@ TEST(ConfCompetitionSceneInTheGameTest, WinningTheRequiredEventClearsThePanelsMa
 {
     Testing::GameHost host;
     host.AdvanceFrames(1);
-    for (const UpgradeType bought : {UpgradeType::ROOM1_BOOKCASE_1, UpgradeType::ROOM1_PHONE_1,
-             UpgradeType::ROOM1_FRIDGE_1, UpgradeType::ROOM1_BOOKS_1, UpgradeType::ROOM1_FLOPPY}) {
-        UpgradeUtils::SetUpgradePurchased(bought, true);
-    }
+    Testing::BuyUpToTheFirstBadge();
     host.Engine().LoadScene("Conference");
     host.AdvanceFrames(3);
     auto* hall = View::FindInScene<ConfCompetitionScene>(host.Engine());
