@@ -2,6 +2,7 @@
 
 #include "App/Model/Skin.h"
 #include "App/PlayerState/PlayerViewUtils.h"
+#include "App/Scene/SaveAlerts.h"
 #include "App/Scene/SceneType.h"
 #include "Host/Scene/ComponentRegistry.h"
 
@@ -84,6 +85,7 @@ private:
     void OpenIncomeDialogWhenFree();
 
     SceneType sceneType_ = SceneType::Room1;
+    SaveAlerts saveAlerts_;
     float idleTimeLimit_ = DefaultIdleTimeLimit;
     std::string pauseMenuLayout_ = "Dialogs/PauseDialog";
     PauseDialog* pauseMenu_ = nullptr;
