@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/PlayerState/PlayerViewUtils.h"
+#include "App/Scene/SaveAlerts.h"
 #include "App/Scene/SceneType.h"
 #include "Host/Scene/ComponentRegistry.h"
 
@@ -80,6 +81,7 @@ private:
     void OpenIncomeDialogWhenFree();
 
     SceneType sceneType_ = SceneType::Room1;
+    SaveAlerts saveAlerts_;
     float idleTimeLimit_ = DefaultIdleTimeLimit;
     std::string pauseMenuLayout_ = "Dialogs/PauseDialog";
     PauseDialog* pauseMenu_ = nullptr;

@@ -227,12 +227,12 @@ void PurchaseItemsListDialog::OnListHelpClosed(const Help::Help& help)
         return;
     case HelpType::HELP_04_ROOM_APPLY_TABLE:
         PlaceOnce(*item);
-        Library::FBEventController::LogEvent("HOME_UPGRADE");
+        FBEventController::LogEvent("HOME_UPGRADE");
         break;
     case HelpType::HELP_06_ROOM_APPLY_PC:
         PlaceOnce(*item);
         HideSelector();
-        Library::FBEventController::LogEvent("PC_UPGRADE");
+        FBEventController::LogEvent("PC_UPGRADE");
         return;
     default:
         MakeRoomAction(*item);
