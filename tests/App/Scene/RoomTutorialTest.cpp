@@ -134,6 +134,23 @@ TEST_F(RoomTutorialTest, AfterTheLookTheRoomGreetsShowsThePassportAndLeadsToTheF
     EXPECT_EQ(Shown(), HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES);
 }
 
+TEST_F(RoomTutorialTest, OnAFirstStartTheGreetingFollowsTheChosenLook)
+{
+    StartGame();
+    game.Engine().LoadScene("Room1");
+    game.Driver().AdvanceSeconds(0.5f);
+    scene = "Room1";
+    ASSERT_TRUE(game.Driver().IsVisible(At("PlayerViewDialog")));
+    EXPECT_EQ(Shown(), HelpType::NONE) << "the room waits for the look";
+    for (int step = 0; step < 8 && game.Driver().IsVisible(At("PlayerViewDialog/Walkthrough/Next")); ++step) {
+        game.Driver().Tap(At("PlayerViewDialog/Walkthrough/Next"));
+    }
+    game.Driver().Tap(At("PlayerViewDialog/Panel/Ok"));
+    game.AdvanceFrames(1);
+    EXPECT_FALSE(game.Driver().Exists(At("PlayerViewDialog")));
+    EXPECT_EQ(Shown(), HelpType::HELP_01_ROOM_GREETINGS);
+}
+
 TEST_F(RoomTutorialTest, AnUnfinishedStepComesBackAtTheNextStartOfTheRoom)
 {
     OpenFirstRoom();
