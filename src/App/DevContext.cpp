@@ -6,6 +6,7 @@
 #include "App/Helpers/SavingHelper.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/Scene/TimeAway.h"
 #include "Host/Log.h"
 #include "Library/Common/AdsHelper.h"
 #include "Library/Common/AnalyticsService.h"
@@ -151,6 +152,35 @@ void DevContext::Start()
         StartAnalytics(engine);
     }
     CountStart();
+}
+
+bool DevContext::TakeTimeAwayOfStart()
+{
+    if (Redundant() || timeAwayOfStartTaken_) {
+        return false;
+    }
+    timeAwayOfStartTaken_ = true;
+    return true;
+}
+
+void DevContext::OnFocusChanged(bool hasFocus)
+{
+    if (!hasFocus && !Redundant()) {
+        Scene::TimeAway::Mark();
+    }
+}
+
+void DevContext::OnDestroy()
+{
+    if (!Redundant()) {
+        try {
+            Scene::TimeAway::Mark();
+        } catch (const std::exception& error) {
+            // The context must still unregister itself.
+            Host::Log::Write(std::string("[DevContext] OnDestroy : ") + error.what());
+        }
+    }
+    Context::OnDestroy();
 }
 
 Host::Scene::Node& DevContext::CreateHostObject(Host::Engine& engine)

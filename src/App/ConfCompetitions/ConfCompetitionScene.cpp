@@ -183,7 +183,7 @@ void ConfCompetitionScene::SetFallingColumnsActive(bool active)
 
 Scene::SceneDialogs& ConfCompetitionScene::Dialogs()
 {
-    return Scene::SceneDialogs::Of(GetEngine());
+    return Scene::SceneDialogs::Of(GetNode());
 }
 
 void ConfCompetitionScene::Describe(Host::Scene::TypeBuilder<ConfCompetitionScene>& type)

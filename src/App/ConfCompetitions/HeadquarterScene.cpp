@@ -125,7 +125,7 @@ void HeadquarterScene::OnHeadquarterTaskCompleted(const ConfCompetition& confCom
 
 Scene::SceneDialogs& HeadquarterScene::Dialogs()
 {
-    return Scene::SceneDialogs::Of(GetEngine());
+    return Scene::SceneDialogs::Of(GetNode());
 }
 
 void HeadquarterScene::Describe(Host::Scene::TypeBuilder<HeadquarterScene>& type)

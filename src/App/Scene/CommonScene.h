@@ -75,6 +75,7 @@ private:
     void ShowNewLevelDialog();
     void ShowHospitalizeDialog();
     void ShowEarnByGameDialog();
+    void ShowIncomeDialogIfDue();
     void OpenIncomeDialogWhenFree();
 
     SceneType sceneType_ = SceneType::Room1;

@@ -269,9 +269,12 @@ void SceneDialogs::ShowNewOrdersDialog(const Office::Workplace* workplace)
     ShowDialog(dialog.GetNode());
 }
 
-SceneDialogs& SceneDialogs::Of(const Host::Engine& engine)
+SceneDialogs& SceneDialogs::Of(const Host::Scene::Node& node)
 {
-    if (auto* dialogs = View::FindInScene<SceneDialogs>(engine)) {
+    if (auto* dialogs = node.GetComponentInParent<SceneDialogs>()) {
+        return *dialogs;
+    }
+    if (auto* dialogs = View::FindInScene<SceneDialogs>(node.GetEngine())) {
         return *dialogs;
     }
     throw std::logic_error("[SceneDialogs] Of : the scene has no dialogs");

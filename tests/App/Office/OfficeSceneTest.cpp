@@ -46,20 +46,21 @@ TEST_F(OfficeSceneTest, TheWorkplaceListLightsTheTopPanelsMarkOfACompletedOrder)
 
 TEST_F(OfficeSceneTest, TheFirstVisitsGreetWithTheTutorialAndLeadOn)
 {
-    const auto shownStep = [] {
-        auto* view = Help::HelpScene::ShownView();
+    const auto shownView = [this] { return Help::HelpScene::Of(game.Engine().Root(0)).ShownView(); };
+    const auto shownStep = [&shownView] {
+        auto* view = shownView();
         return view == nullptr ? Help::HelpType::NONE : view->GetHelp().Type;
     };
     Open("Bank");
     ASSERT_EQ(shownStep(), Help::HelpType::HELP_39_BANK_PRESS_ACCOUNT_GREETINGS);
-    Help::HelpScene::ShownView()->Close();
+    shownView()->Close();
     game.AdvanceFrames(1);
     EXPECT_NE(View::FindInScene<Bank::BankDepositTypeDialog>(game.Engine()), nullptr);
 
     Store().SetLong(OfficeUtils::OfficePref, 1);
     Open("Office");
     ASSERT_EQ(shownStep(), Help::HelpType::HELP_43_OFFICE_GREETINGS);
-    Help::HelpScene::ShownView()->Close();
+    shownView()->Close();
     game.AdvanceFrames(1);
     EXPECT_EQ(shownStep(), Help::HelpType::HELP_44_OFFICE_COMPLETED);
 }
