@@ -40,10 +40,11 @@ GameFacts GameFacts::Read(Host::Engine& engine)
     facts.maxHealth = PlayerStateContainer::GetMaxHealth();
     auto& data = App::DevContext::DevDataHelper();
     const auto apps = data.GetApps();
-    facts.appsSold = static_cast<int>(std::count_if(apps.begin(), apps.end(), [](const auto& app) { return app.Sold > 0; }));
+    facts.appsSold
+        = static_cast<int>(std::count_if(apps.begin(), apps.end(), [](const auto& app) { return app.Sold > 0; }));
     const auto games = data.GetGames();
-    facts.gamesPublished
-        = static_cast<int>(std::count_if(games.begin(), games.end(), [](const auto& game) { return game.Published > 0; }));
+    facts.gamesPublished = static_cast<int>(
+        std::count_if(games.begin(), games.end(), [](const auto& game) { return game.Published > 0; }));
     facts.ordersInWork = static_cast<int>(data.GetOrders().size());
     using App::ConfCompetitions::ConfCompetitionUtils;
     for (Type type : {Type::MedalCompetition, Type::CupCompetition, Type::TalkConf, Type::ListenConf,

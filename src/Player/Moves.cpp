@@ -63,13 +63,19 @@ Choice Moves::AnswerPopUp(const Screen& screen)
     if (auto choice = PressIfThere(screen, "WinDialog/Panel/Close", "the win is seen"); choice.Acts()) {
         return choice;
     }
-    if (auto choice = PressIfThere(screen, "PauseDialog/Resume", "back from the pause"); choice.Acts()) {
+    if (auto choice = PressIfThere(screen, "PauseDialog/Panel/Resume", "back from the pause"); choice.Acts()) {
         return choice;
+    }
+    // The phone's own screens (a video, the games service) lie over the game and close by hand.
+    if (const auto* video = screen.Find("RewardedVideo/Panel/Close")) {
+        return screen.Reads("Your reward in") ? Choice::WaitFor(1.0, "the video plays")
+                                              : Choice::PressOn(*video, "the video is over");
     }
     // A message of the common dialog: its plain "OK", else its positive answer. The quit
     // question ("Yes" to leave the game) never comes up: the player never presses back.
     if (screen.Shows("CommonDialog/")) {
-        if (auto choice = PressIfThere(screen, "CommonDialog/Panel/Buttons/Neutral", "read the message"); choice.Acts()) {
+        if (auto choice = PressIfThere(screen, "CommonDialog/Panel/Buttons/Neutral", "read the message");
+            choice.Acts()) {
             return choice;
         }
         return PressIfThere(screen, "CommonDialog/Panel/Buttons/Positive", "answer the message");
@@ -110,11 +116,13 @@ Choice Moves::WriteProgram(const Screen& screen, Program program)
         return Choice::None();
     }
     if (screen.Shows("ProgramTypeDialog/")) {
-        return PressIfThere(screen, program == Program::App ? "ProgramTypeDialog/Panel/App" : "ProgramTypeDialog/Panel/Game",
+        return PressIfThere(screen,
+            program == Program::App ? "ProgramTypeDialog/Panel/App" : "ProgramTypeDialog/Panel/Game",
             program == Program::App ? "write an application" : "write a game");
     }
     if (screen.Shows("AppAuctionDialog/")) {
-        if (auto choice = PressIfThere(screen, "AppAuctionDialog/Panel/Sell", "take the auction's price"); choice.Acts()) {
+        if (auto choice = PressIfThere(screen, "AppAuctionDialog/Panel/Sell", "take the auction's price");
+            choice.Acts()) {
             return choice;
         }
         if (auto choice = PressIfThere(screen, "AppAuctionDialog/Panel/Run", "start the auction"); choice.Acts()) {

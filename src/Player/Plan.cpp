@@ -27,11 +27,9 @@ std::vector<Goal> Plan::Goals()
             },
             900.0},
         {"publish a game", [](const GameFacts& facts) { return facts.gamesPublished >= 1; },
-            [](const Screen& screen, const GameFacts&) { return Moves::WriteProgram(screen, Program::Game); },
-            1800.0},
+            [](const Screen& screen, const GameFacts&) { return Moves::WriteProgram(screen, Program::Game); }, 1800.0},
         {"leave the first flat", [](const GameFacts& facts) { return !facts.scene.empty() && facts.scene != "Room1"; },
-            [](const Screen& screen, const GameFacts& facts) { return Moves::TravelTo(screen, facts, "Shop"); },
-            900.0},
+            [](const Screen& screen, const GameFacts& facts) { return Moves::TravelTo(screen, facts, "Shop"); }, 900.0},
         {"buy food", [](const GameFacts& facts) { return facts.foodPortions > 0; },
             [](const Screen& screen, const GameFacts& facts) {
                 auto choice = Moves::TravelTo(screen, facts, "Shop");

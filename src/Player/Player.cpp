@@ -63,12 +63,13 @@ Report Player::Play()
         facts = GameFacts::Read(session_.Engine());
         NoteMilestones(facts);
         previous_ = facts;
-        Screen screen(ScreenReader::Controls(session_.Engine()));
+        Screen screen(ScreenReader::Controls(session_.Engine()), ScreenReader::Texts(session_.Engine()));
         if (auto step = tutorial_.Look(session_.Engine(), facts.scene, session_.FramesPlayed())) {
             if (const auto* control = TutorialWatch::ControlToPress(screen)) {
                 Do(Choice::PressOn(*control, "follow the tutorial's " + *step));
+                continue;
             }
-            continue;
+            // Something lies over the step (a video): the player deals with that first.
         }
         while (goalIndex_ < goals_.size() && goals_[goalIndex_].reached(facts)) {
             Trace("goal reached: " + goals_[goalIndex_].name);
@@ -82,9 +83,14 @@ Report Player::Play()
         const Goal& goal = goals_[goalIndex_];
         if (clock_.ElapsedSeconds() - goalStartedAt_ > goal.budgetSeconds) {
             report_.outcome = "stuck";
+            std::string texts;
+            for (const auto& text : screen.Texts()) {
+                texts += "\"" + text + "\" ";
+            }
             report_.blockers.push_back("no progress toward \"" + goal.name + "\" for "
                 + std::to_string(static_cast<int>(goal.budgetSeconds)) + " s in " + facts.scene
-                + "; on screen:\n\n```\n" + screen.Describe() + "```");
+                + "; the controls within reach:\n\n```\n" + screen.Describe()
+                + "```\n\n  and the texts on screen: " + texts);
             break;
         }
         Do(Decide(screen, facts, goal));
@@ -112,7 +118,7 @@ Choice Player::Decide(const Screen& screen, const GameFacts& facts, const Goal& 
     // Nothing of the goal on this screen: leave the dialog, else earn at the computer.
     if (Moves::InDialog(screen)) {
         std::string texts;
-        for (const auto& text : ScreenReader::Texts(session_.Engine())) {
+        for (const auto& text : screen.Texts()) {
             texts += " \"" + text + "\"";
         }
         Trace("nothing for \"" + goal.name + "\" here:\n" + screen.Describe() + "  texts:" + texts);
@@ -207,8 +213,8 @@ void Player::NoteMilestone(const std::string& name, const GameFacts& facts)
     if (!milestonesSeen_.insert(name).second) {
         return;
     }
-    Report::Milestone milestone {name, clock_.ElapsedSeconds(), session_.FramesPlayed(), facts.level, facts.cash,
-        facts.scene, FileNameOf(name)};
+    Report::Milestone milestone {
+        name, clock_.ElapsedSeconds(), session_.FramesPlayed(), facts.level, facts.cash, facts.scene, FileNameOf(name)};
     Trace("milestone: " + name);
     Host::Log::Write("[Player] Milestone : " + name);
     session_.RenderPng(options_.reportFolder / milestone.screenshot);
@@ -225,6 +231,8 @@ void Player::FinishReport(const GameFacts& facts)
     report_.faults = log_.Faults();
     session_.RenderPng(options_.reportFolder / "last.png");
     const std::string stoppedAt = goalIndex_ < goals_.size() ? goals_[goalIndex_].name : "the end of the plan";
+    report_.stoppedAt = stoppedAt;
+    report_.knownStop = options_.knownStop;
     for (const auto& row : App::Help::HelpTypeNames) {
         if (row.Value == App::Help::HelpType::NONE || tutorial_.WasShown(std::string(row.Name))) {
             continue;

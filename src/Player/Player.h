@@ -25,6 +25,7 @@ public:
         std::int64_t maxFrames = 200000;
         // Steps this path must show; a step of it never shown fails the run.
         std::vector<std::string> expectedSteps;
+        std::string knownStop;
     };
 
     Player(GameSession& session, LogWatch& log, PlayerClock& clock, Options options);

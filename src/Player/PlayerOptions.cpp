@@ -29,9 +29,11 @@ const char* PlayerOptions::Usage()
            "  --max-frames N      the most frames to play (default 200000)\n"
            "  --expect FILE       tutorial steps the path must show, one a line\n"
            "  --language KEY      en or ru (default en)\n"
+           "  --known-stop GOAL   the goal where the game is known to stop this path today\n"
            "  --help              this text\n"
-           "The exit code is 0 when the plan was finished with no error line in the game's log and\n"
-           "every expected step shown, 1 otherwise, 2 for a bad command line.\n";
+           "The exit code is 0 when the plan was finished (or stopped exactly at the known stop) with\n"
+           "no error line in the game's log and every expected step shown, 1 otherwise, 2 for a bad\n"
+           "command line.\n";
 }
 
 std::variant<PlayerOptions, std::string> PlayerOptions::Parse(const std::vector<std::string>& arguments)
@@ -61,6 +63,8 @@ std::variant<PlayerOptions, std::string> PlayerOptions::Parse(const std::vector<
             }
         } else if (argument == "--expect") {
             options.expectedStepsFile = value;
+        } else if (argument == "--known-stop") {
+            options.knownStop = value;
         } else if (argument == "--language") {
             if (value != "en" && value != "ru") {
                 return "--language is en or ru, not \"" + value + "\"";

@@ -18,6 +18,9 @@ struct PlayerOptions {
     // A file of the tutorial steps this path must show, one a line ("#" starts a comment).
     std::filesystem::path expectedStepsFile;
     std::string language = "en";
+    // The goal at which the game stops this path today, a wiring fault known and reported; the
+    // run passes when it is stuck there and nowhere else. Empty: the plan must be finished.
+    std::string knownStop;
     bool help = false;
 
     static std::variant<PlayerOptions, std::string> Parse(const std::vector<std::string>& arguments);

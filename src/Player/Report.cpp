@@ -14,8 +14,8 @@ std::string Clock(double seconds)
 {
     const auto total = static_cast<long long>(seconds);
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%lldd %02lld:%02lld:%02lld", total / 86400, total / 3600 % 24, total / 60 % 60,
-        total % 60);
+    std::snprintf(buffer, sizeof buffer, "%lldd %02lld:%02lld:%02lld", total / 86400, total / 3600 % 24,
+        total / 60 % 60, total % 60);
     return buffer;
 }
 
@@ -23,7 +23,10 @@ std::string Clock(double seconds)
 
 bool Report::Failed() const
 {
-    return outcome != "finished" || !faults.empty()
+    // A known stop keeps the data true both ways: stopping elsewhere fails, and so does getting
+    // past it, until the stop is taken off the list.
+    const bool endedAsKnown = knownStop.empty() ? outcome == "finished" : outcome == "stuck" && stoppedAt == knownStop;
+    return !endedAsKnown || !faults.empty()
         || std::any_of(stepsMissing.begin(), stepsMissing.end(), [](const MissingStep& step) { return step.expected; });
 }
 
@@ -32,6 +35,10 @@ std::string Report::Markdown() const
     std::string out = "# Play-through of a new save\n\n";
     out += "Outcome: **" + outcome + "** after " + std::to_string(frames) + " frames, " + Clock(gameSeconds)
         + " of calendar time, " + std::to_string(starts) + " starts of the game.\n\n";
+    if (outcome != "finished") {
+        out += "Stopped at the goal \"" + stoppedAt + "\""
+            + (knownStop.empty() ? std::string() : "; known stop today: \"" + knownStop + "\"") + ".\n\n";
+    }
     out += "Last seen: scene " + last.scene + ", level " + std::to_string(last.level) + ", cash "
         + std::to_string(last.cash) + ", bank " + std::to_string(last.bank) + ".\n\n";
     if (!blockers.empty()) {
@@ -75,6 +82,9 @@ std::string Report::Json() const
     document["frames"] = frames;
     document["gameSeconds"] = gameSeconds;
     document["starts"] = starts;
+    document["stoppedAt"] = stoppedAt;
+    document["knownStop"] = knownStop;
+    document["failed"] = Failed();
     document["last"] = {{"scene", last.scene}, {"level", last.level}, {"cash", last.cash}, {"bank", last.bank}};
     for (const auto& milestone : milestones) {
         document["milestones"].push_back({{"name", milestone.name}, {"gameSeconds", milestone.gameSeconds},
@@ -86,8 +96,7 @@ std::string Report::Json() const
             {{"step", step.step}, {"scene", step.scene}, {"frame", step.frame}, {"text", step.text}});
     }
     for (const auto& step : stepsMissing) {
-        document["stepsMissing"].push_back(
-            {{"step", step.step}, {"expected", step.expected}, {"reason", step.reason}});
+        document["stepsMissing"].push_back({{"step", step.step}, {"expected", step.expected}, {"reason", step.reason}});
     }
     document["faults"] = faults;
     document["blockers"] = blockers;

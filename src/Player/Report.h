@@ -34,6 +34,8 @@ struct Report {
     std::vector<std::string> faults; // error lines of the game's log
     std::vector<std::string> blockers; // where and why the player could not go on
     std::string outcome; // "finished", "stuck", "out of frames"
+    std::string stoppedAt; // the goal the player was working on at the end
+    std::string knownStop; // where this path is known to stop today (empty: nowhere)
     std::int64_t frames = 0;
     double gameSeconds = 0.0;
     int starts = 0;

@@ -2,9 +2,20 @@
 
 namespace Quorvane::Kestravon::Player {
 
-Screen::Screen(std::vector<VisibleControl> controls)
+Screen::Screen(std::vector<VisibleControl> controls, std::vector<std::string> texts)
     : controls_(std::move(controls))
+    , texts_(std::move(texts))
 {
+}
+
+bool Screen::Reads(const std::string& words) const
+{
+    for (const auto& text : texts_) {
+        if (text.find(words) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 const VisibleControl* Screen::Find(const std::string& tail) const

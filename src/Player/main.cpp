@@ -20,7 +20,8 @@ int Play(const Player::PlayerOptions& options)
         dataFolder = options.reportFolder / "data";
         std::filesystem::remove_all(dataFolder);
     } else if (std::filesystem::exists(dataFolder) && !std::filesystem::is_empty(dataFolder)) {
-        std::cerr << "kestravon-player: the data folder " << dataFolder << " is not empty; a new player needs a new one\n";
+        std::cerr << "kestravon-player: the data folder " << dataFolder
+                  << " is not empty; a new player needs a new one\n";
         return 2;
     }
     std::filesystem::create_directories(dataFolder);
@@ -30,6 +31,7 @@ int Play(const Player::PlayerOptions& options)
     Player::Player::Options playerOptions;
     playerOptions.reportFolder = options.reportFolder;
     playerOptions.maxFrames = options.maxFrames;
+    playerOptions.knownStop = options.knownStop;
     if (!options.expectedStepsFile.empty()) {
         playerOptions.expectedSteps = Player::PlayerOptions::ReadSteps(options.expectedStepsFile);
     }
