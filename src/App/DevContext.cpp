@@ -1,5 +1,7 @@
 #include "App/DevContext.h"
 
+#include "App/Coding/CodebaseHelper.h"
+
 #include "App/AppConstants.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/Helpers/GamesServicesIds.h"
@@ -216,6 +218,8 @@ Host::Scene::Node& DevContext::CreateHostObject(Host::Engine& engine)
     host.AddComponent<Library::Common::ThreadHelper>();
     host.AddComponent<Library::Common::SceneData>();
     host.AddComponent<App::Helpers::SavingHelper>();
+    // Every screen that types code finds its texts, whichever opens first.
+    host.AddComponent<Coding::CodebaseHelper>();
     host.SetActive(true);
     return host;
 }

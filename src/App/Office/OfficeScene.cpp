@@ -8,7 +8,9 @@
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplaceSceneView.h"
 #include "App/Office/WorkplacesContainer.h"
+#include "App/Scene/PanelScript.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/View/LocationButtonsParent.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Clock.h"
 #include "Host/Controls/Button.h"
@@ -82,6 +84,9 @@ void OfficeScene::BuyOffice()
     if (OfficeUtils::BuyOffice() == OfficeUtils::PurchaseResult::NotEnoughMoney) {
         ShowNotEnoughMoney();
         return;
+    }
+    if (auto* panel = Scene::PanelScript::Of(GetNode()); panel != nullptr && panel->LocationButtons() != nullptr) {
+        panel->LocationButtons()->SetInteractableButton(Scene::SceneType::Headquarter, true);
     }
     UpdatePurchasedState();
 }

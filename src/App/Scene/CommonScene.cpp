@@ -194,6 +194,11 @@ void CommonScene::ChangeIdleState(bool idle)
 
 void CommonScene::OnBackKey()
 {
+    // Leaving in the middle of an event's game would skip its outcome: a headquarters task could
+    // be tried again, a contest's closing costs never charged.
+    if (FrameConnections::EventGameOpen(*this)) {
+        return;
+    }
     if (!SceneTable::IsRoom(sceneType_)) {
         ChangeScene(PlayerState::Upgrades::UpgradeUtils::GetCurrentRoom().Type);
         return;

@@ -1,6 +1,8 @@
 #include "App/Scene/FrameConnections.h"
 
 #include "App/Coding/AutoClicker.h"
+#include "App/ConfCompetitions/Competition.h"
+#include "App/ConfCompetitions/ConferenceDialog.h"
 #include "App/ConfCompetitions/FallingColumn.h"
 #include "App/ConfCompetitions/HeadquarterScene.h"
 #include "App/Help/HelpScene.h"
@@ -29,6 +31,13 @@ void FrameConnections::ShowNewLevel(CommonScene& scene, std::function<void()> on
 bool FrameConnections::HelpOnScreen(const CommonScene& scene)
 {
     return Help::HelpScene::Of(scene.GetNode()).ShownView() != nullptr;
+}
+
+bool FrameConnections::EventGameOpen(const CommonScene& scene)
+{
+    const Host::Scene::Node& root = scene.GetNode();
+    return root.GetComponentInChildren<ConfCompetitions::Competition>() != nullptr
+        || root.GetComponentInChildren<ConfCompetitions::ConferenceDialog>() != nullptr;
 }
 
 bool FrameConnections::AnyTapperActive()

@@ -344,13 +344,14 @@ ConfCompetitions::ConfCompetitionListDialog& SceneDialogs::ShowConfCompetitionLi
 }
 
 ConfCompetitions::WinDialog& SceneDialogs::ShowWinDialog(
-    const ConfCompetitions::Model::ConfCompetition& confCompetition)
+    const ConfCompetitions::Model::ConfCompetition& confCompetition,
+    const ConfCompetitions::ConfCompetitionRewardUtils::Rewards& paid)
 {
     if (auto* sounds = Library::Common::Context::SoundPlayer()) {
         sounds->PlaySound("fx_game_win", 1.0f);
     }
     auto& dialog = Make<ConfCompetitions::WinDialog>(winDialog_);
-    dialog.SetConfCompetition(confCompetition);
+    dialog.SetWin(confCompetition, paid);
     ShowDialog(dialog.GetNode());
     return dialog;
 }

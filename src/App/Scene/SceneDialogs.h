@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ConfCompetitions/Competition.h"
+#include "App/ConfCompetitions/ConfCompetitionRewardUtils.h"
 #include "App/ConfCompetitions/ConferenceListenDialog.h"
 #include "App/ConfCompetitions/ConferenceTalkDialog.h"
 #include "App/Shop/PurchaseItemsListDialog.h"
@@ -108,8 +109,9 @@ public:
 
     ConfCompetitions::ConfCompetitionListDialog& ShowConfCompetitionListDialog(
         std::vector<ConfCompetitions::Model::ConfCompetition> confCompetitions);
-    // Plays the win sound.
-    ConfCompetitions::WinDialog& ShowWinDialog(const ConfCompetitions::Model::ConfCompetition& confCompetition);
+    // Shows what the win paid; plays the win sound.
+    ConfCompetitions::WinDialog& ShowWinDialog(const ConfCompetitions::Model::ConfCompetition& confCompetition,
+        const ConfCompetitions::ConfCompetitionRewardUtils::Rewards& paid);
 
     // The dialogs of the scene the node is in: the nearest above it, else (for a node outside the
     // scene's canvas, such as the tutorial's view) those of the loaded scene. Throws

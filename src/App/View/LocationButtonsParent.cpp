@@ -68,6 +68,13 @@ void LocationButtonsParent::SetVisible(bool visible)
     }
 }
 
+void LocationButtonsParent::SetInteractableButton(SceneType type, bool value)
+{
+    for (auto* button : buttons_) {
+        button->SetInteractableButton(type, value);
+    }
+}
+
 void LocationButtonsParent::Update()
 {
     const float target = visible_ ? 1.0f : 0.0f;

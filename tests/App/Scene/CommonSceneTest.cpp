@@ -167,6 +167,33 @@ TEST_F(CommonSceneTest, TheBackKeyLeadsHomeFromElsewhereAndAsksOnceBeforeQuittin
     EXPECT_TRUE(game.Engine().QuitRequested());
 }
 
+// A headquarters task disappears after one try: leaving its game by the back key must not keep
+// it for another try, so the key waits until the game is over.
+TEST_F(CommonSceneTest, TheBackKeyDoesNothingWhileAnEventGameIsOpen)
+{
+    struct Case {
+        ConfCompetitions::Model::ConfCompetition task;
+        const char* game;
+    };
+    StartGame();
+    Store().SetLong(Office::OfficeUtils::OfficePref, 1);
+    for (const Case& c : {Case {ConfCompetitions::ConfCompetitionUtils::GetHeadquarterAttack(), "Competition"},
+             Case {ConfCompetitions::ConfCompetitionUtils::GetHeadquarterDef(), "ConferenceListenDialog"}}) {
+        SCOPED_TRACE(c.game);
+        ConfCompetitions::ConfCompetitionUtils::SetHeadquarterConfCompetition(c.task);
+        Open("Headquarters");
+        Answer("Neutral"); // the task
+        Answer("Neutral"); // its rules
+        ASSERT_TRUE(game.Driver().IsVisible(At(c.game)));
+        const auto requested = game.ScenesRequested().size();
+
+        game.Driver().PressBack();
+        game.AdvanceFrames(2);
+        EXPECT_EQ(game.ScenesRequested().size(), requested);
+        EXPECT_TRUE(game.Driver().IsVisible(At(c.game)));
+    }
+}
+
 TEST_F(CommonSceneTest, TimeAwayIsAppliedWhenTheGameComesBack)
 {
     Testing::LogCapture log;

@@ -38,12 +38,12 @@ TEST_F(RoomScreenShotsTest, FurnishedRoomsFitTheirTexts)
                 std::pair {Shop::PurchaseItemsType::Rest, "rest"}}) {
             dialogs->ShowPurchaseSelectHealDialog(kind);
             Shoot("room1-" + std::string(name) + "-" + locale);
-            ExpectTextsFit(std::string(name) + " " + locale);
+            Testing::ExpectTextsFit(*canvas, std::string(name) + " " + locale);
         }
         View::FindInScene<Shop::PurchaseItemsListDialogSelect>(engine)->Hide();
         dialogs->ShowPurchaseSelectInteriorDialog(Shop::PurchaseItemsType::Upgrade);
         Shoot("room1-furniture-" + locale);
-        ExpectTextsFit("furniture " + locale);
+        Testing::ExpectTextsFit(*canvas, "furniture " + locale);
         View::FindInScene<Shop::PurchaseItemsListDialogSelect>(engine)->Hide();
     });
     for (const auto& room : rooms) {
@@ -62,9 +62,23 @@ TEST_F(RoomScreenShotsTest, FurnishedRoomsFitTheirTexts)
         Load(SceneTypeNames.NameOf(room.room));
         ForEachLocale([&](const std::string& locale) {
             Shoot(std::string(room.background) + "-furnished-" + locale);
-            ExpectTextsFit(std::string(room.background) + " " + locale);
+            Testing::ExpectTextsFit(*canvas, std::string(room.background) + " " + locale);
         });
     }
+}
+
+// A player who moved with an older computer finds it on the new flat's table.
+TEST_F(RoomScreenShotsTest, AMovedPlayerFindsTheComputerInUse)
+{
+    Build("room2");
+    Testing::PlaceUpgrades({UpgradeType::ROOM1_PC_1, UpgradeType::ROOM2, UpgradeType::ROOM2_TABLE_2});
+    Load("Room2");
+    Shoot("room2-carried-pc1");
+    contentNode->Destroy();
+    canvas->Find("Background")->GetComponent<Host::Controls::Image>()->picture = "Backgrounds/room3";
+    Testing::PlaceUpgrades({UpgradeType::ROOM2_PC_3, UpgradeType::ROOM3, UpgradeType::ROOM3_TABLE_3});
+    Load("Room3");
+    Shoot("room3-carried-pc3");
 }
 
 } // namespace

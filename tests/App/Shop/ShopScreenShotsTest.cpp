@@ -22,12 +22,12 @@ TEST_F(ShopScreenShotsTest, ShopAndItsListsFitTheirTexts)
     Load("Shop");
     ForEachLocale([&](const std::string& locale) {
         Shoot("shop-" + locale);
-        ExpectTextsFit("shop " + locale);
+        Testing::ExpectTextsFit(*canvas, "shop " + locale);
         for (auto [kind, name] : {std::pair {PurchaseItemsType::Upgrade, "furniture"},
                  std::pair {PurchaseItemsType::PcUpgrade, "computers"}, std::pair {PurchaseItemsType::Food, "food"}}) {
             dialogs->ShowPurchaseSelectShopDialog(kind);
             Shoot("shop-" + std::string(name) + "-" + locale);
-            ExpectTextsFit(std::string(name) + " " + locale);
+            Testing::ExpectTextsFit(*canvas, std::string(name) + " " + locale);
         }
         View::FindInScene<PurchaseItemsListDialogSelect>(engine)->Hide();
     });
