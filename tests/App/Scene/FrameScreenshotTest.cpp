@@ -1,5 +1,7 @@
+#include "App/Coding/ProgrammSales.h"
 #include "App/Data/App.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/Data/Game.h"
 #include "App/DevContext.h"
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
@@ -30,6 +32,11 @@ TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
     auto& driver = game.driver;
     auto& store = *Library::Common::Context::DataHelper();
     store.SetLong(CommonScene::PlayerViewDialogShownPref, 1);
+    // The pictures are of the frame: the room's first tutorial steps are behind the player.
+    for (auto step : {Help::HelpType::HELP_01_ROOM_GREETINGS, Help::HelpType::HELP_02_ROOM_BASE_ITEMS,
+             Help::HelpType::HELP_03_ROOM_PRESS_UPGRDES}) {
+        Help::HelpUtils::SetHelpShown(step, true);
+    }
     PlayerState::PlayerStateContainer::AddExp(250);
     driver.AdvanceSeconds(2.5f);
     auto& dialogs = *driver.GetEngine().Find("Room1")->GetComponent<SceneDialogs>();
@@ -73,7 +80,11 @@ TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
             {"Room1/Rewards/MoneyOffer/Button", "Room1/Rewards/RestoreOffer/Button"}},
         {"frame-locations.png",
             [&driver] {
-                Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED, true);
+                // The first game is out: the row of places opens.
+                Data::Game game;
+                DevContext::DevDataHelper().SaveProgramm(game);
+                game.AppendProgress(game.GetSize());
+                Coding::ProgrammSales::PublishGame(game);
                 driver.Tap("Room1/TopPanel/Buttons/Locations");
                 driver.AdvanceSeconds(0.5f);
             },
