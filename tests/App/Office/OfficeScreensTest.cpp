@@ -5,6 +5,7 @@
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Office/WorkplacesListDialog.h"
+#include "App/PlayerState/PlayerBars.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/ScreenFixture.h"
 #include "Library/Constants.h"
@@ -25,7 +26,6 @@ using PlayerState::PlayerStateContainer;
 class OfficeScreensTest : public Testing::ScreenFixture {
 protected:
     static const Workplace& Place(std::int64_t number) { return WorkplacesContainer::GetWorkplace(number); }
-    void SetCash(std::int64_t cash) { host.Data().SetLong(PlayerStateContainer::CashMoneyPrefName, cash); }
     // A bought office with the first workplaces bought.
     void BuyOffice(std::int64_t workplaces)
     {
@@ -98,14 +98,14 @@ TEST_F(OfficeScreensTest, AnOfficeNotBoughtOffersItselfAndOnlyThat)
 
 TEST_F(OfficeScreensTest, RentingTheOfficeNeedsItsPriceAndShowsTheButtons)
 {
-    SetCash(4999);
+    Testing::SetCash(4999);
     Host::Scene::Node& office = Office();
     AnswerMessage(true);
     EXPECT_EQ(MessageTitle(), TextOf("no_enough_money_title"));
     EXPECT_FALSE(OfficeUtils::IsOfficePurchased());
     AnswerMessage(true);
 
-    SetCash(5000);
+    Testing::SetCash(5000);
     Press(office, "BuyOffice");
     Testing::LogCapture log;
     AnswerMessage(true);
@@ -135,7 +135,7 @@ TEST_F(OfficeScreensTest, ARefreshAfterAResetHidesWhatTheOfficeHad)
 TEST_F(OfficeScreensTest, TheBuyButtonOffersTheNextWorkplaceUntilAllAreBought)
 {
     BuyOffice(0);
-    SetCash(3000);
+    Testing::SetCash(3000);
     Host::Scene::Node& office = Office();
     EXPECT_FALSE(office.Find("Workplace1/Desk")->ActiveSelf());
     Press(office, "Buttons/BuyWorkplace");
@@ -259,7 +259,7 @@ TEST_F(OfficeScreensTest, AnOpenListCountsDownWithTheClock)
 TEST_F(OfficeScreensTest, RowButtonsBuyTakeSellAndCancel)
 {
     BuyOffice(3);
-    SetCash(1000);
+    Testing::SetCash(1000);
     const Order running = Work(1, Constants::TicksPerHour, 0);
     const Order done = Work(2, Constants::TicksPerHour, Constants::TicksPerHour * 2);
     Host::Scene::Node& list = OpenList();

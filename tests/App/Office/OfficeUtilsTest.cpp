@@ -90,8 +90,6 @@ protected:
         Testing::SetBars(game.Data(), 100000, 20000, 10000);
     }
 
-    void SetCash(std::int64_t cash) { game.Data().SetLong(PlayerStateContainer::CashMoneyPrefName, cash); }
-
     Order OrderOf(std::int64_t price, std::int64_t duration)
     {
         Order order = OfficeUtils::GetRandomOrder();
@@ -269,7 +267,7 @@ TEST_F(OfficeUtilsTest, CancellingTakesHalfThePriceEvenIntoDebt)
     for (const std::int64_t cash : {1000, 0}) {
         SCOPED_TRACE(cash);
         Order order = TakenOrder(211);
-        SetCash(cash);
+        Testing::SetCash(cash);
         const auto energy = PlayerStateContainer::GetEnergy();
 
         ASSERT_TRUE(OfficeUtils::CancelOrderWithPenalty(Workplace1(), order));
@@ -329,12 +327,12 @@ TEST_F(OfficeUtilsTest, TheOfficeAndAWorkplaceNeedCashAtLeastTheirPrice)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Testing::AnalyticsRecorder analytics;
-        SetCash(c.price - 1);
+        Testing::SetCash(c.price - 1);
         EXPECT_EQ(c.buy(), Result::NotEnoughMoney);
         EXPECT_EQ(PlayerStateContainer::GetCashMoney(), c.price - 1);
         EXPECT_FALSE(c.bought());
 
-        SetCash(c.price);
+        Testing::SetCash(c.price);
         const auto energy = PlayerStateContainer::GetEnergy();
         EXPECT_EQ(c.buy(), Result::Purchased);
         EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 0);
@@ -347,7 +345,7 @@ TEST_F(OfficeUtilsTest, TheOfficeAndAWorkplaceNeedCashAtLeastTheirPrice)
             EXPECT_EQ(analytics.events[0].parameters.at("id"), c.id);
         }
 
-        SetCash(c.price);
+        Testing::SetCash(c.price);
         EXPECT_EQ(c.buy(), Result::AlreadyPurchased);
         EXPECT_EQ(PlayerStateContainer::GetCashMoney(), c.price);
     }
@@ -355,10 +353,10 @@ TEST_F(OfficeUtilsTest, TheOfficeAndAWorkplaceNeedCashAtLeastTheirPrice)
 
 TEST_F(OfficeUtilsTest, NotEnoughMoneyHasItsOwnTextsInDebt)
 {
-    SetCash(0);
+    Testing::SetCash(0);
     EXPECT_EQ(OfficeUtils::GetNotEnoughMoneyKeys().title, "no_enough_money_title");
     EXPECT_EQ(OfficeUtils::GetNotEnoughMoneyKeys().message, "no_enough_money_message");
-    SetCash(-1);
+    Testing::SetCash(-1);
     EXPECT_EQ(OfficeUtils::GetNotEnoughMoneyKeys().title, "no_enough_money_title_less_zero");
     EXPECT_EQ(OfficeUtils::GetNotEnoughMoneyKeys().message, "no_enough_money_message_less_zero");
 }
@@ -368,7 +366,7 @@ TEST_F(OfficeUtilsTest, ScenarioFromTheOfficeToASoldOrder)
 {
     Library::Common::Context::ServicesHelper()->SignInServices([](bool) {});
     game.AdvanceFrames(2);
-    SetCash(8000);
+    Testing::SetCash(8000);
     ASSERT_EQ(OfficeUtils::BuyOffice(), Result::Purchased);
     game.AdvanceFrames(2);
     const auto& games = *game.HostObject()->GetComponent<Library::Platform::StandInServices>()->Games();
