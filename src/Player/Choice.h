@@ -22,6 +22,14 @@ struct Choice {
     std::string text;
     double seconds = 0.0;
     std::string why;
+    // Seconds of play to let pass after the action, for what it sets moving (a sliding row).
+    double settleSeconds = 0.0;
+
+    Choice&& ThenWait(double settle) &&
+    {
+        settleSeconds = settle;
+        return std::move(*this);
+    }
 
     static Choice None() { return {}; }
     static Choice PressOn(const VisibleControl& control, std::string why)

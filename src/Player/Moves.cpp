@@ -142,6 +142,14 @@ Choice Moves::WriteProgram(const Screen& screen, Program program)
     return Choice::None();
 }
 
+Choice Moves::Earn(const Screen& screen, const GameFacts& facts)
+{
+    if (facts.scene.rfind("Room", 0) != 0 && !InDialog(screen)) {
+        return TravelTo(screen, facts, "Room1");
+    }
+    return WriteProgram(screen, Program::App);
+}
+
 Choice Moves::TravelTo(const Screen& screen, const GameFacts& facts, const std::string& place)
 {
     if (facts.scene == place) {
@@ -152,7 +160,8 @@ Choice Moves::TravelTo(const Screen& screen, const GameFacts& facts, const std::
     if (const auto* button = screen.Find("Row/" + buttonName); button != nullptr) {
         return button->interactable ? Choice::PressOn(*button, "go to " + place) : Choice::None();
     }
-    return PressIfThere(screen, "TopPanel/Buttons/Locations", "look at the places");
+    // The row slides in: look again once it stands.
+    return PressIfThere(screen, "TopPanel/Buttons/Locations", "look at the places").ThenWait(1.0);
 }
 
 Choice Moves::Heal(const Screen& screen, const std::string& tab)
@@ -189,6 +198,127 @@ Choice Moves::BuyFood(const Screen& screen)
         }
     }
     return Choice::None();
+}
+
+Choice Moves::Deposit(const Screen& screen, const GameFacts& facts)
+{
+    if (screen.Shows("BankDepositTypeDialog/")) {
+        if (const auto* tab = screen.Find("tg_group_bank/TopUp"); tab != nullptr && tab->HasPicture("Ui/tab_off")) {
+            return Choice::PressOn(*tab, "the deposit page");
+        }
+        // The amount the page offers goes in; with nothing offered yet, a step more.
+        if (auto choice = PressIfThere(screen, "DepositPage/Action", "pay it into the deposit"); choice.Acts()) {
+            return choice;
+        }
+        return PressIfThere(screen, "DepositPage/More", "a larger amount");
+    }
+    if (facts.scene != "Bank") {
+        return TravelTo(screen, facts, "Bank");
+    }
+    return PressIfThere(screen, "Content/Buttons/Account", "open the account");
+}
+
+Choice Moves::LookAtDeposit(const Screen& screen, const GameFacts& facts)
+{
+    if (screen.Shows("BankDepositTypeDialog/")) {
+        if (const auto* tab = screen.Find("tg_group_bank/Withdraw"); tab != nullptr && tab->HasPicture("Ui/tab_off")) {
+            return Choice::PressOn(*tab, "see what the deposit holds");
+        }
+        return PressIfThere(screen, "BankDepositTypeDialog/Panel/Close", "the deposit is seen");
+    }
+    if (facts.scene != "Bank") {
+        return TravelTo(screen, facts, "Bank");
+    }
+    return PressIfThere(screen, "Content/Buttons/Account", "open the account");
+}
+
+Choice Moves::BuyOffice(const Screen& screen, const GameFacts& facts)
+{
+    if (facts.scene != "Office") {
+        return TravelTo(screen, facts, "Office");
+    }
+    return PressIfThere(screen, "Content/BuyOffice", "buy the office");
+}
+
+Choice Moves::TakeOrder(const Screen& screen, const GameFacts& facts)
+{
+    if (screen.Shows("NewOrdersListDialog/")) {
+        return PressIfThere(screen, "Rows/Row/Take", "take the order");
+    }
+    if (screen.Shows("WorkplacesListDialog/")) {
+        if (auto choice = PressIfThere(screen, "Row/Empty/Take", "an order for the free desk"); choice.Acts()) {
+            return choice;
+        }
+        return PressIfThere(screen, "Row/Blocked/Buy", "buy a workplace");
+    }
+    if (facts.scene != "Office") {
+        return TravelTo(screen, facts, "Office");
+    }
+    // Orders need a desk to be worked at.
+    if (const auto* workplaces = screen.Find("Content/Buttons/Workplaces"); workplaces && workplaces->Shows("0/")) {
+        return PressIfThere(screen, "Content/Buttons/BuyWorkplace", "a first workplace");
+    }
+    if (auto choice = PressIfThere(screen, "Content/Buttons/NewOrder", "look at the new orders"); choice.Acts()) {
+        return choice;
+    }
+    return PressIfThere(screen, "Content/Buttons/Workplaces", "look at the workplaces");
+}
+
+Choice Moves::SellOrder(const Screen& screen, const GameFacts& facts)
+{
+    if (screen.Shows("WorkplacesListDialog/")) {
+        return PressIfThere(screen, "Row/Active/Complete", "hand in the finished order");
+    }
+    if (facts.scene != "Office") {
+        return TravelTo(screen, facts, "Office");
+    }
+    return PressIfThere(screen, "Content/Buttons/Workplaces", "look at the workplaces");
+}
+
+Choice Moves::PlayEvent(const Screen& screen, const GameFacts& facts)
+{
+    if (screen.Shows("Competition/")) {
+        for (const auto& control : screen.Controls()) {
+            if (control.interactable && control.path.find("Competition/Panel/Keyboard") != std::string::npos) {
+                return Choice::PressOn(control, "tap to win");
+            }
+        }
+        return Choice::WaitFor(0.2, "the contest runs");
+    }
+    if (screen.Shows("ConfCompetitionListDialog/")) {
+        return PressIfThere(screen, "Rows/Row/Run", "enter the event");
+    }
+    if (facts.scene != "Conference") {
+        return TravelTo(screen, facts, "Conference");
+    }
+    for (const std::string kind : {"Events/Medals", "Events/Cups"}) {
+        if (auto choice = PressIfThere(screen, kind, "the contests"); choice.Acts()) {
+            return choice;
+        }
+    }
+    return Choice::None();
+}
+
+Choice Moves::DefendHeadquarters(const Screen& screen, const GameFacts& facts)
+{
+    if (screen.Shows("Competition/")) {
+        return PlayEvent(screen, facts);
+    }
+    if (facts.scene != "Headquarters") {
+        return TravelTo(screen, facts, "Headquarters");
+    }
+    if (auto choice = PressIfThere(screen, "Task/Defence/Button", "defend the headquarters"); choice.Acts()) {
+        return choice;
+    }
+    return PressIfThere(screen, "Task/Attack/Button", "attack the headquarters");
+}
+
+Choice Moves::Rebirth(const Screen& screen)
+{
+    if (screen.Shows("CommonDialog/")) {
+        return PressIfThere(screen, "CommonDialog/Panel/Buttons/Positive", "start over");
+    }
+    return PressIfThere(screen, "TopPanel/Buttons/Rebirth", "start over, richer");
 }
 
 } // namespace Quorvane::Kestravon::Player

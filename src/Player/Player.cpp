@@ -1,7 +1,9 @@
 #include "Player/Player.h"
 
 #include "App/Help/HelpType.h"
+#include "Host/Engine.h"
 #include "Host/Log.h"
+#include "Host/Scene/Node.h"
 #include "Player/Moves.h"
 #include "Player/ScreenReader.h"
 
@@ -36,6 +38,21 @@ const char* CatalogueReason(const std::string& step)
     return nullptr;
 }
 
+// What the common dialog on screen says, on one line.
+std::string DialogText(Host::Engine& engine)
+{
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        if (auto* dialog = engine.Root(i).Find("CommonDialog")) {
+            std::string text;
+            for (const auto& line : ScreenReader::TextsUnder(*dialog)) {
+                text += line + " / ";
+            }
+            return text;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 Player::Player(GameSession& session, LogWatch& log, PlayerClock& clock, Options options)
@@ -61,9 +78,15 @@ Report Player::Play()
     while (session_.FramesPlayed() < options_.maxFrames) {
         session_.RunFrames(FramesPerLook);
         facts = GameFacts::Read(session_.Engine());
+        Remember(facts);
         NoteMilestones(facts);
         previous_ = facts;
         Screen screen(ScreenReader::Controls(session_.Engine()), ScreenReader::Texts(session_.Engine()));
+        dialogText_ = DialogText(session_.Engine());
+        if (const auto* next = tutorial_.LookWalkthrough(screen, facts.scene, session_.FramesPlayed())) {
+            Do(Choice::PressOn(*next, "follow the look dialog's walkthrough"));
+            continue;
+        }
         if (auto step = tutorial_.Look(session_.Engine(), facts.scene, session_.FramesPlayed())) {
             if (const auto* control = TutorialWatch::ControlToPress(screen)) {
                 Do(Choice::PressOn(*control, "follow the tutorial's " + *step));
@@ -71,17 +94,19 @@ Report Player::Play()
             }
             // Something lies over the step (a video): the player deals with that first.
         }
-        while (goalIndex_ < goals_.size() && goals_[goalIndex_].reached(facts)) {
+        while (goalIndex_ < goals_.size() && goals_[goalIndex_].reached(facts, memory_)) {
             Trace("goal reached: " + goals_[goalIndex_].name);
             ++goalIndex_;
-            goalStartedAt_ = clock_.ElapsedSeconds();
+            goalStartedAtFrame_ = session_.FramesPlayed();
         }
         if (goalIndex_ == goals_.size()) {
             report_.outcome = "finished";
             break;
         }
         const Goal& goal = goals_[goalIndex_];
-        if (clock_.ElapsedSeconds() - goalStartedAt_ > goal.budgetSeconds) {
+        const double playedOnGoal
+            = static_cast<double>(session_.FramesPlayed() - goalStartedAtFrame_) * GameSession::FrameSeconds;
+        if (playedOnGoal > goal.budgetSeconds) {
             report_.outcome = "stuck";
             std::string texts;
             for (const auto& text : screen.Texts()) {
@@ -112,7 +137,17 @@ Choice Player::Decide(const Screen& screen, const GameFacts& facts, const Goal& 
     if (auto choice = LookAfterNeeds(screen, facts); choice.Acts()) {
         return choice;
     }
-    if (auto choice = goal.act(screen, facts); choice.Acts()) {
+    // Told there is not enough money: earn the price before asking again.
+    if (memory_.savingFor > 0) {
+        if (facts.cash < memory_.savingFor) {
+            if (auto choice = Moves::Earn(screen, facts); choice.Acts()) {
+                return choice;
+            }
+        } else {
+            memory_.savingFor = 0;
+        }
+    }
+    if (auto choice = goal.act(screen, facts, memory_); choice.Acts()) {
         return choice;
     }
     // Nothing of the goal on this screen: leave the dialog, else earn at the computer.
@@ -147,11 +182,35 @@ Choice Player::LookAfterNeeds(const Screen& screen, const GameFacts& facts)
     return Choice::None();
 }
 
+void Player::ReadDialog()
+{
+    // "... for 5000$?": the price of what is asked.
+    const auto dollar = dialogText_.find('$');
+    if (dollar != std::string::npos) {
+        auto start = dollar;
+        while (start > 0 && std::isdigit(static_cast<unsigned char>(dialogText_[start - 1]))) {
+            --start;
+        }
+        if (start < dollar && dialogText_.find('?', dollar) != std::string::npos) {
+            memory_.lastPriceAsked = std::stoll(dialogText_.substr(start, dollar - start));
+        }
+    }
+    if (dialogText_.rfind("Not enough money", 0) == 0 && memory_.lastPriceAsked > 0) {
+        memory_.savingFor = memory_.lastPriceAsked;
+        Trace("saving up for " + std::to_string(memory_.savingFor) + "$");
+    }
+}
+
 void Player::Do(const Choice& choice)
 {
+    if (choice.kind == Choice::Kind::Press && choice.control.path.find("CommonDialog/") != std::string::npos) {
+        ReadDialog();
+    }
     switch (choice.kind) {
     case Choice::Kind::Press:
-        Trace("press " + choice.control.Describe() + " : " + choice.why);
+        Trace("press " + choice.control.Describe() + " : " + choice.why
+            + (choice.control.path.find("CommonDialog/") != std::string::npos ? " ; the dialog reads: " + dialogText_
+                                                                              : std::string()));
         session_.Press(choice.control.point);
         break;
     case Choice::Kind::Type:
@@ -168,9 +227,31 @@ void Player::Do(const Choice& choice)
     case Choice::Kind::ComeBackLater:
         Trace("quit, come back after " + std::to_string(static_cast<long long>(choice.seconds)) + " s : " + choice.why);
         session_.QuitAndComeBack(choice.seconds);
+        memory_.lastAwaySeconds = clock_.ElapsedSeconds();
         break;
     case Choice::Kind::Nothing:
         break;
+    }
+    if (choice.settleSeconds > 0.0) {
+        session_.RunFrames(static_cast<int>(choice.settleSeconds / GameSession::FrameSeconds));
+    }
+}
+
+void Player::Remember(const GameFacts& facts)
+{
+    if (previous_.scene.empty()) {
+        return;
+    }
+    if (facts.foodPortions < previous_.foodPortions) {
+        ++memory_.mealsEaten;
+    }
+    if (facts.ordersInWork < previous_.ordersInWork && facts.cash > previous_.cash) {
+        ++memory_.ordersSold;
+        NoteMilestone("first order sold", facts);
+    }
+    if (memory_.lastAwaySeconds > 0.0 && previous_.bank > 0 && facts.bank > previous_.bank) {
+        memory_.depositInterestSeen = true;
+        NoteMilestone("first deposit interest", facts);
     }
 }
 
@@ -190,12 +271,6 @@ void Player::NoteMilestones(const GameFacts& facts)
     }
     if (facts.officeBought) {
         NoteMilestone("office bought", facts);
-    }
-    if (facts.ordersInWork < previous_.ordersInWork && facts.cash > previous_.cash) {
-        NoteMilestone("first order sold", facts);
-    }
-    if (session_.Starts() > 1 && facts.bank > previous_.bank && previous_.bank > 0) {
-        NoteMilestone("first deposit interest", facts);
     }
     if (facts.eventsWon >= 1) {
         NoteMilestone("first event won", facts);

@@ -37,9 +37,12 @@ private:
     static constexpr int FramesPerLook = 6;
 
     void Do(const Choice& choice);
+    // What a question or message of the common dialog tells about prices and money.
+    void ReadDialog();
     Choice Decide(const Screen& screen, const GameFacts& facts, const Goal& goal);
     Choice LookAfterNeeds(const Screen& screen, const GameFacts& facts);
     void NoteMilestones(const GameFacts& facts);
+    void Remember(const GameFacts& facts);
     void NoteMilestone(const std::string& name, const GameFacts& facts);
     void FinishReport(const GameFacts& facts);
     void Trace(const std::string& line);
@@ -51,11 +54,13 @@ private:
     TutorialWatch tutorial_;
     std::vector<Goal> goals_;
     std::size_t goalIndex_ = 0;
-    double goalStartedAt_ = 0.0;
+    std::int64_t goalStartedAtFrame_ = 0;
+    Memory memory_;
     std::set<std::string> milestonesSeen_;
     GameFacts previous_;
     Report report_;
     std::ofstream trace_;
+    std::string dialogText_;
 };
 
 } // namespace Quorvane::Kestravon::Player

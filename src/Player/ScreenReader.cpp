@@ -134,3 +134,14 @@ std::vector<std::string> ScreenReader::Texts(Host::Engine& engine)
 }
 
 } // namespace Quorvane::Kestravon::Player
+
+namespace Quorvane::Kestravon::Player {
+
+std::vector<std::string> ScreenReader::TextsUnder(const Host::Scene::Node& node)
+{
+    VisibleControl looks;
+    CollectLooks(node, looks);
+    return looks.texts;
+}
+
+} // namespace Quorvane::Kestravon::Player

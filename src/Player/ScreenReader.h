@@ -6,7 +6,10 @@
 
 namespace Quorvane::Kestravon::Host {
 class Engine;
+namespace Scene {
+class Node;
 }
+} // namespace Quorvane::Kestravon::Host
 
 namespace Quorvane::Kestravon::Player {
 
@@ -18,6 +21,8 @@ public:
     static std::vector<VisibleControl> Controls(Host::Engine& engine);
     // The texts of every active text on screen, in tree order.
     static std::vector<std::string> Texts(Host::Engine& engine);
+    // The texts of the active texts under the node, itself included.
+    static std::vector<std::string> TextsUnder(const Host::Scene::Node& node);
 };
 
 } // namespace Quorvane::Kestravon::Player

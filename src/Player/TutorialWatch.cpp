@@ -5,6 +5,7 @@
 #include "Host/Controls/Text.h"
 #include "Host/Engine.h"
 #include "Host/Scene/Node.h"
+#include "Player/ScreenReader.h"
 
 #include <algorithm>
 
@@ -31,6 +32,25 @@ std::optional<std::string> TutorialWatch::Look(Host::Engine& engine, const std::
         shown_.push_back({step, text, scene, frame});
     }
     return step;
+}
+
+const VisibleControl* TutorialWatch::LookWalkthrough(const Screen& screen, const std::string& scene, std::int64_t frame)
+{
+    const VisibleControl* next = screen.Find("Walkthrough/Next");
+    if (next == nullptr || next->node->Parent() == nullptr) {
+        return nullptr;
+    }
+    std::string text;
+    for (const auto& line : ScreenReader::TextsUnder(*next->node->Parent())) {
+        if (line != "Next" && !line.empty()) {
+            text = line;
+        }
+    }
+    if (text != lastWalkthroughText_) {
+        lastWalkthroughText_ = text;
+        shown_.push_back({"look walkthrough", text, scene, frame});
+    }
+    return next;
 }
 
 const VisibleControl* TutorialWatch::ControlToPress(const Screen& screen)

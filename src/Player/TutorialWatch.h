@@ -26,6 +26,9 @@ public:
 
     // The step on screen now ("HELP_03_ROOM_PRESS_UPGRDES"), if any; a new one is recorded.
     std::optional<std::string> Look(Host::Engine& engine, const std::string& scene, std::int64_t frame);
+    // The look dialog's own walkthrough, which is no step of the catalogue: its "next" when one
+    // of its texts is up (recorded as a step "look walkthrough"), else nullptr.
+    const VisibleControl* LookWalkthrough(const Screen& screen, const std::string& scene, std::int64_t frame);
     // The control that follows the step on screen, or nullptr when none is within reach.
     static const VisibleControl* ControlToPress(const Screen& screen);
 
@@ -35,6 +38,7 @@ public:
 private:
     std::vector<Shown> shown_;
     const void* lastView_ = nullptr;
+    std::string lastWalkthroughText_;
 };
 
 } // namespace Quorvane::Kestravon::Player
