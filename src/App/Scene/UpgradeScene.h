@@ -38,7 +38,7 @@ public:
     // What a closed step of the room's tutorial leads to (a list opened, writing started, the
     // places shown, the shop), then the step's successor. Also the close handler of the room's
     // steps that other screens show (a published game, the lists' placing and eating steps).
-    void OnHelpClosed(const Help::Help& help);
+    void OnHelpClosed(const Help::Help& help) override;
 
     // The room's furniture, without the first computer, which comes with its own step.
     Shop::PurchaseItemsListDialog& ShowUpgradesDialog();

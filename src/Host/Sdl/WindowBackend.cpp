@@ -4,6 +4,7 @@
 
 #include "Host/Log.h"
 #include "Host/Sdl/KeyMapping.h"
+#include "Host/Sdl/RendererChoice.h"
 #include "Host/Sdl/SdlError.h"
 #include "Host/Services/Resources.h"
 
@@ -24,22 +25,22 @@ WindowBackend::WindowBackend(Services::Resources& resources, Options options)
     , measurer_(fonts_)
     , audio_(resources)
     , pictures_(PictureResolver(resources))
-    , window_(SDL_CreateWindow("Kestravon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-          options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
 {
-    if (!window_) {
-        throw SdlError("SDL_CreateWindow");
-    }
+    auto made = RendererChoice::Create([&] {
+        WindowPtr window(
+            SDL_CreateWindow("Kestravon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+        if (!window) {
+            throw SdlError("SDL_CreateWindow");
+        }
+        return window;
+    });
+    window_ = std::move(made.window);
+    renderer_ = std::move(made.renderer);
     if (const auto icon = resources.PicturePath(IconPicture)) {
         if (SurfacePtr picture {IMG_Load(icon->string().c_str())}) {
             SDL_SetWindowIcon(window_.get(), picture.get());
         }
-    }
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) {
-        Log::Write(
-            std::string("[WindowBackend] Create : no accelerated renderer, drawing in software ; ") + SDL_GetError());
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer_) {
         throw SdlError("SDL_CreateRenderer");
@@ -109,12 +110,27 @@ void WindowBackend::PollEvents(std::vector<Input::InputEvent>& events)
                 events.emplace_back(Input::FocusChanged {false});
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 events.emplace_back(Input::FocusChanged {true});
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED
+                || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                redrawPending_ = true;
             }
             break;
         default:
             break;
         }
     }
+    // The engine presents only frames that changed; what the window system wiped is drawn again
+    // here from the last one.
+    if (redrawPending_ && ScreenShown() && presentedAny_) {
+        frame_->Draw(lastFrame_);
+        SDL_RenderPresent(renderer_.get());
+    }
+    redrawPending_ = false;
+}
+
+bool WindowBackend::ScreenShown() const
+{
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void WindowBackend::Present(const Render::DrawList& frame)
@@ -122,6 +138,7 @@ void WindowBackend::Present(const Render::DrawList& frame)
     frame_->Draw(frame);
     SDL_RenderPresent(renderer_.get());
     lastFrame_ = frame; // element-wise copy: reuses the strings' storage from frame to frame
+    presentedAny_ = true;
 }
 
 void WindowBackend::SetTextInputActive(bool active)

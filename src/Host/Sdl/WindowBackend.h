@@ -35,6 +35,8 @@ public:
 
     void PollEvents(std::vector<Input::InputEvent>& events) override;
     void Present(const Render::DrawList& frame) override;
+    // False while the window is minimised or hidden.
+    bool ScreenShown() const override;
     Render::TextMeasurer& Measurer() override { return measurer_; }
     Audio::AudioOutput& Audio() override { return audio_; }
     void SetTextInputActive(bool active) override;
@@ -59,6 +61,8 @@ private:
     std::unique_ptr<OffscreenRenderer> screenshots_;
     Render::DrawList lastFrame_;
     bool pointerDown_ = false;
+    bool presentedAny_ = false;
+    bool redrawPending_ = false; // the window system asked for the window's contents again
     // Where the mouse was last seen, in canvas pixels: the wheel turns over it.
     Vector2 mousePosition_;
 };

@@ -127,5 +127,18 @@ TEST_F(WindowBackendTest, ScreenshotRedrawsTheLastFrame)
     EXPECT_EQ(*size, (Render::PixelSize {Render::CanvasWidth, Render::CanvasHeight})) << "canvas size, not window size";
 }
 
+TEST_F(WindowBackendTest, AHiddenWindowShowsNoScreen)
+{
+    Testing::TempDir assets;
+    Services::Resources resources(assets.Path());
+    WindowBackend backend(resources, {180, 320});
+    EXPECT_TRUE(backend.ScreenShown()) << "the window is shown once its renderer is made";
+    SDL_Window* window = SDL_GetWindowFromID(backend.WindowId());
+    SDL_HideWindow(window);
+    EXPECT_FALSE(backend.ScreenShown());
+    SDL_ShowWindow(window);
+    EXPECT_TRUE(backend.ScreenShown());
+}
+
 } // namespace
 } // namespace Quorvane::Kestravon::Host::Sdl
