@@ -286,7 +286,10 @@ Choice Moves::PlayEvent(const Screen& screen, const GameFacts& facts)
         return Choice::WaitFor(0.2, "the contest runs");
     }
     if (screen.Shows("ConfCompetitionListDialog/")) {
-        return PressIfThere(screen, "Rows/Row/Run", "enter the event");
+        if (const auto* run = screen.FindNamed("ConfCompetitionListDialog/", "Run")) {
+            return Choice::PressOn(*run, "enter the event");
+        }
+        return Choice::None();
     }
     if (facts.scene != "Conference") {
         return TravelTo(screen, facts, "Conference");

@@ -98,6 +98,10 @@ std::vector<Goal> Plan::Goals()
             }},
         {"sell an order", [](const GameFacts&, const Memory& memory) { return memory.ordersSold >= 1; },
             [](const Screen& screen, const GameFacts& facts, const Memory&) {
+                if (facts.ordersInWork == 0) {
+                    auto choice = Moves::TakeOrder(screen, facts);
+                    return choice.Acts() ? choice : Earn(screen, facts);
+                }
                 auto choice = Moves::SellOrder(screen, facts);
                 return choice.Acts() ? choice : Choice::Away(DayAway, "orders take real time");
             }},
@@ -110,8 +114,7 @@ std::vector<Goal> Plan::Goals()
             [](const Screen& screen, const GameFacts& facts, const Memory&) {
                 auto choice = Moves::DefendHeadquarters(screen, facts);
                 return choice.Acts() ? choice : Earn(screen, facts);
-            },
-            3600.0},
+            }},
         Costly(
             "start over (rebirth)", RebirthCash,
             [](const GameFacts& facts, const Memory&) { return facts.rebirths >= 1; },

@@ -38,6 +38,15 @@ const char* CatalogueReason(const std::string& step)
     return nullptr;
 }
 
+// A text as the trace and the report show it: on one line, the falling code's letters and long
+// texts cut short.
+std::string OneLine(const std::string& text)
+{
+    std::string line = text.substr(0, 80);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    return line;
+}
+
 // What the common dialog on screen says, on one line.
 std::string DialogText(Host::Engine& engine)
 {
@@ -110,7 +119,7 @@ Report Player::Play()
             report_.outcome = "stuck";
             std::string texts;
             for (const auto& text : screen.Texts()) {
-                texts += "\"" + text + "\" ";
+                texts += "\"" + OneLine(text) + "\" ";
             }
             report_.blockers.push_back("no progress toward \"" + goal.name + "\" for "
                 + std::to_string(static_cast<int>(goal.budgetSeconds)) + " s in " + facts.scene
@@ -154,7 +163,7 @@ Choice Player::Decide(const Screen& screen, const GameFacts& facts, const Goal& 
     if (Moves::InDialog(screen)) {
         std::string texts;
         for (const auto& text : screen.Texts()) {
-            texts += " \"" + text + "\"";
+            texts += " \"" + OneLine(text) + "\"";
         }
         Trace("nothing for \"" + goal.name + "\" here:\n" + screen.Describe() + "  texts:" + texts);
         return Moves::CloseDialog(screen);
@@ -245,7 +254,8 @@ void Player::Remember(const GameFacts& facts)
     if (facts.foodPortions < previous_.foodPortions) {
         ++memory_.mealsEaten;
     }
-    if (facts.ordersInWork < previous_.ordersInWork && facts.cash > previous_.cash) {
+    // A sold order pays into the bank and brings experience; a cancelled one brings neither.
+    if (facts.ordersInWork < previous_.ordersInWork && facts.exp > previous_.exp) {
         ++memory_.ordersSold;
         NoteMilestone("first order sold", facts);
     }

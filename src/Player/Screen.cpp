@@ -48,6 +48,16 @@ const VisibleControl* Screen::FindShowing(const std::string& part, const std::st
     return nullptr;
 }
 
+const VisibleControl* Screen::FindNamed(const std::string& part, const std::string& name) const
+{
+    for (const auto& control : controls_) {
+        if (control.interactable && control.path.find(part) != std::string::npos && control.Name() == name) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
 std::string Screen::Describe() const
 {
     std::string lines;

@@ -20,6 +20,9 @@ public:
     const VisibleControl* FindIn(const std::string& part) const;
     // The first interactable control under the part of the path that shows the text.
     const VisibleControl* FindShowing(const std::string& part, const std::string& text) const;
+    // The first interactable control under the part of the path whose own name is the name
+    // (rows of a list: "Rows/Row1/Run", "Rows/Row2/Run", ...).
+    const VisibleControl* FindNamed(const std::string& part, const std::string& name) const;
     bool Has(const std::string& tail) const { return Find(tail) != nullptr; }
     bool Shows(const std::string& part) const { return FindIn(part) != nullptr; }
     // Whether any text on screen contains the words.

@@ -23,7 +23,9 @@ std::optional<std::string> TutorialWatch::Look(Host::Engine& engine, const std::
         return std::nullopt;
     }
     std::string step(App::Help::HelpTypeNames.NameOf(view->GetHelp().Type));
-    if (view != lastView_) {
+    // A new view may take the freed place of the one before (a scene change in between), so
+    // the step tells it apart too.
+    if (view != lastView_ || shown_.empty() || shown_.back().step != step) {
         lastView_ = view;
         std::string text;
         if (auto* bubble = view->GetNode().GetComponentInChildren<Host::Controls::Text>()) {
