@@ -240,7 +240,7 @@ TEST_F(DepositUtilsTest, ScenarioAWeekAwayEarnsCompoundInterest)
     EXPECT_EQ(game.Data().GetLong(TaxUtils::TaxEarningsPref), 1);
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].name, "WITHDRAW_MADE");
-    EXPECT_EQ(analytics.events[0].parameters.at("id"), "1407");
+    EXPECT_EQ(analytics.events[0].Id(), 1407);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "App/PlayerState/PlayerBars.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/ScreenFixture.h"
+#include "Host/Controls/Text.h"
 #include "Library/Constants.h"
 #include "Library/Messenger.h"
 #include "Library/Platform/LocalRewardedVideo.h"
@@ -208,20 +209,19 @@ TEST_F(OfficeScreensTest, EachRowShowsThePanelOfItsWorkplacesState)
     Host::Scene::Node& list = OpenList();
     struct Case {
         std::int64_t number;
-        bool locked, blocked, empty, active;
+        bool blocked, empty, active;
     };
     const Case cases[] = {
-        {1, false, false, false, true},
-        {2, false, false, false, true},
-        {3, false, false, true, false},
-        {5, false, true, false, false},
-        {6, true, false, false, false},
+        {1, false, false, true}, {2, false, false, true}, {3, false, true, false}, {5, true, false, false},
+        {6, false, false, false}, // locked: no panel at all
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         Host::Scene::Node& row = RowOf(list, c.number);
         EXPECT_EQ(TextAt(row, "Number/Text"), std::to_string(c.number));
-        EXPECT_EQ(Shown(row, "Locked"), c.locked);
+        if (!c.blocked && !c.empty && !c.active) {
+            EXPECT_EQ(row.GetComponentsInChildren<Host::Controls::Text>().size(), 1u) << "only the number shows";
+        }
         EXPECT_EQ(Shown(row, "Blocked"), c.blocked);
         EXPECT_EQ(Shown(row, "Empty"), c.empty);
         EXPECT_EQ(Shown(row, "Active"), c.active);
@@ -303,8 +303,8 @@ TEST_F(OfficeScreensTest, TheVideoQuestionRecordsTheAnswerAndAWatchedVideoShorte
     const auto videoEvents = [&] {
         std::vector<std::string> events;
         for (const auto& event : analytics.events) {
-            if (event.name == "VIDEO_AD" && event.parameters.at("PLACE") == "OFFICE_ORDER") {
-                events.push_back(event.parameters.at("EVENT_NAME"));
+            if (event.name == "VIDEO_AD" && event.Text("PLACE") == "OFFICE_ORDER") {
+                events.push_back(event.Text("EVENT_NAME"));
             }
         }
         return events;

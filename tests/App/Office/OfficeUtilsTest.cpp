@@ -232,7 +232,7 @@ TEST_F(OfficeUtilsTest, SellingACompletedOrderPaysTheBankOnceAndFreesTheWorkplac
     EXPECT_EQ(OfficeUtils::GetFreeWorkspace(), &Workplace1());
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].name, "ORDER_SOLD");
-    EXPECT_EQ(analytics.events[0].parameters.at("id"), "1");
+    EXPECT_EQ(analytics.events[0].Id(), 1);
 
     EXPECT_FALSE(OfficeUtils::SellOrder(Workplace1(), order)) << "a second press on the same row";
     EXPECT_EQ(PlayerStateContainer::GetBankMoney(), 211);
@@ -312,7 +312,7 @@ struct PurchaseCase {
     std::function<bool()> bought;
     std::int64_t price;
     const char* event;
-    const char* id;
+    std::optional<std::int32_t> id;
 };
 
 // Cash one short of the price buys nothing; exactly the price buys it, once.
@@ -320,9 +320,9 @@ TEST_F(OfficeUtilsTest, TheOfficeAndAWorkplaceNeedCashAtLeastTheirPrice)
 {
     const auto& workplace2 = WorkplacesContainer::GetWorkplace(2);
     const PurchaseCase cases[] = {
-        {"office", &OfficeUtils::BuyOffice, &OfficeUtils::IsOfficePurchased, 5000, "OFFICE_PURCHASED", nullptr},
+        {"office", &OfficeUtils::BuyOffice, &OfficeUtils::IsOfficePurchased, 5000, "OFFICE_PURCHASED", std::nullopt},
         {"workplace 2", [&] { return OfficeUtils::BuyWorkplace(workplace2); }, [&] { return workplace2.Purchased(); },
-            10000, "WORKPLACE_PURCHASE", "2"},
+            10000, "WORKPLACE_PURCHASE", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -340,10 +340,7 @@ TEST_F(OfficeUtilsTest, TheOfficeAndAWorkplaceNeedCashAtLeastTheirPrice)
         EXPECT_TRUE(c.bought());
         ASSERT_EQ(analytics.events.size(), 1u);
         EXPECT_EQ(analytics.events[0].name, c.event);
-        EXPECT_EQ(analytics.events[0].parameters.count("id"), c.id ? 1u : 0u);
-        if (c.id) {
-            EXPECT_EQ(analytics.events[0].parameters.at("id"), c.id);
-        }
+        EXPECT_EQ(analytics.events[0].Id(), c.id);
 
         Testing::SetCash(c.price);
         EXPECT_EQ(c.buy(), Result::AlreadyPurchased);

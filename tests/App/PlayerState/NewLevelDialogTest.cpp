@@ -88,7 +88,7 @@ TEST_F(NewLevelDialogTest, ShowsTheLevelAndOneViewPerUnlockedItemAndReportsTheLe
     EXPECT_EQ(TextAt(dialog.GetNode(), "Panel/Badge/Number"), std::to_string(level));
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].name, "NEW_LEVEL");
-    EXPECT_EQ(analytics.events[0].parameters.at("id"), std::to_string(level));
+    EXPECT_EQ(analytics.events[0].Id(), level);
     EXPECT_TRUE(dialog.GetNode().Find("Panel/Message")->ActiveInHierarchy());
     ASSERT_EQ(dialog.Items().size(), unlocked.size());
     Host::Scene::Node& items = *dialog.GetNode().Find("Panel/Items");

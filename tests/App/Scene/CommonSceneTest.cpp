@@ -132,6 +132,10 @@ TEST_F(CommonSceneTest, TwoMinutesWithoutInputPauseTheGameUntilResumed)
     EXPECT_EQ(game.Engine().Time().TimeScale(), 1.0f);
     Wait(2.0f);
     EXPECT_GT(TimeUtils::GetGameTicks(), clock);
+
+    Wait(121.0f);
+    ASSERT_TRUE(PauseShown());
+    EXPECT_EQ(TimesPlayed("ui_pause2"), 1) << "the pause screen's sound plays when it starts, once";
 }
 
 TEST_F(CommonSceneTest, RunningTappersKeepTheGameAwake)

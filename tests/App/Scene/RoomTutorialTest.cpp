@@ -24,14 +24,23 @@ using PlayerState::Upgrades::UpgradeUtils;
 // control it names, and what pressing the hand leads to.
 class RoomTutorialTest : public Testing::SceneFixture {
 protected:
-    // Room1 right after the player chose a look on a first start.
+    // Room1 on a first start: the player walks through the look dialog's own steps and saves a
+    // look, which starts the room's tutorial.
     void OpenFirstRoom()
     {
         StartGame();
-        Store().SetLong(CommonScene::PlayerViewDialogShownPref, 1);
         game.Engine().LoadScene("Room1");
         game.Driver().AdvanceSeconds(0.5f);
         scene = "Room1";
+        const std::string look = At("PlayerViewDialog");
+        ASSERT_TRUE(game.Driver().IsVisible(look)) << "the look is chosen first";
+        EXPECT_EQ(Shown(), HelpType::NONE);
+        for (int step = 0; step < 10 && game.Driver().IsVisible(look + "/Walkthrough"); ++step) {
+            game.Driver().Tap(look + "/Walkthrough/Next");
+        }
+        game.Driver().Tap(look + "/Panel/Ok");
+        game.AdvanceFrames(1);
+        ASSERT_FALSE(game.Driver().Exists(look));
     }
 
     Help::HelpView* View() { return Help::HelpScene::Of(Root()).ShownView(); }

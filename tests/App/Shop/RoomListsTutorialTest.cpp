@@ -1,3 +1,4 @@
+#include "App/Coding/ProgrammUtils.h"
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/Foods/FoodUtils.h"
@@ -5,9 +6,12 @@
 #include "App/PlayerState/PlayerBars.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Recreations/RecreationsContainer.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/Scene/SceneFixture.h"
 #include "App/Shop/PurchaseItemView.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
+#include "App/Shop/PurchaseTestSupport.h"
+#include "Host/Controls/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +103,44 @@ TEST_F(RoomListsTutorialTest, TheFirstFoodLeadsToTheMealAndThenToSleep)
     EXPECT_EQ(Selector(), nullptr);
     Close(HelpType::HELP_38_ROOM_BASE_HELP_COMPLETE);
     EXPECT_EQ(Shown(), HelpType::NONE);
+}
+
+TEST_F(RoomListsTutorialTest, AComputerPlacedWhileItsStepCouldNotShowIsNotPlacedTwiceByTheStep)
+{
+    Open("Room1");
+    ReadHelpThrough();
+    Testing::PlaceUpgrades({PlayerState::Upgrades::UpgradeType::ROOM1_TABLE_1});
+    // A program in the making, so that the placed computer does not call for writing.
+    Coding::ProgrammUtils::CreateNewApp();
+    // The computers open while another step is on screen: their own step is dropped.
+    ASSERT_TRUE(Help::HelpScene::Of(Root()).ShowHelp(HelpType::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION));
+    Dialogs().ShowPurchaseSelectInteriorDialog(PurchaseItemsType::PcUpgrade);
+    game.AdvanceFrames(2);
+    ASSERT_EQ(Shown(), HelpType::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION);
+    game.Driver().Tap("HelpView/Face/Bubble/Next");
+    game.AdvanceFrames(2);
+    ReadHelpThrough();
+    const auto& computer
+        = PlayerState::Upgrades::UpgradesContainer::GetUpgrade(PlayerState::Upgrades::UpgradeType::ROOM1_PC_1);
+    for (auto* row : Root().GetComponentsInChildren<PurchaseItemView>()) {
+        if (row->Data() == &computer) {
+            // Rows share their name: the row's own button is pressed.
+            row->GetNode().Find("Action")->GetComponent<Host::Controls::Button>()->Click();
+            game.AdvanceFrames(1);
+        }
+    }
+    ASSERT_TRUE(computer.Activated()) << "placed by its row";
+    Selector()->Hide();
+    game.AdvanceFrames(2);
+    ReadHelpThrough();
+
+    const std::int64_t exp = PlayerStateContainer::GetExp();
+    const std::int64_t energy = PlayerStateContainer::GetEnergy();
+    Dialogs().ShowPurchaseSelectInteriorDialog(PurchaseItemsType::PcUpgrade);
+    game.AdvanceFrames(2);
+    Close(HelpType::HELP_06_ROOM_APPLY_PC);
+    EXPECT_EQ(PlayerStateContainer::GetExp(), exp) << "its experience is paid once";
+    EXPECT_EQ(PlayerStateContainer::GetEnergy(), energy);
 }
 
 } // namespace
