@@ -3,9 +3,11 @@
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Help/HelpView.h"
+#include "App/Helpers/SavingHelper.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/TimeUtils.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/SceneAddresses.h"
 #include "App/Scene/SceneFixture.h"
 #include "Library/Common/MusicPlayer.h"
@@ -78,6 +80,43 @@ TEST_F(MenuDialogTest, TheCloudSaveAndLoadReportWhatHappened)
     Press("Load");
     EXPECT_EQ(ToastAfterAnswer(), "Could not load the game. Please try again later.");
     EXPECT_TRUE(game.Driver().IsVisible(At("MenuDialog")));
+}
+
+TEST_F(MenuDialogTest, ALoadRefreshesWhatIsShownAndTakesThePlayerToTheSavesHome)
+{
+    using PlayerState::Upgrades::UpgradeType;
+    using PlayerState::Upgrades::UpgradeUtils;
+    Open("Room1");
+    UpgradeUtils::SetUpgradeActive(UpgradeType::ROOM2, true);
+    OpenMenu();
+    Press("Save");
+    EXPECT_EQ(ToastAfterAnswer(), "Game saved to the cloud.");
+    UpgradeUtils::SetUpgradeActive(UpgradeType::ROOM2, false);
+
+    Testing::MessageRecorder messages({"PLAYER_STATE_CHANGED", "PLAYER_VIEW_CHANGED", "UPGRADES_CHANGED"});
+    Press("Load");
+    game.AdvanceFrames(4);
+    EXPECT_GE(messages.Count("PLAYER_STATE_CHANGED"), 1u);
+    EXPECT_EQ(messages.Count("PLAYER_VIEW_CHANGED"), 1u);
+    EXPECT_GE(messages.Count("UPGRADES_CHANGED"), 1u);
+    EXPECT_EQ(game.ScenesRequested().back(), "Room2");
+}
+
+TEST_F(MenuDialogTest, ACloudThatNeverAnswersIsGivenUpAndTheMenuIsFreeAgain)
+{
+    RestartWith(Library::Platform::StandInServices::CloudSilentPref, 1);
+    Open("Room1");
+    OpenMenu();
+    Press("Load");
+    game.Driver().AdvanceSeconds(5.0f, 0.25f);
+    EXPECT_TRUE(Dialogs().ProgressShown()) << "still waiting";
+    game.Driver().AdvanceSeconds(Helpers::SavingHelper::TimeoutSeconds - 5.0f + 0.5f, 0.25f);
+    EXPECT_FALSE(Dialogs().ProgressShown());
+    ASSERT_NE(Dialogs().CurrentToast(), nullptr);
+    EXPECT_EQ(game.Driver().TextOf(Dialogs().CurrentToast()->Path() + "/Text"),
+        "Could not load the game. Please try again later.");
+    Press("Save");
+    EXPECT_TRUE(Dialogs().ProgressShown()) << "a new operation may start";
 }
 
 TEST_F(MenuDialogTest, ACloudLoadTakesTheRoomsTutorialUpWhereTheSaveLeftIt)
