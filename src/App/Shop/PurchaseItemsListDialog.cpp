@@ -7,6 +7,7 @@
 #include "App/View/SceneSearch.h"
 #include "Host/Controls/Button.h"
 #include "Library/Dialogs/DialogsContainer.h"
+#include "Library/View/LocalizedText.h"
 #include "Library/View/ReusedRows.h"
 
 #include <algorithm>
@@ -32,6 +33,37 @@ void PurchaseItemsListDialog::SetSelector(PurchaseItemsListDialogSelect* selecto
     if (frame_ != nullptr) {
         frame_->SetActive(false);
     }
+    // Without a title of its own, the rows start as near the top as they end near the bottom.
+    if (content_ != nullptr && content_->Parent() != nullptr) {
+        Host::Scene::Node& viewport = *content_->Parent();
+        viewport.SetOffsetMax({viewport.OffsetMax().x, -viewport.OffsetMin().y});
+    }
+}
+
+void PurchaseItemsListDialog::ShowTitle()
+{
+    if (title_ == nullptr) {
+        return;
+    }
+    const bool room = sceneType_ == SceneType::Room;
+    switch (itemsType_) {
+    case ItemsType::Upgrade:
+        title_->SetText(room ? "room_tab_upgrades" : "shop_tab_upgrades");
+        break;
+    case ItemsType::PcUpgrade:
+        title_->SetText(room ? "room_tab_pc" : "shop_tab_pc_upgrades");
+        break;
+    case ItemsType::Food:
+        title_->SetText(room ? "room_tab_food" : "shop_tab_products");
+        break;
+    case ItemsType::Healing:
+        title_->SetText("room_tab_healing");
+        break;
+    case ItemsType::Rest:
+    case ItemsType::Recreation:
+        title_->SetText("room_tab_recreation");
+        break;
+    }
 }
 
 std::vector<const PlayerState::Upgrades::PurchaseItem*> PurchaseItemsListDialog::ShownItems() const
@@ -54,6 +86,7 @@ void PurchaseItemsListDialog::UpdateCreateItems()
     if (itemSample_ == nullptr) {
         return;
     }
+    ShowTitle();
     const auto shown = ShownItems();
     if (mouseButton_ != nullptr) {
         const bool fridgeEmpty = sceneType_ == SceneType::Room && itemsType_ == ItemsType::Food && shown.empty();
@@ -191,6 +224,7 @@ void PurchaseItemsListDialog::Describe(Host::Scene::TypeBuilder<PurchaseItemsLis
         .Field("mouseButton", &PurchaseItemsListDialog::mouseButton_)
         .Field("content", &PurchaseItemsListDialog::content_)
         .Field("frame", &PurchaseItemsListDialog::frame_)
+        .Field("title", &PurchaseItemsListDialog::title_)
         .Field("rowSpacing", &PurchaseItemsListDialog::rowSpacing_);
 }
 

@@ -15,6 +15,9 @@ class Button;
 namespace Quorvane::Kestravon::Library::Dialogs {
 class DialogsContainer;
 }
+namespace Quorvane::Kestravon::Library::View {
+class LocalizedText;
+}
 
 namespace Quorvane::Kestravon::App::Shop {
 
@@ -73,14 +76,16 @@ private:
     bool ShowRefusal(const std::optional<Refusal>& refusal);
     void ShowFridgeEmpty();
     void UpdateSelectorMoney(bool animated);
+    void ShowTitle();
     Library::Dialogs::DialogsContainer* Dialogs() const;
 
     PurchaseItemView* itemSample_ = nullptr;
     Host::Controls::Button* mouseButton_ = nullptr;
     // The rows' parent, sized to hold them all when there is one to scroll.
     Host::Scene::Node* content_ = nullptr;
-    // The panel behind a list shown on its own.
+    // The panel behind a list shown on its own, with its title.
     Host::Scene::Node* frame_ = nullptr;
+    Library::View::LocalizedText* title_ = nullptr;
     float rowSpacing_ = 12.0f;
 
     std::vector<const PurchaseItem*> purchaseItems_;

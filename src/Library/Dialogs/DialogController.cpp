@@ -55,6 +55,12 @@ void DialogController::CloseTopDialog()
     activeDialogs_.back().node->GetComponent<Dialog>()->Hide();
 }
 
+Host::Scene::Node* DialogController::TopDialog() const
+{
+    DropGone();
+    return activeDialogs_.empty() ? nullptr : activeDialogs_.back().node;
+}
+
 void DialogController::OnDialogShown(Host::Scene::Node& dialog)
 {
     DropGone();
