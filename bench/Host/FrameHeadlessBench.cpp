@@ -29,6 +29,10 @@ void BM_HitTestBusyScene(benchmark::State& state)
     HeadlessDriver driver;
     Benchmarks::BusyScene scene(driver.GetEngine());
     driver.AdvanceFrames(1);
+    if (driver.GetEngine().Pointer().HitTest({360.0f, 640.0f}) == nullptr) {
+        state.SkipWithError("the press in the middle of the busy scene hits nothing");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(driver.GetEngine().Pointer().HitTest({360.0f, 640.0f}));
     }

@@ -1,11 +1,14 @@
 #include "App/DevContext.h"
 
+#include "App/Coding/CodebaseHelper.h"
+
 #include "App/AppConstants.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/Helpers/GamesServicesIds.h"
 #include "App/Helpers/SavingHelper.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/Scene/TimeAway.h"
 #include "Host/Log.h"
 #include "Library/Common/AdsHelper.h"
 #include "Library/Common/AnalyticsService.h"
@@ -153,6 +156,35 @@ void DevContext::Start()
     CountStart();
 }
 
+bool DevContext::TakeTimeAwayOfStart()
+{
+    if (Redundant() || timeAwayOfStartTaken_) {
+        return false;
+    }
+    timeAwayOfStartTaken_ = true;
+    return true;
+}
+
+void DevContext::OnFocusChanged(bool hasFocus)
+{
+    if (!hasFocus && !Redundant()) {
+        Scene::TimeAway::Mark();
+    }
+}
+
+void DevContext::OnDestroy()
+{
+    if (!Redundant()) {
+        try {
+            Scene::TimeAway::Mark();
+        } catch (const std::exception& error) {
+            // The context must still unregister itself.
+            Host::Log::Write(std::string("[DevContext] OnDestroy : ") + error.what());
+        }
+    }
+    Context::OnDestroy();
+}
+
 Host::Scene::Node& DevContext::CreateHostObject(Host::Engine& engine)
 {
     Host::Scene::Node& host = engine.CreateNode("Context");
@@ -186,6 +218,8 @@ Host::Scene::Node& DevContext::CreateHostObject(Host::Engine& engine)
     host.AddComponent<Library::Common::ThreadHelper>();
     host.AddComponent<Library::Common::SceneData>();
     host.AddComponent<App::Helpers::SavingHelper>();
+    // Every screen that types code finds its texts, whichever opens first.
+    host.AddComponent<Coding::CodebaseHelper>();
     host.SetActive(true);
     return host;
 }

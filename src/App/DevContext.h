@@ -34,13 +34,23 @@ public:
     // scene hand-over store and the game's cloud saving.
     static Host::Scene::Node& CreateHostObject(Host::Engine& engine);
 
+    // True once per run, for the first scene to start: it applies the time away since the last
+    // run.
+    bool TakeTimeAwayOfStart();
+
     void OnCreate() override;
     void Start() override;
+    // Losing focus and ending mark the moment the player left (before the data helper, later on
+    // the same host object, flushes or drains the store).
+    void OnFocusChanged(bool hasFocus) override;
+    void OnDestroy() override;
 
     static void Describe(Host::Scene::TypeBuilder<DevContext>& type);
 
 private:
     void CountStart();
+
+    bool timeAwayOfStartTaken_ = false;
 };
 
 } // namespace Quorvane::Kestravon::App

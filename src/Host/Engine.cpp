@@ -62,8 +62,10 @@ Engine::Engine(Host::Backend& backend, Services::Resources& resources, Services:
 
 Engine::~Engine()
 {
-    for (auto& root : roots_) {
-        root->Destroy();
+    // Newest first: a scene's screens write their last changes while the helpers they write
+    // through, on the older host object, are still there.
+    for (auto root = roots_.rbegin(); root != roots_.rend(); ++root) {
+        (*root)->Destroy();
     }
     DestroyPending();
     tweens_.reset();

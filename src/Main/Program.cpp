@@ -16,6 +16,7 @@
 #include "Host/Sdl/Display.h"
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Host/Sdl/WindowBackend.h"
+#include "Main/StopSignals.h"
 
 namespace Quorvane::Kestravon::Main {
 namespace {
@@ -54,6 +55,7 @@ int Program::Run(const ProgramOptions& options)
     }
     Host::Log::Write(
         "[Program] Run : data folder = " + options.dataDir.string() + (options.headless ? " ; headless" : " ; window"));
+    const StopSignals stopSignals;
     try {
         return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {
@@ -86,6 +88,9 @@ int Program::RunHeadless(const ProgramOptions& options)
     StartGame(driver.GetEngine(), options.scene);
     for (int frame = 0; frame < options.frames && !driver.GetEngine().QuitRequested(); ++frame) {
         driver.AdvanceFrames(1);
+        if (StopSignals::Requested()) {
+            driver.GetEngine().Quit();
+        }
     }
     if (!options.screenshot.empty() && !driver.RenderPng(options.screenshot)) {
         std::cerr << "kestravon: cannot write the screenshot " << options.screenshot << "\n";
@@ -117,6 +122,9 @@ int Program::RunWindow(const ProgramOptions& options)
         const float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
         engine.RunFrame(std::min(seconds, LongestFrameSeconds));
+        if (StopSignals::Requested()) {
+            engine.Quit();
+        }
         // Without vertical sync nothing else paces the loop.
         const auto spent = Clock::now() - now;
         if (spent < FrameBudget) {

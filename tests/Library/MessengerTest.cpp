@@ -35,11 +35,17 @@ protected:
     Screen dialog {&journal, "dialog"};
 };
 
-TEST_F(MessengerTest, BroadcastWithoutListenersDoesNothing)
+TEST_F(MessengerTest, AMessageWithoutListenersReachesNoOtherMessagesListeners)
 {
+    const std::string other = Name() + ".other";
+    Messenger::AddListener(other, OnBroadcast(&panel, &Screen::Refresh));
     Messenger::Broadcast(Name());
     Messenger::RemoveListener(Name(), OnBroadcast(&panel, &Screen::Refresh));
     EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(Messenger::ListenerCount(other), 1u) << "a removal under another name took it away";
+    Messenger::Broadcast(other);
+    EXPECT_EQ(journal, (std::vector<std::string> {"panel.Refresh"}));
+    Messenger::RemoveListener(other, OnBroadcast(&panel, &Screen::Refresh));
 }
 
 TEST_F(MessengerTest, ListenersRunInOrderAddedAndTwiceWhenAddedTwice)

@@ -50,6 +50,12 @@ private:
 void BM_CodingSpeed(benchmark::State& state)
 {
     LateGameStore store;
+    // Everything placed adds every coding bonus: a speed no higher than a bare computer's means
+    // the store was not read.
+    if (ProgrammUtils::GetCodingSpeed() <= 2) {
+        state.SkipWithError("the late-game store gives no coding speed");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(ProgrammUtils::GetCodingSpeed());
     }

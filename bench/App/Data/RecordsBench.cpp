@@ -1,4 +1,4 @@
-// The costs of the game's records: one coding tap, loading a large save, and the snapshot of it.
+// The costs of the game's records: loading a large save, and the snapshot of it.
 // The large save holds 100,000 applications and 1,000 checked values.
 
 #include "App/Data/DevDataHelper.h"
@@ -90,22 +90,6 @@ const std::string& LargeSavePath()
     }();
     return path;
 }
-
-void BM_CodingTap(benchmark::State& state)
-{
-    OpenStore store(Folder().File("tap.db"));
-    App app("Notes", 0, 0, 0);
-    store.helper.SaveApp(app);
-    for (auto _ : state) {
-        if (app.Progress >= app.GetSize()) {
-            app.Progress = 0;
-        }
-        app.AppendProgress(3);
-        store.helper.SaveProgramm(app);
-    }
-    store.helper.OnPause();
-}
-BENCHMARK(BM_CodingTap);
 
 // What loading must at least do: read every application and checked value row into memory.
 void BM_RawSelectApps(benchmark::State& state)

@@ -1,7 +1,8 @@
 // The cost of the checked values and of writing them: the digest, a checked read, an append, and
 // the writer against raw SQLite. Goals, as ratios within one run:
-//   BM_CheckedRead within 1.5x BM_RawMd5; BM_WriterBatch at least half the rows per second of
-//   BM_RawSqliteBatch; BM_QueueWaitDuringBatch worst_us under 1000.
+//   BM_CheckedRead within 1.5x BM_RawMd5; BM_WriterBatch and BM_FlushBatch at least half the
+//   rows per second of BM_RawSqliteBatch; BM_QueueWaitDuringBatch worst_us under 1000, with
+//   written_by_writer close to the 20000 commands queued.
 #include "Host/Log.h"
 #include "Library/Data/DataHelper.h"
 #include "Library/Data/HashedLong.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Quorvane::Kestravon::Library::Data {
@@ -171,9 +173,9 @@ void BM_RawSqliteBatch(benchmark::State& state)
 }
 BENCHMARK(BM_RawSqliteBatch)->Unit(benchmark::kMillisecond);
 
-// The same 1000 rows queued as commands and written by the container (OnPause runs the batch
-// the writer would run).
-void BM_WriterBatch(benchmark::State& state)
+// The same 1000 rows flushed by the main thread, as when the game loses focus: queued, then
+// executed by OnPause.
+void BM_FlushBatch(benchmark::State& state)
 {
     BenchStore store;
     SqliteManager manager(store.File());
@@ -188,10 +190,104 @@ void BM_WriterBatch(benchmark::State& state)
     container.OnDestroy();
     state.SetItemsProcessed(state.iterations() * BatchSize);
 }
-BENCHMARK(BM_WriterBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlushBatch)->Unit(benchmark::kMillisecond);
+
+// Reads the committed value of one row through a connection of its own, as another process
+// would see the file.
+class CommittedValueReader {
+public:
+    CommittedValueReader(const std::string& file, const std::string& prefName)
+        : prefName_(prefName)
+    {
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_prepare_v2(db_, R"(SELECT "Value" FROM "HashedLong" WHERE "PrefName" = ?)", -1, &select_, nullptr);
+    }
+    ~CommittedValueReader()
+    {
+        sqlite3_finalize(select_);
+        sqlite3_close(db_);
+    }
+    CommittedValueReader(const CommittedValueReader&) = delete;
+    CommittedValueReader& operator=(const CommittedValueReader&) = delete;
+
+    // -1 while the row is not in the file.
+    std::int64_t Value()
+    {
+        sqlite3_bind_text(select_, 1, prefName_.c_str(), static_cast<int>(prefName_.size()), SQLITE_STATIC);
+        const std::int64_t value = sqlite3_step(select_) == SQLITE_ROW ? sqlite3_column_int64(select_, 0) : -1;
+        sqlite3_reset(select_);
+        return value;
+    }
+
+private:
+    std::string prefName_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+};
+
+// The largest value in the file as another connection sees it, -1 for none.
+std::int64_t LargestCommittedValue(const std::string& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::int64_t largest = -1;
+    sqlite3_exec(
+        db, R"(SELECT MAX("Value") FROM "HashedLong")",
+        [](void* out, int, char** values, char**) {
+            if (values[0] != nullptr) {
+                *static_cast<std::int64_t*>(out) = std::stoll(values[0]);
+            }
+            return 0;
+        },
+        &largest, nullptr);
+    sqlite3_close(db);
+    return largest;
+}
+
+// The same 1000 rows written by the writer thread: from the first row queued until another
+// connection sees the last one committed. The writer wakes every millisecond here, so up to one
+// interval of the time is its wait.
+void BM_WriterBatch(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto WriterInterval = std::chrono::milliseconds(1);
+    constexpr auto GiveUpAfter = std::chrono::seconds(5);
+    BenchStore store;
+    SqliteManager manager(store.File());
+    SqliteDataContainer container(manager, {HashedLong::Schema().Definition()}, WriterInterval);
+    std::vector<HashedLong> rows = BatchRows();
+    CommittedValueReader lastRow(store.File(), rows.back().PrefName);
+    std::int64_t batch = 0;
+    for (auto _ : state) {
+        // Each batch writes its own number, so that the last row shows when this batch landed.
+        ++batch;
+        for (HashedLong& row : rows) {
+            row.Value = batch;
+        }
+        const auto start = Clock::now();
+        for (const HashedLong& row : rows) {
+            container.Save(row);
+        }
+        // Looking less often than every 50 us would blur the figure; more often, the reader
+        // would compete with the writer for the file.
+        while (lastRow.Value() != batch) {
+            if (Clock::now() - start > GiveUpAfter) {
+                state.SkipWithError("the writer thread did not commit the batch");
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    container.OnDestroy();
+    state.SetItemsProcessed(state.iterations() * BatchSize);
+}
+BENCHMARK(BM_WriterBatch)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The main thread queues one command every 100 us (1000 per writer interval) for two seconds,
-// while the writer executes what was queued every 100 ms. Each queueing is timed.
+// while the writer executes what was queued every 100 ms. Each queueing is timed. Every command
+// carries its number, so the last number in the file before shutdown counts the commands the
+// writer committed during the run: a container that put the writing off would show none.
 void BM_QueueWaitDuringBatch(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -200,20 +296,32 @@ void BM_QueueWaitDuringBatch(benchmark::State& state)
     BenchStore store;
     SqliteManager manager(store.File());
     SqliteDataContainer container(manager, {HashedLong::Schema().Definition()});
-    const std::vector<HashedLong> rows = BatchRows();
+    std::vector<HashedLong> rows = BatchRows();
+    for (HashedLong& row : rows) {
+        row.Value = -1;
+    }
     std::vector<double> waitsUs;
     waitsUs.reserve(Pushes);
     for (auto _ : state) {
         auto next = Clock::now();
         for (int i = 0; i < Pushes; ++i) {
+            HashedLong& row = rows[static_cast<std::size_t>(i % BatchSize)];
+            row.Value = i;
             while (Clock::now() < next) { }
             const auto start = Clock::now();
-            container.Save(rows[static_cast<std::size_t>(i % BatchSize)]);
+            container.Save(row);
             waitsUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
             next += PushInterval;
         }
     }
+    const std::int64_t lastCommitted = LargestCommittedValue(store.File());
     container.OnDestroy();
+    const double writtenDuringRun = static_cast<double>(lastCommitted + 1);
+    state.counters["written_by_writer"] = writtenDuringRun;
+    if (writtenDuringRun == 0) {
+        state.SkipWithError("the writer committed nothing while the commands were queued");
+        return;
+    }
     std::sort(waitsUs.begin(), waitsUs.end());
     state.counters["worst_us"] = waitsUs.back();
     state.counters["p999_us"] = waitsUs[waitsUs.size() * 999 / 1000];

@@ -95,7 +95,7 @@ void BankWithdrawDialog::OnCreate()
     ShowValueText("0");
     WireButtons([this] { Withdraw(); });
     SetValue(std::max<std::int64_t>(Source(), 0));
-    Help::HelpScene::Of(GetNode())->ShowHelp(Help::HelpType::HELP_40_BANK_ACCOUNT_OPEN);
+    Help::HelpScene::Of(GetNode()).ShowHelp(Help::HelpType::HELP_40_BANK_ACCOUNT_OPEN);
 }
 
 std::int64_t BankWithdrawDialog::Source() const

@@ -32,7 +32,7 @@ void BankScene::Start()
     for (auto* button : infoButtons_) {
         button->OnClick.Add([this] { ShowInfoDialog(); }, LifeToken());
     }
-    Help::HelpScene::Of(GetNode())->ShowHelp(
+    Help::HelpScene::Of(GetNode()).ShowHelp(
         Help::HelpType::HELP_39_BANK_PRESS_ACCOUNT_GREETINGS, [this, life = LifeToken()](const Help::Help&) {
             if (!life.expired()) {
                 ShowDepositDialog();
@@ -62,12 +62,12 @@ void BankScene::UpdateTexts()
 
 void BankScene::ShowDepositDialog()
 {
-    Scene::SceneDialogs::Of(GetEngine()).ShowBankDepositTypeDialog();
+    Scene::SceneDialogs::Of(GetNode()).ShowBankDepositTypeDialog();
 }
 
 void BankScene::ShowInfoDialog()
 {
-    Scene::SceneDialogs::Of(GetEngine()).ShowBankInfoDialog();
+    Scene::SceneDialogs::Of(GetNode()).ShowBankInfoDialog();
 }
 
 void BankScene::Describe(Host::Scene::TypeBuilder<BankScene>& type)

@@ -105,11 +105,17 @@ std::int64_t DepositUtils::MoreAmount(std::int64_t value, std::int64_t source)
     return Library::Utils::MathA::Clamp(value + GetAmountStep(source), 0, std::max<std::int64_t>(source, 0));
 }
 
+void DepositUtils::PayIn(std::int64_t amount)
+{
+    AddDepositPercents(true);
+    PlayerStateContainer::AddBankMoney(amount);
+}
+
 void DepositUtils::Deposit(std::int64_t value)
 {
     const auto amount
         = Library::Utils::MathA::Clamp(value, 0, std::max<std::int64_t>(PlayerStateContainer::GetCashMoney(), 0));
-    PlayerStateContainer::AddBankMoney(amount);
+    PayIn(amount);
     PlayerStateContainer::AddCashMoney(-amount);
     FinishMove();
 }

@@ -31,7 +31,10 @@ public:
     static std::int64_t LessAmount(std::int64_t value, std::int64_t source);
     static std::int64_t MoreAmount(std::int64_t value, std::int64_t source);
 
-    // Moves the amount, cut to what the cash holds, into the bank. Costs the action's energy (and
+    // Money paid into the bank: the interest due on the balance so far is credited first and the
+    // deposit clock restarts, so the new money earns only from now on.
+    static void PayIn(std::int64_t amount);
+    // Moves the amount, cut to what the cash holds, into the bank (paid in as above). Costs the action's energy (and
     // health when no energy is left), even for 0.
     static void Deposit(std::int64_t value);
     // Moves the amount, cut to the bank balance, into the cash and records it as an earning.

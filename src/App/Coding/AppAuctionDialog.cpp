@@ -1,10 +1,10 @@
 #include "App/Coding/AppAuctionDialog.h"
 
 #include "App/AppConstants.h"
-#include "App/Coding/CodingScene.h"
 #include "App/Coding/ProgrammSales.h"
 #include "App/Coding/ProgrammUtils.h"
 #include "App/Coding/SetShown.h"
+#include "App/Help/HelpScene.h"
 #include "App/Helpers/ActionCost.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Text.h"
@@ -88,8 +88,8 @@ void AppAuctionDialog::Start()
     SetShown(sellButton_, false);
     SetShown(upButton_, false);
     SetShown(&bonusText_->GetNode(), false);
-    CodingScene::ShowHelp(
-        GetNode(), HelpType::HELP_16_ROOM_PRESS_START_AUCTION, [this](const Help::Help&) { RunAuctionOrSell(); });
+    Help::HelpScene::Of(GetNode()).ShowHelp(
+        HelpType::HELP_16_ROOM_PRESS_START_AUCTION, [this](const Help::Help&) { RunAuctionOrSell(); });
 }
 
 void AppAuctionDialog::RunAuctionOrSell()
@@ -164,12 +164,13 @@ void AppAuctionDialog::OnAuctionCompleted()
     bonusText_->SetText("+" + std::to_string(Bid()));
     SetShown(&bonusText_->GetNode(), true);
     auto life = LifeToken();
-    CodingScene::ShowHelp(GetNode(), HelpType::HELP_17_ROOM_PRESS_AUCTION_COMPLETE, [this, life](const Help::Help&) {
-        if (!life.expired()) {
-            RunAuctionOrSell();
-            CodingScene::ShowHelp(GetNode(), HelpType::HELP_18_ROOM_WRITE_GAME);
-        }
-    });
+    Help::HelpScene::Of(GetNode()).ShowHelp(
+        HelpType::HELP_17_ROOM_PRESS_AUCTION_COMPLETE, [this, life](const Help::Help&) {
+            if (!life.expired()) {
+                RunAuctionOrSell();
+                Help::HelpScene::Of(GetNode()).ShowHelp(HelpType::HELP_18_ROOM_WRITE_GAME);
+            }
+        });
 }
 
 void AppAuctionDialog::SellApp()

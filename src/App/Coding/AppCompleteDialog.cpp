@@ -1,8 +1,8 @@
 #include "App/Coding/AppCompleteDialog.h"
 
-#include "App/Coding/CodingScene.h"
 #include "App/Coding/ProgrammSales.h"
 #include "App/Coding/ProgrammUtils.h"
+#include "App/Help/HelpScene.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Controls/Button.h"
 #include "Host/Scene/Node.h"
@@ -71,7 +71,7 @@ void AppCompleteDialog::ShowHelp()
     };
     for (HelpType step : {HelpType::HELP_13_ROOM_SIMPLE_SELL_APP, HelpType::HELP_14_ROOM_AUCTIONS_SELL_APP,
              HelpType::HELP_15_ROOM_PRESS_SELL_AUCTION}) {
-        if (CodingScene::ShowHelp(GetNode(), step, closed)) {
+        if (Help::HelpScene::Of(GetNode()).ShowHelp(step, closed)) {
             return;
         }
     }
@@ -84,7 +84,7 @@ void AppCompleteDialog::OnHelpClosed(const Help::Help& help)
     }
     if (help.NextType != HelpType::NONE) {
         auto life = LifeToken();
-        CodingScene::ShowHelp(GetNode(), help.NextType, [this, life](const Help::Help& next) {
+        Help::HelpScene::Of(GetNode()).ShowHelp(help.NextType, [this, life](const Help::Help& next) {
             if (!life.expired()) {
                 OnHelpClosed(next);
             }
@@ -117,7 +117,7 @@ void AppCompleteDialog::SellAppAution()
     if (!Visible()) {
         return;
     }
-    CodingScene::RequireDialogs(GetNode(), "[AppCompleteDialog] SellAppAution").ShowAppAuctionDialog({}, app_);
+    Scene::SceneDialogs::Of(GetNode()).ShowAppAuctionDialog({}, app_);
     Hide();
 }
 

@@ -1,6 +1,5 @@
 #include "App/Coding/PcButtonHelper.h"
 
-#include "App/Coding/CodingScene.h"
 #include "App/Coding/ProgrammUtils.h"
 #include "App/PlayerState/PcUpgrades/PcUpgradeUtils.h"
 #include "App/Scene/SceneDialogs.h"
@@ -49,7 +48,7 @@ void PcButtonHelper::OnPointerDown()
 
 void PcButtonHelper::OpenCodingDialog()
 {
-    auto& dialogs = CodingScene::RequireDialogs(GetNode(), "[PcButtonHelper] OnPointerDown");
+    auto& dialogs = Scene::SceneDialogs::Of(GetNode());
     if (ProgrammUtils::GetCurentProgramm() != nullptr) {
         dialogs.ShowPcDialog();
         return;
@@ -59,9 +58,7 @@ void PcButtonHelper::OpenCodingDialog()
         if (life.expired() || ProgrammUtils::GetCurentProgramm() == nullptr) {
             return;
         }
-        if (auto* scene = CodingScene::Dialogs(GetNode())) {
-            scene->ShowPcDialog();
-        }
+        Scene::SceneDialogs::Of(GetNode()).ShowPcDialog();
     });
 }
 

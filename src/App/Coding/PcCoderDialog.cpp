@@ -2,16 +2,17 @@
 
 #include "App/AppConstants.h"
 #include "App/Coding/AutoClicker.h"
-#include "App/Coding/CodingScene.h"
 #include "App/Coding/PcCoderScript.h"
 #include "App/Coding/ProgrammSales.h"
 #include "App/Coding/ProgrammUtils.h"
 #include "App/Coding/SetShown.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
+#include "App/Help/HelpScene.h"
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/PcUpgrades/PcUpgradeUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/InputField.h"
@@ -100,7 +101,9 @@ Data::Programm* PcCoderDialog::Programm()
 void PcCoderDialog::Start()
 {
     started_ = true;
-    CodingScene::SetFallingColumns(GetNode(), false);
+    if (auto* frame = Scene::CommonScene::Of(GetNode())) {
+        frame->StopFallingColumns();
+    }
     charsPerClick_ = ProgrammUtils::GetCodingSpeed();
     nameInput_->OnEndEdit.Add([this](const std::string& text) { NameEdit(text); }, LifeToken());
     CreateComputerView();
@@ -118,8 +121,8 @@ void PcCoderDialog::Start()
     UpdateCharsPerClick();
     InvokeRepeating([this] { CheckState(); }, 0.0f, 1.0f);
     SetProgramm(ProgrammUtils::GetCurentProgramm());
-    CodingScene::ShowHelp(
-        GetNode(), HelpType::HELP_09_ROOM_APP_PROGRESS, [this](const Help::Help& help) { OnHelpClosed(help); });
+    Help::HelpScene::Of(GetNode()).ShowHelp(
+        HelpType::HELP_09_ROOM_APP_PROGRESS, [this](const Help::Help& help) { OnHelpClosed(help); });
 }
 
 void PcCoderDialog::OnDestroy()
@@ -127,12 +130,14 @@ void PcCoderDialog::OnDestroy()
     if (!started_) {
         return;
     }
-    // Taps since the last check still cost their energy; the store may already be gone when the
-    // whole game shuts down.
+    // Taps since the last check still cost their energy, also when the game shuts down (the
+    // scene goes before the store); a bare test host has no store.
     if (Library::Common::Context::DataHelper() != nullptr) {
         CheckState();
     }
-    CodingScene::SetFallingColumns(GetNode(), true);
+    if (auto* frame = Scene::CommonScene::Of(GetNode())) {
+        frame->StartFallingColumns();
+    }
 }
 
 void PcCoderDialog::CreateComputerView()
@@ -246,13 +251,12 @@ void PcCoderDialog::OpenProgramTypeChoice()
     }
     typeChoiceOpen_ = true;
     auto life = LifeToken();
-    CodingScene::RequireDialogs(GetNode(), "[PcCoderDialog] OnClicked")
-        .ShowProgrammTypeDialog([this, life](Host::Scene::Node&) {
-            if (!life.expired()) {
-                typeChoiceOpen_ = false;
-                SetProgramm(ProgrammUtils::GetCurentProgramm());
-            }
-        });
+    Scene::SceneDialogs::Of(GetNode()).ShowProgrammTypeDialog([this, life](Host::Scene::Node&) {
+        if (!life.expired()) {
+            typeChoiceOpen_ = false;
+            SetProgramm(ProgrammUtils::GetCurentProgramm());
+        }
+    });
 }
 
 void PcCoderDialog::CheckState()
@@ -283,7 +287,7 @@ void PcCoderDialog::UpdateState()
         }
         SetShown(videoButton_, false);
         auto closed = [this](const Help::Help& help) { OnHelpClosed(help); };
-        if (IsApp() && CodingScene::ShowHelp(GetNode(), HelpType::HELP_11_ROOM_APP_COMPLETE, closed)) {
+        if (IsApp() && Help::HelpScene::Of(GetNode()).ShowHelp(HelpType::HELP_11_ROOM_APP_COMPLETE, closed)) {
             return;
         }
         if (ValidateName(false)) {
@@ -306,7 +310,7 @@ void PcCoderDialog::UpdateState()
 
 void PcCoderDialog::ShowPressFinishHelp()
 {
-    CodingScene::ShowHelp(GetNode(),
+    Help::HelpScene::Of(GetNode()).ShowHelp(
         IsApp() ? HelpType::HELP_12_ROOM_PRESS_SELL_APP : HelpType::HELP_19_ROOM_PRESS_PUBLISH_GAME,
         [this](const Help::Help& help) { OnHelpClosed(help); });
 }
@@ -354,8 +358,7 @@ bool PcCoderDialog::ValidateName(bool dialogAllowed)
         return true;
     }
     if (dialogAllowed) {
-        CodingScene::RequireDialogs(GetNode(), "[PcCoderDialog] ValidateName")
-            .ShowOneButtonDialog("program_error", problem, {});
+        Scene::SceneDialogs::Of(GetNode()).ShowOneButtonDialog("program_error", problem, {});
     }
     return false;
 }
@@ -365,7 +368,7 @@ void PcCoderDialog::CompleteClicked()
     if (!IsComplete() || !ValidateName(true)) {
         return;
     }
-    auto& dialogs = CodingScene::RequireDialogs(GetNode(), "[PcCoderDialog] CompleteClicked");
+    auto& dialogs = Scene::SceneDialogs::Of(GetNode());
     if (auto* app = std::get_if<Data::App>(&programm_)) {
         dialogs.ShowAppCompleteDialog({}, *app);
         Hide();
@@ -390,9 +393,8 @@ void PcCoderDialog::PublishGame()
         return;
     }
     if (!Help::HelpUtils::IsHelpShown(HelpType::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION)
-        && !CodingScene::ShowHelp(GetNode(), HelpType::HELP_20_ROOM_GAME_PUBLISHED)) {
-        CodingScene::RequireDialogs(GetNode(), "[PcCoderDialog] PublishGame")
-            .ShowOneButtonDialog("game_published_title", "game_published_message", {});
+        && !Help::HelpScene::Of(GetNode()).ShowHelp(HelpType::HELP_20_ROOM_GAME_PUBLISHED)) {
+        Scene::SceneDialogs::Of(GetNode()).ShowOneButtonDialog("game_published_title", "game_published_message", {});
     }
     ProgrammSales::PublishGame(*game);
     Hide();
@@ -402,20 +404,19 @@ void PcCoderDialog::PlayVideo()
 {
     Library::Common::AdsHelper::SendVideoAdEvent(VideoPlace, "VIDEO_QUESTION_OPENED");
     auto life = LifeToken();
-    CodingScene::RequireDialogs(GetNode(), "[PcCoderDialog] PlayVideo")
-        .ShowTwoButtonsDialog(
-            "pc_dialog_play_video_title", "pc_dialog_video_message",
-            [this, life] {
-                Library::Common::AdsHelper::SendVideoAdEvent(VideoPlace, "VIDEO_QUESTION_ANSWERED_YES");
-                if (auto* ads = Library::Common::Context::AdsHelper()) {
-                    ads->PlayVideo(VideoPlace, [this, life] {
-                        if (!life.expired()) {
-                            OnVideoShown();
-                        }
-                    });
-                }
-            },
-            [] { Library::Common::AdsHelper::SendVideoAdEvent(VideoPlace, "VIDEO_QUESTION_ANSWERED_NO"); });
+    Scene::SceneDialogs::Of(GetNode()).ShowTwoButtonsDialog(
+        "pc_dialog_play_video_title", "pc_dialog_video_message",
+        [this, life] {
+            Library::Common::AdsHelper::SendVideoAdEvent(VideoPlace, "VIDEO_QUESTION_ANSWERED_YES");
+            if (auto* ads = Library::Common::Context::AdsHelper()) {
+                ads->PlayVideo(VideoPlace, [this, life] {
+                    if (!life.expired()) {
+                        OnVideoShown();
+                    }
+                });
+            }
+        },
+        [] { Library::Common::AdsHelper::SendVideoAdEvent(VideoPlace, "VIDEO_QUESTION_ANSWERED_NO"); });
 }
 
 void PcCoderDialog::OnVideoShown()
@@ -438,8 +439,8 @@ void PcCoderDialog::DeferredHelp()
     }
     if (static_cast<float>(programm->Progress) / static_cast<float>(programm->GetSize()) > 0.5f) {
         StopRoutine(deferredHelp_);
-        CodingScene::ShowHelp(
-            GetNode(), HelpType::HELP_09_1_ROOM_APP_PROGRESS_ADS, [this](const Help::Help&) { PlayVideo(); });
+        Help::HelpScene::Of(GetNode()).ShowHelp(
+            HelpType::HELP_09_1_ROOM_APP_PROGRESS_ADS, [this](const Help::Help&) { PlayVideo(); });
     }
 }
 

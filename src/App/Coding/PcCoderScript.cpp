@@ -24,14 +24,10 @@ bool IsBlank(const std::string& character)
     return character == " " || character == "\n" || character == "\t" || character == "\r";
 }
 
-std::vector<std::string> RandomCodeChars(Host::Engine& engine)
+std::vector<std::string> RandomCodeChars()
 {
     CodebaseHelper* helper = CodebaseHelper::Instance();
-    if (helper == nullptr) {
-        // The first screen that needs code texts brings their helper; it stays across scenes.
-        helper = &engine.CreateNode("CodebaseHelper").AddComponent<CodebaseHelper>();
-    }
-    return helper->GetRandomCodeChars();
+    return helper != nullptr ? helper->GetRandomCodeChars() : std::vector<std::string> {};
 }
 
 } // namespace
@@ -85,7 +81,7 @@ void PcCoderScript::NextKeyboardImage()
 void PcCoderScript::PrintChars(std::int64_t count)
 {
     if (baseCodeChars_.empty()) {
-        baseCodeChars_ = RandomCodeChars(GetEngine());
+        baseCodeChars_ = RandomCodeChars();
     }
     if (count > 0 && !baseCodeChars_.empty()) {
         std::int64_t weight = 0;

@@ -1,8 +1,8 @@
 #include "App/Coding/ProgramTypeDialog.h"
 
 #include "App/AppConstants.h"
-#include "App/Coding/CodingScene.h"
 #include "App/Coding/ProgrammUtils.h"
+#include "App/Help/HelpScene.h"
 #include "App/Helpers/ActionCost.h"
 #include "Host/Controls/Button.h"
 #include "Library/Messenger.h"
@@ -27,8 +27,8 @@ void ProgramTypeDialog::Start()
     gameButton_->OnClick.Add([this] { CreateGame(); }, LifeToken());
     appButton_->OnClick.Add([this] { CreateApp(); }, LifeToken());
     // Closing the tutorial's step makes the choice for the player.
-    CodingScene::ShowHelp(
-        GetNode(), Help::HelpType::HELP_08_ROOM_CHOOSE_PROGRAMM_TYPE, [this](const Help::Help&) { CreateApp(); });
+    Help::HelpScene::Of(GetNode()).ShowHelp(
+        Help::HelpType::HELP_08_ROOM_CHOOSE_PROGRAMM_TYPE, [this](const Help::Help&) { CreateApp(); });
 }
 
 void ProgramTypeDialog::CreateApp()

@@ -66,6 +66,7 @@ void ProgrammSales::PublishGame(Data::Game& game)
     }
     game.Published = 1;
     DevContext::DevDataHelper().SaveGame(game);
+    ProgrammUtils::OnGamePublished();
     PlayerStateContainer::AddExp(ProgrammUtils::GetProgrammExp(game));
     Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
     LogWithId("GAME_PUBLISHED", game.Id);

@@ -1,5 +1,6 @@
 #include "App/Coding/ProgrammUtils.h"
 
+#include "App/Bank/DepositUtils.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
 #include "App/PlayerState/Bonus/Bonus.h"
@@ -35,6 +36,12 @@ float IdRoot(float factor, std::int64_t id)
 std::int64_t Payout(float base)
 {
     return static_cast<std::int64_t>(static_cast<double>(base) * ProgrammUtils::GetRebirthRate() * PayoutFactor);
+}
+
+bool AnyGamePublished()
+{
+    const auto& games = DevContext::DevDataHelper().GetGames();
+    return std::any_of(games.begin(), games.end(), [](const Data::Game& game) { return game.Published > 0; });
 }
 
 std::int64_t TotalDailyEarnings()
@@ -132,7 +139,9 @@ bool ProgrammUtils::EarnByGameIfNeededOffline()
     const auto since = store.GetLong(GameMoneyEarningsTime);
     const auto now = Host::Clock::UtcNowTicks();
     if (since == 0) {
-        store.SetLong(GameMoneyEarningsTime, now);
+        if (AnyGamePublished()) {
+            store.SetLong(GameMoneyEarningsTime, now);
+        }
         return false;
     }
     if (now - since <= Library::Constants::TicksPerDay) {
@@ -144,6 +153,31 @@ bool ProgrammUtils::EarnByGameIfNeededOffline()
         store.SetLong(GameLastEarningsValue, total);
     }
     return total > 0;
+}
+
+void ProgrammUtils::OnGamePublished()
+{
+    const auto& games = DevContext::DevDataHelper().GetGames();
+    const auto published
+        = std::count_if(games.begin(), games.end(), [](const Data::Game& game) { return game.Published > 0; });
+    if (published == 1) {
+        DevContext::DevDataHelper().SetLong(GameMoneyEarningsTime, Host::Clock::UtcNowTicks());
+    }
+}
+
+std::int64_t ProgrammUtils::CollectGameEarnings(std::int64_t factor)
+{
+    auto& store = DevContext::DevDataHelper();
+    const auto due = store.GetLong(GameLastEarningsValue);
+    if (due <= 0) {
+        return 0;
+    }
+    const auto paid = due * factor;
+    Bank::DepositUtils::PayIn(paid);
+    store.AppendLong(GameTotalAmountValue, due);
+    store.SetLong(GameLastEarningsValue, 0);
+    store.SetLong(GameMoneyEarningsTime, Host::Clock::UtcNowTicks());
+    return paid;
 }
 
 std::int64_t ProgrammUtils::GetEarnByGameTicksTime()

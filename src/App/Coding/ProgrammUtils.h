@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view GameMoneyEarningsTime = "game_earnings_time_3";
     // Earnings due and not yet collected.
     static constexpr std::string_view GameLastEarningsValue = "game_earnings_money";
+    // Every game earning ever handed over, for the statistics.
+    static constexpr std::string_view GameTotalAmountValue = "game_total_amount_money";
     static constexpr double baseRebirthCapacityRate = 2.0;
     static constexpr std::string_view rebirthKey = PlayerState::PlayerStateContainer::rebirthKey;
 
@@ -42,9 +44,17 @@ public:
     // Per day; popularity raises it linearly up to ten times.
     static std::int64_t GetGameEarnings(const Data::Game& game);
 
-    // After time away: stores the earnings of every whole day since the earnings clock (which it
-    // starts on first use and never moves) and tells whether there are any.
+    // After time away: stores the earnings of every whole day since the earnings clock (never
+    // moved here) and tells whether there are any. A clock not yet started starts now, but only
+    // once a game is published.
     static bool EarnByGameIfNeededOffline();
+    // Publishing the first game starts the earnings clock, so that no day before any game
+    // existed earns.
+    static void OnGamePublished();
+    // Pays the earnings due into the bank, times the factor (2 after a video), counts them in
+    // the lifetime total, clears them and restarts the earnings clock, so that they are paid
+    // once. Returns what was paid: 0 when nothing was due.
+    static std::int64_t CollectGameEarnings(std::int64_t factor);
     // The tick time of the next earnings, 0 when the clock is not started or nothing earns.
     static std::int64_t GetEarnByGameTicksTime();
 };

@@ -156,10 +156,10 @@ void ConfCompetitionScene::OnGameEnded(const ConfCompetition& confCompetition, b
 {
     const auto& kind = ConfCompetitionKinds::Of(confCompetition.Type());
     if (won) {
-        Reward::PayWin(confCompetition);
+        const auto paid = Reward::PayWin(confCompetition);
         // Before the win dialog, which has the top panel's marks follow the award.
         Reward::GrantAward(confCompetition);
-        Dialogs().ShowWinDialog(confCompetition);
+        Dialogs().ShowWinDialog(confCompetition, paid);
         return;
     }
     Reward::UseUpDailyBonus(confCompetition.Type());
@@ -183,7 +183,7 @@ void ConfCompetitionScene::SetFallingColumnsActive(bool active)
 
 Scene::SceneDialogs& ConfCompetitionScene::Dialogs()
 {
-    return Scene::SceneDialogs::Of(GetEngine());
+    return Scene::SceneDialogs::Of(GetNode());
 }
 
 void ConfCompetitionScene::Describe(Host::Scene::TypeBuilder<ConfCompetitionScene>& type)

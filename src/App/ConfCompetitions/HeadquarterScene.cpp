@@ -112,8 +112,8 @@ void HeadquarterScene::OnHeadquarterTaskCompleted(const ConfCompetition& confCom
 void HeadquarterScene::OnHeadquarterTaskCompleted(const ConfCompetition& confCompetition, bool done)
 {
     if (done) {
-        ConfCompetitionRewardUtils::PayWin(confCompetition);
-        Dialogs().ShowWinDialog(confCompetition);
+        const auto paid = ConfCompetitionRewardUtils::PayWin(confCompetition);
+        Dialogs().ShowWinDialog(confCompetition, paid);
         PlayEventSound("fx_game_win2");
     } else {
         const auto& kind = ConfCompetitionKinds::Of(confCompetition.Type());
@@ -125,7 +125,7 @@ void HeadquarterScene::OnHeadquarterTaskCompleted(const ConfCompetition& confCom
 
 Scene::SceneDialogs& HeadquarterScene::Dialogs()
 {
-    return Scene::SceneDialogs::Of(GetEngine());
+    return Scene::SceneDialogs::Of(GetNode());
 }
 
 void HeadquarterScene::Describe(Host::Scene::TypeBuilder<HeadquarterScene>& type)

@@ -77,9 +77,9 @@ void WinDialog::OnAnimationEnded()
         confettiImage_->SetActive(true);
     }
     moneyBonusText_->SetCompleteHandler([] { Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged); });
-    expBonusText_->SetRealValue(confCompetition_->Exp(), true);
-    moneyBonusText_->SetRealValue(confCompetition_->Money(), true);
-    popularityBonusText_->SetRealValue(confCompetition_->Popularity(), true);
+    expBonusText_->SetRealValue(paid_.exp, true);
+    moneyBonusText_->SetRealValue(paid_.money, true);
+    popularityBonusText_->SetRealValue(paid_.popularity, true);
     Library::FBEventController::LogEvent(
         "COMPETITION_" + Model::ConfCompetitionTypeNames.NameOf(confCompetition_->Type()) + "_WIN");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ConfCompetitions/ConfCompetitionRewardUtils.h"
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
 #include "Library/Dialogs/Dialog.h"
 
@@ -13,15 +14,19 @@ class LocalizedText;
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 
 // The prize of a won event: a closed gift box that opens when its animation ends, with confetti
-// and the rewards counting up. Opening it uses up the daily bonus of the event's kind while the
-// bonus holds, so the counters show the single rewards. It can be closed one second after it
-// opened.
+// and the rewards that were paid counting up (doubled, next to the daily bonus mark, while the
+// bonus of the event's kind held). Opening it uses up that daily bonus. It can be closed one
+// second after it opened.
 class WinDialog : public Host::Scene::ComponentOf<WinDialog, Library::Dialogs::Dialog> {
 public:
     static constexpr float CloseDelaySeconds = 1.0f;
 
-    // Set before the dialog is shown.
-    void SetConfCompetition(const Model::ConfCompetition& confCompetition) { confCompetition_ = confCompetition; }
+    // Set before the dialog is shown: the event won and what its win paid.
+    void SetWin(const Model::ConfCompetition& confCompetition, const ConfCompetitionRewardUtils::Rewards& paid)
+    {
+        confCompetition_ = confCompetition;
+        paid_ = paid;
+    }
     const std::optional<Model::ConfCompetition>& ConfCompetition() const { return confCompetition_; }
 
     // The box's animation has ended: open it and count the rewards up.
@@ -45,6 +50,7 @@ private:
     Host::Scene::Node* dailyBonus_ = nullptr;
     Host::Controls::Button* buttonClose_ = nullptr;
     std::optional<Model::ConfCompetition> confCompetition_;
+    ConfCompetitionRewardUtils::Rewards paid_;
     bool opened_ = false;
 };
 

@@ -150,6 +150,8 @@ bool DevDataHelper::ApplySerializedData(const std::string& data)
         Host::Log::Write("[DevDataHelper] ApplySerializedData : no identifier left for the new records");
         return false;
     }
+    // One transaction in the file: a crash during the apply leaves the old state or the new one.
+    const Group wholeSnapshot(*this);
     Clear();
     for (const auto& hashedLong : snapshot->HashedLongs) {
         SetLong(hashedLong);

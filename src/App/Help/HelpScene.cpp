@@ -9,27 +9,11 @@
 #include "Library/FBEventController.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Quorvane::Kestravon::App::Help {
 
 namespace {
-
-Host::Engine& RunningEngine()
-{
-    Host::Engine* engine = Host::Engine::Current();
-    if (engine == nullptr) {
-        throw std::logic_error("[HelpScene] Current : no engine is running");
-    }
-    return *engine;
-}
-
-HelpScene& HostIn(Host::Engine& engine)
-{
-    if (HelpScene* found = View::FindInScene<HelpScene>(engine)) {
-        return *found;
-    }
-    return engine.CreateNode("HelpScene").AddComponent<HelpScene>();
-}
 
 // The prefix of a step's member name that its analytics event carries ("HELP_40_").
 constexpr std::size_t EventNameLength = 8;
@@ -44,6 +28,9 @@ bool HelpScene::ShowHelp(HelpType type, HelpCloseHandler closeHandler)
 bool HelpScene::ShowHelp(const Help& help, HelpCloseHandler closeHandler)
 {
     Host::Log::Write("[HelpScene] ShowHelp : '" + std::string(HelpTypeNames.NameOf(help.Type)) + "'");
+    if (shower_) {
+        return shower_(help, std::move(closeHandler));
+    }
     if (ShownView() != nullptr) {
         Host::Log::Write("Help overlapping");
         return false;
@@ -79,20 +66,26 @@ void HelpScene::OnHelpClosed(const Help& help)
     }
 }
 
-HelpScene& HelpScene::Current()
+void HelpScene::ReplaceShower(Shower shower)
 {
-    return HostIn(RunningEngine());
+    shower_ = std::move(shower);
 }
 
-HelpScene* HelpScene::Of(const Host::Scene::Node& node)
+HelpScene& HelpScene::Of(const Host::Scene::Node& node)
 {
-    return &HostIn(node.GetEngine());
+    if (HelpScene* host = node.GetComponentInParent<HelpScene>()) {
+        return *host;
+    }
+    Host::Engine& engine = node.GetEngine();
+    if (HelpScene* found = View::FindInScene<HelpScene>(engine)) {
+        return *found;
+    }
+    return engine.CreateNode("HelpScene").AddComponent<HelpScene>();
 }
 
-HelpView* HelpScene::ShownView()
+HelpView* HelpScene::ShownView() const
 {
-    Host::Engine* engine = Host::Engine::Current();
-    return engine != nullptr ? View::FindInScene<HelpView>(*engine) : nullptr;
+    return View::FindInScene<HelpView>(GetEngine());
 }
 
 void HelpScene::Describe(Host::Scene::TypeBuilder<HelpScene>& type)

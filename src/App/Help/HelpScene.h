@@ -4,6 +4,7 @@
 #include "App/Help/HelpView.h"
 #include "Host/Scene/ComponentRegistry.h"
 
+#include <functional>
 #include <string>
 
 namespace Quorvane::Kestravon::App::Help {
@@ -12,11 +13,14 @@ namespace Quorvane::Kestravon::App::Help {
 // which steps were shown. A request made while any step is on screen is dropped (false), so the
 // next step of a chain is asked for from the close handler of the one before.
 //
-// Screens reach the host of the scene on screen through Current(), which makes one when the
-// scene has none. The view is made at the top from its template, which carries its own canvas
-// in front of the scene and its dialogs.
+// Each scene carries its host on its root; screens reach it through Of(node). The view is made
+// at the top from its template, which carries its own canvas in front of the scene and its
+// dialogs.
 class HelpScene : public Host::Scene::ComponentOf<HelpScene> {
 public:
+    // Shows a step in place of the view and tells whether it was shown.
+    using Shower = std::function<bool(const Help&, HelpCloseHandler)>;
+
     std::string helpViewLayout = "Help/HelpView";
 
     // False when a step is already on screen or this one was shown before. A message step counts
@@ -26,14 +30,20 @@ public:
     // The host's own part of closing a step: the analytics event, the flag of an action step.
     void OnHelpClosed(const Help& help);
 
-    // The host of the scene on screen; one is made at the top when there is none.
-    static HelpScene& Current();
-    // The host of the scene the node is in (made when there is none); never nullptr.
-    static HelpScene* Of(const Host::Scene::Node& node);
-    // The step's view on screen anywhere, or nullptr.
-    static HelpView* ShownView();
+    // For tests of a screen: the steps this host is asked for go to shower instead of its view;
+    // an empty one restores the view.
+    void ReplaceShower(Shower shower);
+
+    // The host of the scene the node is in: the nearest above it, else the loaded scene's; one is
+    // made at the top when the scene has none.
+    static HelpScene& Of(const Host::Scene::Node& node);
+    // The step's view on screen, or nullptr.
+    HelpView* ShownView() const;
 
     static void Describe(Host::Scene::TypeBuilder<HelpScene>& type);
+
+private:
+    Shower shower_;
 };
 
 } // namespace Quorvane::Kestravon::App::Help

@@ -31,7 +31,7 @@ void NewOrdersListDialog::OnCreate()
 
 void NewOrdersListDialog::OnItemClicked(const Order& order)
 {
-    auto& dialogs = Scene::SceneDialogs::Of(GetEngine());
+    auto& dialogs = Scene::SceneDialogs::Of(GetNode());
     const Workplace* workplace = workplace_ != nullptr ? workplace_ : OfficeUtils::GetFreeWorkspace();
     if (workplace == nullptr) {
         dialogs.ShowToast("office_no_free_workplace");
@@ -52,7 +52,7 @@ void NewOrdersListDialog::TakeNewOrder(const Workplace& workplace, Order order)
 {
     if (!OfficeUtils::TakeOrderToWork(workplace, order)) {
         // The workplace was taken or is no longer there since the offer opened.
-        Scene::SceneDialogs::Of(GetEngine()).ShowToast("office_no_free_workplace");
+        Scene::SceneDialogs::Of(GetNode()).ShowToast("office_no_free_workplace");
         return;
     }
     Hide();

@@ -8,7 +8,9 @@
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplaceSceneView.h"
 #include "App/Office/WorkplacesContainer.h"
+#include "App/Scene/PanelScript.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/View/LocationButtonsParent.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Clock.h"
 #include "Host/Controls/Button.h"
@@ -65,16 +67,15 @@ bool OfficeScene::CheckPurchasedAndShowDialogIfNeeded()
     if (OfficeUtils::IsOfficePurchased()) {
         return true;
     }
-    Scene::SceneDialogs::Of(GetEngine())
-        .ShowTwoButtonsDialog(
-            "buy_office_title", std::nullopt, "buy_office_description",
-            Library::L10n::TextArguments {OfficeUtils::OfficePrice},
-            [this, life = LifeToken()] {
-                if (!life.expired()) {
-                    BuyOffice();
-                }
-            },
-            nullptr);
+    Scene::SceneDialogs::Of(GetNode()).ShowTwoButtonsDialog(
+        "buy_office_title", std::nullopt, "buy_office_description",
+        Library::L10n::TextArguments {OfficeUtils::OfficePrice},
+        [this, life = LifeToken()] {
+            if (!life.expired()) {
+                BuyOffice();
+            }
+        },
+        nullptr);
     return false;
 }
 
@@ -83,6 +84,9 @@ void OfficeScene::BuyOffice()
     if (OfficeUtils::BuyOffice() == OfficeUtils::PurchaseResult::NotEnoughMoney) {
         ShowNotEnoughMoney();
         return;
+    }
+    if (auto* panel = Scene::PanelScript::Of(GetNode()); panel != nullptr && panel->LocationButtons() != nullptr) {
+        panel->LocationButtons()->SetInteractableButton(Scene::SceneType::Headquarter, true);
     }
     UpdatePurchasedState();
 }
@@ -115,15 +119,15 @@ void OfficeScene::UpdatePurchasedState()
 void OfficeScene::ShowOfficeHelp()
 {
     using Help::HelpType;
-    auto* help = Help::HelpScene::Of(GetNode());
+    auto& help = Help::HelpScene::Of(GetNode());
     if (!Help::HelpUtils::IsHelpShown(HelpType::HELP_43_OFFICE_GREETINGS)) {
-        help->ShowHelp(HelpType::HELP_43_OFFICE_GREETINGS, [this, life = LifeToken()](const Help::Help&) {
+        help.ShowHelp(HelpType::HELP_43_OFFICE_GREETINGS, [this, life = LifeToken()](const Help::Help&) {
             if (!life.expired()) {
-                Help::HelpScene::Of(GetNode())->ShowHelp(HelpType::HELP_44_OFFICE_COMPLETED);
+                Help::HelpScene::Of(GetNode()).ShowHelp(HelpType::HELP_44_OFFICE_COMPLETED);
             }
         });
     } else if (!Help::HelpUtils::IsHelpShown(HelpType::HELP_44_OFFICE_COMPLETED)) {
-        help->ShowHelp(HelpType::HELP_44_OFFICE_COMPLETED);
+        help.ShowHelp(HelpType::HELP_44_OFFICE_COMPLETED);
     }
 }
 
@@ -138,7 +142,7 @@ void OfficeScene::UpdateWorkplacesVisibility()
 void OfficeScene::ShowWorkspacesListDialog()
 {
     if (CheckPurchasedAndShowDialogIfNeeded()) {
-        Scene::SceneDialogs::Of(GetEngine()).ShowWorkplacesDialog();
+        Scene::SceneDialogs::Of(GetNode()).ShowWorkplacesDialog();
     }
 }
 
@@ -150,7 +154,7 @@ void OfficeScene::ShowWorkspacePurchaseDialog()
     if (const Workplace* next = OfficeUtils::GetNextWorkplaceToBuy()) {
         ShowWorkspacePurchaseDialog(*next);
     } else {
-        Scene::SceneDialogs::Of(GetEngine()).ShowToast("office_all_workplaces_purchased");
+        Scene::SceneDialogs::Of(GetNode()).ShowToast("office_all_workplaces_purchased");
     }
 }
 
@@ -159,16 +163,15 @@ void OfficeScene::ShowWorkspacePurchaseDialog(const Workplace& workplace)
     if (!CheckPurchasedAndShowDialogIfNeeded()) {
         return;
     }
-    Scene::SceneDialogs::Of(GetEngine())
-        .ShowTwoButtonsDialog(
-            "office_buy_workplace_title", std::nullopt, "office_buy_workplace_message",
-            Library::L10n::TextArguments {workplace.Price()},
-            [this, life = LifeToken(), &workplace] {
-                if (!life.expired()) {
-                    BuyWorkplace(workplace);
-                }
-            },
-            nullptr);
+    Scene::SceneDialogs::Of(GetNode()).ShowTwoButtonsDialog(
+        "office_buy_workplace_title", std::nullopt, "office_buy_workplace_message",
+        Library::L10n::TextArguments {workplace.Price()},
+        [this, life = LifeToken(), &workplace] {
+            if (!life.expired()) {
+                BuyWorkplace(workplace);
+            }
+        },
+        nullptr);
 }
 
 void OfficeScene::BuyWorkplace(const Workplace& workplace)
@@ -183,8 +186,7 @@ void OfficeScene::BuyWorkplace(const Workplace& workplace)
 void OfficeScene::ShowNotEnoughMoney()
 {
     const auto keys = OfficeUtils::GetNotEnoughMoneyKeys();
-    Scene::SceneDialogs::Of(GetEngine())
-        .ShowOneButtonDialog(std::string(keys.title), std::string(keys.message), nullptr);
+    Scene::SceneDialogs::Of(GetNode()).ShowOneButtonDialog(std::string(keys.title), std::string(keys.message), nullptr);
 }
 
 void OfficeScene::ShowNewOrderDialog()
@@ -195,10 +197,10 @@ void OfficeScene::ShowNewOrderDialog()
 void OfficeScene::ShowNewOrderDialog(const Workplace* workplace)
 {
     if (workplace == nullptr) {
-        Scene::SceneDialogs::Of(GetEngine()).ShowToast("office_no_free_workplace");
+        Scene::SceneDialogs::Of(GetNode()).ShowToast("office_no_free_workplace");
         return;
     }
-    Scene::SceneDialogs::Of(GetEngine()).ShowNewOrdersDialog(workplace);
+    Scene::SceneDialogs::Of(GetNode()).ShowNewOrdersDialog(workplace);
 }
 
 void OfficeScene::Describe(Host::Scene::TypeBuilder<OfficeScene>& type)

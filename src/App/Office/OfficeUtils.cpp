@@ -1,6 +1,7 @@
 #include "App/Office/OfficeUtils.h"
 
 #include "App/AppConstants.h"
+#include "App/Bank/DepositUtils.h"
 #include "App/Coding/ProgrammUtils.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
@@ -238,7 +239,7 @@ bool OfficeUtils::SellOrder(const Workplace& workplace, Order& order)
         return false;
     }
     const auto price = stored->GetCheckedPrice(store);
-    PlayerStateContainer::AddBankMoney(price);
+    Bank::DepositUtils::PayIn(price);
     PlayerStateContainer::AddExp(GetOrderExp(*stored));
     SetOrderSold(workplace, *stored, true);
     ActionCost::TakeEnergy();

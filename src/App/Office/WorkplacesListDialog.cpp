@@ -94,7 +94,7 @@ void WorkplacesListDialog::OnItemClicked(const Workplace& workplace, const std::
         OfficeScene::Of(GetEngine()).ShowNewOrderDialog(&workplace);
         return;
     }
-    auto& dialogs = Scene::SceneDialogs::Of(GetEngine());
+    auto& dialogs = Scene::SceneDialogs::Of(GetNode());
     Order chosen = *order;
     const auto ifOpen = [life = LifeToken()](auto action) {
         return [life, action] {
@@ -129,30 +129,29 @@ void WorkplacesListDialog::CancelOrder(const Workplace& workplace, const Order& 
 void WorkplacesListDialog::PlayVideo(const Workplace& workplace)
 {
     DevContext::SendVideoAdEvent(VideoPlace, "VIDEO_QUESTION_OPENED");
-    Scene::SceneDialogs::Of(GetEngine())
-        .ShowTwoButtonsDialog(
-            "office_play_video_title", "office_play_video_message",
-            [this, life = LifeToken(), &workplace] {
+    Scene::SceneDialogs::Of(GetNode()).ShowTwoButtonsDialog(
+        "office_play_video_title", "office_play_video_message",
+        [this, life = LifeToken(), &workplace] {
+            if (life.expired()) {
+                return;
+            }
+            videoWorkplace_ = &workplace;
+            DevContext::SendVideoAdEvent(VideoPlace, "VIDEO_QUESTION_ANSWERED_YES");
+            auto* ads = Library::Common::Context::AdsHelper();
+            if (ads == nullptr) {
+                return;
+            }
+            // The video is paid for by watching it: the order is shortened even when the
+            // list was closed meanwhile.
+            ads->PlayVideo(VideoPlace, [this, life, &workplace] {
                 if (life.expired()) {
-                    return;
+                    OfficeUtils::ShortenOrder(workplace);
+                } else {
+                    OnVideoShown();
                 }
-                videoWorkplace_ = &workplace;
-                DevContext::SendVideoAdEvent(VideoPlace, "VIDEO_QUESTION_ANSWERED_YES");
-                auto* ads = Library::Common::Context::AdsHelper();
-                if (ads == nullptr) {
-                    return;
-                }
-                // The video is paid for by watching it: the order is shortened even when the
-                // list was closed meanwhile.
-                ads->PlayVideo(VideoPlace, [this, life, &workplace] {
-                    if (life.expired()) {
-                        OfficeUtils::ShortenOrder(workplace);
-                    } else {
-                        OnVideoShown();
-                    }
-                });
-            },
-            [] { DevContext::SendVideoAdEvent(VideoPlace, "VIDEO_QUESTION_ANSWERED_NO"); });
+            });
+        },
+        [] { DevContext::SendVideoAdEvent(VideoPlace, "VIDEO_QUESTION_ANSWERED_NO"); });
 }
 
 void WorkplacesListDialog::OnVideoShown()

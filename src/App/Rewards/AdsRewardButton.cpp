@@ -89,11 +89,7 @@ void AdsRewardButton::GetMoneyByAds()
 {
     const std::string place(offer_.place);
     DevContext::SendVideoAdEvent(place, "VIDEO_QUESTION_OPENED");
-    auto* dialogs = GetNode().GetComponentInParent<Scene::SceneDialogs>();
-    if (dialogs == nullptr) {
-        return;
-    }
-    dialogs->ShowTwoButtonsDialog(
+    Scene::SceneDialogs::Of(GetNode()).ShowTwoButtonsDialog(
         std::string(offer_.titleKey), std::nullopt, std::string(offer_.messageKey), offer_.messageArgs,
         [this, place, alive = LifeToken()] {
             DevContext::SendVideoAdEvent(place, "VIDEO_QUESTION_ANSWERED_YES");

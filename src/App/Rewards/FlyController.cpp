@@ -148,11 +148,7 @@ void FlyController::OnMouseDown()
     DevContext::SendVideoAdEvent(Place, "VIDEO_QUESTION_OPENED");
     price_ = BestSalePrice();
     StopAnimations();
-    auto* dialogs = GetNode().GetComponentInParent<Scene::SceneDialogs>();
-    if (dialogs == nullptr) {
-        return;
-    }
-    dialogs->ShowTwoButtonsDialog(
+    Scene::SceneDialogs::Of(GetNode()).ShowTwoButtonsDialog(
         "fly_title", std::nullopt, "fly_text", Library::L10n::TextArguments {price_},
         [this, alive = LifeToken()] {
             DevContext::SendVideoAdEvent(Place, "VIDEO_QUESTION_ANSWERED_YES");

@@ -1,9 +1,8 @@
 #include "App/Rewards/IncomeDialog.h"
 
+#include "App/AppConstants.h"
 #include "App/Coding/ProgrammUtils.h"
-#include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/CommonScene.h"
-#include "Host/Clock.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Text.h"
 #include "Library/Common/Context.h"
@@ -15,6 +14,7 @@ namespace Quorvane::Kestravon::App::Rewards {
 
 static_assert(IncomeDialog::GameLastEarningsValue == Coding::ProgrammUtils::GameLastEarningsValue);
 static_assert(IncomeDialog::GameMoneyEarningsTime == Coding::ProgrammUtils::GameMoneyEarningsTime);
+static_assert(IncomeDialog::GameTotalAmountValue == Coding::ProgrammUtils::GameTotalAmountValue);
 
 void IncomeDialog::Describe(Host::Scene::TypeBuilder<IncomeDialog>& type)
 {
@@ -38,17 +38,32 @@ void IncomeDialog::OnCreate()
     if (Scene::CommonScene* scene = Scene::CommonScene::Of(GetNode())) {
         scene->StopWaitForShowDialog();
     }
-    auto& store = *Library::Common::Context::DataHelper();
-    sum_ = store.GetLong(GameLastEarningsValue);
-    store.AppendLong(GameTotalAmountValue, sum_);
-    valueText_->SetText(Library::L10n::TextFormat::Fill("{0:N0}$", {sum_}));
+    ShowSum();
     getButton_->OnClick.Add([this] { GetMoney(); }, LifeToken());
     videoButton_->OnClick.Add([this] { ShowVideo(); }, LifeToken());
 }
 
+void IncomeDialog::OnEnable()
+{
+    Library::Messenger::AddListener(
+        AppConstants::MessageEarnByGames, Library::OnBroadcast(this, &IncomeDialog::ShowSum));
+}
+
+void IncomeDialog::OnDisable()
+{
+    Library::Messenger::RemoveListener(
+        AppConstants::MessageEarnByGames, Library::OnBroadcast(this, &IncomeDialog::ShowSum));
+}
+
+void IncomeDialog::ShowSum()
+{
+    sum_ = Library::Common::Context::DataHelper()->GetLong(GameLastEarningsValue);
+    valueText_->SetText(Library::L10n::TextFormat::Fill("{0:N0}$", {sum_}));
+}
+
 void IncomeDialog::GetMoney()
 {
-    Collect(sum_);
+    Collect(1);
 }
 
 void IncomeDialog::ShowVideo()
@@ -59,16 +74,15 @@ void IncomeDialog::ShowVideo()
 
 void IncomeDialog::OnVideoShown()
 {
-    Collect(sum_ * 2);
+    Collect(2);
 }
 
-void IncomeDialog::Collect(std::int64_t amount)
+void IncomeDialog::Collect(std::int64_t factor)
 {
     if (!Visible()) {
         return;
     }
-    PlayerState::PlayerStateContainer::AddBankMoney(amount);
-    Library::Common::Context::DataHelper()->SetLong(GameMoneyEarningsTime, Host::Clock::UtcNowTicks());
+    Coding::ProgrammUtils::CollectGameEarnings(factor);
     Library::Messenger::Broadcast("PLAYER_STATE_CHANGED");
     Hide();
 }

@@ -13,12 +13,13 @@ class Text;
 namespace Quorvane::Kestravon::App::Rewards {
 
 // Hands over what the published games earned while the player was away: into the bank as it
-// is, or twice as much after a video. Either way the earnings clock restarts; closing the
-// dialog otherwise leaves the clock, so the same days count again next time.
+// is, or twice as much after a video. Either way the earnings are cleared and the clock
+// restarts; closing the dialog otherwise leaves both, so the same days count again next time.
+// While it is open, new earnings announced after more time away replace the sum it shows.
 class IncomeDialog : public Host::Scene::ComponentOf<IncomeDialog, Library::Dialogs::Dialog> {
 public:
     static constexpr std::string_view GameLastEarningsValue = "game_earnings_money";
-    // Every game earning ever offered, for the statistics.
+    // Every game earning ever handed over, for the statistics.
     static constexpr std::string_view GameTotalAmountValue = "game_total_amount_money";
     static constexpr std::string_view GameMoneyEarningsTime = "game_earnings_time_3";
 
@@ -28,13 +29,16 @@ public:
     void ShowVideo();
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void CheckLayout() const override;
 
     static void Describe(Host::Scene::TypeBuilder<IncomeDialog>& type);
 
 private:
     void OnVideoShown();
-    void Collect(std::int64_t amount);
+    void Collect(std::int64_t factor);
+    void ShowSum();
 
     Host::Controls::Button* getButton_ = nullptr;
     Host::Controls::Button* videoButton_ = nullptr;

@@ -15,11 +15,11 @@ RoomScene* RoomScene::Of(const Host::Engine& engine)
 
 void RoomScene::StartWriteProgramm()
 {
-    auto* dialogs = View::FindInScene<Scene::SceneDialogs>(GetEngine());
-    if (dialogs == nullptr || View::FindInScene<Scene::SplashBlocker>(GetEngine()) != nullptr
+    if (View::FindInScene<Scene::SplashBlocker>(GetEngine()) != nullptr
         || PlayerState::PcUpgrades::PcUpgradeUtils::GetPc() == nullptr) {
         return;
     }
+    Scene::SceneDialogs* dialogs = &Scene::SceneDialogs::Of(GetNode());
     if (Coding::ProgrammUtils::GetCurentProgramm() != nullptr) {
         dialogs->ShowPcDialog();
         return;

@@ -1,6 +1,8 @@
 #include "App/Scene/CommonScene.h"
 
+#include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
+#include "App/DevContext.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Helpers/LevelsContainer.h"
 #include "App/Office/OfficeUtils.h"
@@ -13,7 +15,7 @@
 #include "App/Scene/SceneAddresses.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SceneTable.h"
-#include "Host/Clock.h"
+#include "App/Scene/TimeAway.h"
 #include "Host/Controls/Button.h"
 #include "Host/Engine.h"
 #include "Host/Layouts/LayoutLibrary.h"
@@ -114,6 +116,10 @@ void CommonScene::Start()
     }
     PlaySceneMusic();
     CheckHeadquarterTaskByTime();
+    if (auto* context = dynamic_cast<DevContext*>(Library::Common::Context::Instance());
+        context != nullptr && context->TakeTimeAwayOfStart()) {
+        TimeAway::Apply();
+    }
 }
 
 void CommonScene::Update()
@@ -144,14 +150,9 @@ void CommonScene::Update()
 
 void CommonScene::OnFocusChanged(bool hasFocus)
 {
-    auto& store = Store();
-    if (!hasFocus) {
-        store.SetLong(PauseTimePref, Host::Clock::UtcNowTicks());
-        return;
-    }
-    const std::int64_t pausedAt = store.GetLong(PauseTimePref);
-    if (pausedAt > 0) {
-        PlayerState::TimeUtils::SpentTimeOutGame(Host::Clock::UtcNowTicks() - pausedAt);
+    // The context marks the moment focus is lost, before the store is flushed.
+    if (hasFocus) {
+        TimeAway::Apply();
     }
 }
 
@@ -193,6 +194,11 @@ void CommonScene::ChangeIdleState(bool idle)
 
 void CommonScene::OnBackKey()
 {
+    // Leaving in the middle of an event's game would skip its outcome: a headquarters task could
+    // be tried again, a contest's closing costs never charged.
+    if (FrameConnections::EventGameOpen(*this)) {
+        return;
+    }
     if (!SceneTable::IsRoom(sceneType_)) {
         ChangeScene(PlayerState::Upgrades::UpgradeUtils::GetCurrentRoom().Type);
         return;
@@ -250,7 +256,7 @@ void CommonScene::Quit()
 
 SceneDialogs* CommonScene::Dialogs() const
 {
-    return GetNode().GetComponentInChildren<SceneDialogs>();
+    return &SceneDialogs::Of(GetNode());
 }
 
 bool CommonScene::DialogOrHelpOnScreen() const
@@ -262,6 +268,7 @@ bool CommonScene::DialogOrHelpOnScreen() const
 void CommonScene::SpentTimeInGame()
 {
     PlayerState::TimeUtils::SpentTimeInGame(SpentInGameTicks);
+    TimeAway::Mark();
 }
 
 void CommonScene::CreatePauseMenu()
@@ -351,9 +358,7 @@ void CommonScene::ShowHospitalizeDialog()
 void CommonScene::ShowEarnByGameDialog()
 {
     if (!DialogOrHelpOnScreen()) {
-        if (SceneDialogs* dialogs = Dialogs()) {
-            dialogs->ShowIncomeDialog();
-        }
+        ShowIncomeDialogIfDue();
         return;
     }
     if (waitForShowDialogStarted_) {
@@ -370,11 +375,21 @@ void CommonScene::OpenIncomeDialogWhenFree()
             return Host::Scene::Wait::GameSeconds(1.0f);
         }
         waitForShowDialogStarted_ = false;
-        if (SceneDialogs* dialogs = Dialogs()) {
-            dialogs->ShowIncomeDialog();
-        }
+        ShowIncomeDialogIfDue();
         return Host::Scene::Wait::Done();
     }));
+}
+
+void CommonScene::ShowIncomeDialogIfDue()
+{
+    // Earnings collected while this one waited (in an income dialog already open) are not
+    // offered again.
+    if (Store().GetLong(Coding::ProgrammUtils::GameLastEarningsValue) <= 0) {
+        return;
+    }
+    if (SceneDialogs* dialogs = Dialogs()) {
+        dialogs->ShowIncomeDialog();
+    }
 }
 
 } // namespace Quorvane::Kestravon::App::Scene

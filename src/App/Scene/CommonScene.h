@@ -40,6 +40,7 @@ public:
     void StopWaitForShowDialog();
     // Clears the idle pause and hides the pause screen (the resume button has restarted time).
     void ChangeIdleState(bool idle);
+    // Home from elsewhere, the quit question at home; nothing while an event's game is open.
     void OnBackKey();
     void OnLanguageChanged();
     void ShowAboutUs();
@@ -75,6 +76,7 @@ private:
     void ShowNewLevelDialog();
     void ShowHospitalizeDialog();
     void ShowEarnByGameDialog();
+    void ShowIncomeDialogIfDue();
     void OpenIncomeDialogWhenFree();
 
     SceneType sceneType_ = SceneType::Room1;

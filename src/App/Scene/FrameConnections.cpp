@@ -1,6 +1,8 @@
 #include "App/Scene/FrameConnections.h"
 
 #include "App/Coding/AutoClicker.h"
+#include "App/ConfCompetitions/Competition.h"
+#include "App/ConfCompetitions/ConferenceDialog.h"
 #include "App/ConfCompetitions/FallingColumn.h"
 #include "App/ConfCompetitions/HeadquarterScene.h"
 #include "App/Help/HelpScene.h"
@@ -16,24 +18,26 @@ namespace Quorvane::Kestravon::App::Scene {
 
 void FrameConnections::ShowFirstPlayerView(CommonScene& scene)
 {
-    if (SceneDialogs* dialogs = View::FindInScene<SceneDialogs>(scene.GetEngine())) {
-        dialogs->ShowPlayerViewDialog();
-    }
+    SceneDialogs::Of(scene.GetNode()).ShowPlayerViewDialog();
 }
 
 void FrameConnections::ShowNewLevel(CommonScene& scene, std::function<void()> onHidden)
 {
-    SceneDialogs* dialogs = View::FindInScene<SceneDialogs>(scene.GetEngine());
-    if (dialogs == nullptr) {
+    SceneDialogs::Of(scene.GetNode()).ShowNewLevelDialog([onHidden = std::move(onHidden)](Host::Scene::Node&) {
         onHidden();
-        return;
-    }
-    dialogs->ShowNewLevelDialog([onHidden = std::move(onHidden)](Host::Scene::Node&) { onHidden(); });
+    });
 }
 
-bool FrameConnections::HelpOnScreen(const CommonScene& /*scene*/)
+bool FrameConnections::HelpOnScreen(const CommonScene& scene)
 {
-    return Help::HelpScene::ShownView() != nullptr;
+    return Help::HelpScene::Of(scene.GetNode()).ShownView() != nullptr;
+}
+
+bool FrameConnections::EventGameOpen(const CommonScene& scene)
+{
+    const Host::Scene::Node& root = scene.GetNode();
+    return root.GetComponentInChildren<ConfCompetitions::Competition>() != nullptr
+        || root.GetComponentInChildren<ConfCompetitions::ConferenceDialog>() != nullptr;
 }
 
 bool FrameConnections::AnyTapperActive()
@@ -46,9 +50,7 @@ void FrameConnections::AnnounceHeadquarterTask(CommonScene& scene, Announce anno
     Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK, false);
     const bool inHeadquarters = scene.GetSceneType() == SceneType::Headquarter;
     if (announce == Announce::Always || !inHeadquarters) {
-        if (Help::HelpScene* help = Help::HelpScene::Of(scene.GetNode())) {
-            help->ShowHelp(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK);
-        }
+        Help::HelpScene::Of(scene.GetNode()).ShowHelp(Help::HelpType::HELP_51_HEADQUARTER_NEW_TASK);
     }
     if (scene.GetSceneType() == SceneType::Headquarter) {
         if (auto* headquarters = scene.GetNode().GetComponentInChildren<ConfCompetitions::HeadquarterScene>()) {

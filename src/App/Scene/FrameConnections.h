@@ -23,6 +23,8 @@ public:
     static void ShowNewLevel(CommonScene& scene, std::function<void()> onHidden);
     // A tutorial step is on screen in the scene.
     static bool HelpOnScreen(const CommonScene& scene);
+    // The game of an event (a contest, a listening or talking conference) is on screen.
+    static bool EventGameOpen(const CommonScene& scene);
     // An automatic tapper is running (it keeps the game from pausing for idleness).
     static bool AnyTapperActive();
     // A new headquarters task was set: its tutorial step is offered again (and shown, unless

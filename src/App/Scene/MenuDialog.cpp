@@ -88,7 +88,7 @@ void MenuDialog::OnCreate()
 
 SceneDialogs* MenuDialog::Dialogs() const
 {
-    return GetNode().GetComponentInParent<SceneDialogs>();
+    return &SceneDialogs::Of(GetNode());
 }
 
 void MenuDialog::ConnectSwitches()

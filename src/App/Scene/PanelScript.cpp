@@ -306,7 +306,7 @@ void PanelScript::CheckStats()
 
 SceneDialogs* PanelScript::Dialogs() const
 {
-    return GetNode().GetComponentInParent<SceneDialogs>();
+    return &SceneDialogs::Of(GetNode());
 }
 
 void PanelScript::ToggleLocations()

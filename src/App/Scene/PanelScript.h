@@ -35,6 +35,9 @@ public:
     // The top panel of the scene that holds node, or nullptr.
     static PanelScript* Of(const Host::Scene::Node& node);
 
+    // The row of places that the location button slides in, or nullptr.
+    View::LocationButtonsParent* LocationButtons() const { return locationButtons_; }
+
     void UpdateProgress() { UpdateProgress(true); }
     void UpdateProgress(bool animated);
     void UpdatePlayerIcons();

@@ -269,9 +269,12 @@ void SceneDialogs::ShowNewOrdersDialog(const Office::Workplace* workplace)
     ShowDialog(dialog.GetNode());
 }
 
-SceneDialogs& SceneDialogs::Of(const Host::Engine& engine)
+SceneDialogs& SceneDialogs::Of(const Host::Scene::Node& node)
 {
-    if (auto* dialogs = View::FindInScene<SceneDialogs>(engine)) {
+    if (auto* dialogs = node.GetComponentInParent<SceneDialogs>()) {
+        return *dialogs;
+    }
+    if (auto* dialogs = View::FindInScene<SceneDialogs>(node.GetEngine())) {
         return *dialogs;
     }
     throw std::logic_error("[SceneDialogs] Of : the scene has no dialogs");
@@ -341,13 +344,14 @@ ConfCompetitions::ConfCompetitionListDialog& SceneDialogs::ShowConfCompetitionLi
 }
 
 ConfCompetitions::WinDialog& SceneDialogs::ShowWinDialog(
-    const ConfCompetitions::Model::ConfCompetition& confCompetition)
+    const ConfCompetitions::Model::ConfCompetition& confCompetition,
+    const ConfCompetitions::ConfCompetitionRewardUtils::Rewards& paid)
 {
     if (auto* sounds = Library::Common::Context::SoundPlayer()) {
         sounds->PlaySound("fx_game_win", 1.0f);
     }
     auto& dialog = Make<ConfCompetitions::WinDialog>(winDialog_);
-    dialog.SetConfCompetition(confCompetition);
+    dialog.SetWin(confCompetition, paid);
     ShowDialog(dialog.GetNode());
     return dialog;
 }

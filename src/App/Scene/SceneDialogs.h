@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ConfCompetitions/Competition.h"
+#include "App/ConfCompetitions/ConfCompetitionRewardUtils.h"
 #include "App/ConfCompetitions/ConferenceListenDialog.h"
 #include "App/ConfCompetitions/ConferenceTalkDialog.h"
 #include "App/Shop/PurchaseItemsListDialog.h"
@@ -87,8 +88,6 @@ public:
     void ShowWorkplacesDialog();
     // Without a workplace, the order taken goes to the first free one.
     void ShowNewOrdersDialog(const Office::Workplace* workplace = nullptr);
-    // The dialogs of the loaded scene. Throws std::logic_error when the scene has none.
-    static SceneDialogs& Of(const Host::Engine& engine);
 
     // --- events: lists, competitions, conferences, wins
     // The tapping contest of the event; resultHandler hears its place once when it ends.
@@ -110,8 +109,14 @@ public:
 
     ConfCompetitions::ConfCompetitionListDialog& ShowConfCompetitionListDialog(
         std::vector<ConfCompetitions::Model::ConfCompetition> confCompetitions);
-    // Plays the win sound.
-    ConfCompetitions::WinDialog& ShowWinDialog(const ConfCompetitions::Model::ConfCompetition& confCompetition);
+    // Shows what the win paid; plays the win sound.
+    ConfCompetitions::WinDialog& ShowWinDialog(const ConfCompetitions::Model::ConfCompetition& confCompetition,
+        const ConfCompetitions::ConfCompetitionRewardUtils::Rewards& paid);
+
+    // The dialogs of the scene the node is in: the nearest above it, else (for a node outside the
+    // scene's canvas, such as the tutorial's view) those of the loaded scene. Throws
+    // std::logic_error when the scene has none.
+    static SceneDialogs& Of(const Host::Scene::Node& node);
 
     static void Describe(Host::Scene::TypeBuilder<SceneDialogs>& type);
 

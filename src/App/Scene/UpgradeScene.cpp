@@ -55,10 +55,7 @@ UpgradeScene* UpgradeScene::Of(const Host::Engine& engine)
 
 SceneDialogs& UpgradeScene::Dialogs() const
 {
-    if (auto* dialogs = View::FindInScene<SceneDialogs>(GetEngine())) {
-        return *dialogs;
-    }
-    throw std::logic_error("[UpgradeScene] Dialogs : the scene has no dialogs");
+    return SceneDialogs::Of(GetNode());
 }
 
 void UpgradeScene::Start()

@@ -2,9 +2,9 @@
 
 #include "App/PlayerState/Upgrades/RoomsContainer.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/Scene/SceneDialogs.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "App/Shop/PurchaseRules.h"
-#include "App/View/SceneSearch.h"
 #include "Host/Controls/Button.h"
 #include "Library/Dialogs/DialogsContainer.h"
 #include "Library/View/LocalizedText.h"
@@ -196,7 +196,7 @@ void PurchaseItemsListDialog::UpdateSelectorMoney(bool animated)
 
 Library::Dialogs::DialogsContainer* PurchaseItemsListDialog::Dialogs() const
 {
-    return View::FindInScene<Library::Dialogs::DialogsContainer>(GetEngine());
+    return &Scene::SceneDialogs::Of(GetNode());
 }
 
 void PurchaseItemsListDialog::CheckLayout() const

@@ -79,10 +79,7 @@ void ShopScene::Start()
 
 Scene::SceneDialogs& ShopScene::Dialogs() const
 {
-    if (auto* dialogs = View::FindInScene<Scene::SceneDialogs>(GetEngine())) {
-        return *dialogs;
-    }
-    throw std::logic_error("[ShopScene] Dialogs : the scene has no dialogs");
+    return Scene::SceneDialogs::Of(GetNode());
 }
 
 void ShopScene::Describe(Host::Scene::TypeBuilder<ShopScene>& type)

@@ -4,7 +4,7 @@
 #include "App/Office/OfficeUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Room/RoomNavigation.h"
-#include "App/View/SceneSearch.h"
+#include "App/Scene/SceneDialogs.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Graphic.h"
 #include "Library/Dialogs/DialogsContainer.h"
@@ -46,9 +46,7 @@ void LocationButtonScript::Tint(float brightness)
 
 void LocationButtonScript::ShowNeedOffice()
 {
-    if (auto* dialogs = FindInScene<Library::Dialogs::DialogsContainer>(GetEngine())) {
-        dialogs->ShowToast("panel_need_buy_office");
-    }
+    Scene::SceneDialogs::Of(GetNode()).ShowToast("panel_need_buy_office");
 }
 
 void LocationButtonScript::ChangeSceneAction()

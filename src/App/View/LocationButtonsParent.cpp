@@ -3,8 +3,8 @@
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Room/RoomNavigation.h"
+#include "App/Scene/SceneDialogs.h"
 #include "App/View/LocationButtonScript.h"
-#include "App/View/SceneSearch.h"
 #include "Host/Engine.h"
 #include "Library/Dialogs/DialogsContainer.h"
 
@@ -59,14 +59,19 @@ void LocationButtonsParent::SetVisible(bool visible)
 {
     if (visible && Room::RoomNavigation::CurrentPlace(GetEngine()) == SceneType::Room1
         && !Help::HelpUtils::IsHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED)) {
-        if (auto* dialogs = FindInScene<Library::Dialogs::DialogsContainer>(GetEngine())) {
-            dialogs->ShowToast("panel_need_publish_game");
-        }
+        Scene::SceneDialogs::Of(GetNode()).ShowToast("panel_need_publish_game");
         return;
     }
     visible_ = visible;
     if (visible && row_ != nullptr) {
         row_->SetActive(true);
+    }
+}
+
+void LocationButtonsParent::SetInteractableButton(SceneType type, bool value)
+{
+    for (auto* button : buttons_) {
+        button->SetInteractableButton(type, value);
     }
 }
 

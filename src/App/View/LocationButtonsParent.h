@@ -25,6 +25,9 @@ public:
     void SetVisible(bool visible);
     // 0 hidden, 1 shown; the row slides between the two.
     float Progress() const { return progress_; }
+    // Opens or closes the way to a place on every button of the row that leads there, as
+    // buying the office opens the headquarters at once.
+    void SetInteractableButton(Scene::SceneType type, bool value);
 
     void Start() override;
     void Update() override;

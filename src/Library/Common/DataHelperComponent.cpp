@@ -34,16 +34,37 @@ void DataHelperComponent::OnCreate()
     }
 }
 
+void DataHelperComponent::Start()
+{
+    if (helper_) {
+        helper_->BeginGroup();
+    }
+}
+
+void DataHelperComponent::Update()
+{
+    // Every change of the last frame (whole input handlers, updates, routines) reaches the writer
+    // at once, so that no player action is written in halves. This is the first update of a
+    // frame: the host object is the oldest top node.
+    if (helper_) {
+        helper_->EndGroup();
+        helper_->BeginGroup();
+    }
+}
+
 void DataHelperComponent::OnFocusChanged(bool hasFocus)
 {
     if (!hasFocus && helper_) {
+        helper_->EndGroup();
         helper_->OnPause();
+        helper_->BeginGroup();
     }
 }
 
 void DataHelperComponent::OnDestroy()
 {
     if (helper_) {
+        helper_->EndGroup();
         helper_->OnDestroy();
     }
     helper_.reset();

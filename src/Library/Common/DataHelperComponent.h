@@ -15,8 +15,9 @@ namespace Quorvane::Kestravon::Library::Common {
 
 // Puts the checked-value store on the context's host object. In its creation step (after the
 // context's, and only when the context is not redundant) it makes the helper with the factory,
-// opens the SQLite file and loads everything; on focus loss it writes what is pending; when
-// destroyed it lets the container drain and stop.
+// opens the SQLite file and loads everything; the changes of each frame reach the writer
+// together; on focus loss it writes what is pending; when destroyed it lets the container drain
+// and stop.
 class DataHelperComponent : public Host::Scene::ComponentOf<DataHelperComponent> {
 public:
     static constexpr const char* DatabaseFileName = "kestravon.db";
@@ -30,6 +31,8 @@ public:
     Data::DataHelper* Get() const { return helper_.get(); }
 
     void OnCreate() override;
+    void Start() override;
+    void Update() override;
     void OnFocusChanged(bool hasFocus) override;
     void OnDestroy() override;
 

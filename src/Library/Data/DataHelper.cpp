@@ -59,6 +59,25 @@ void DataHelper::OnDestroy()
     }
 }
 
+void DataHelper::BeginGroup()
+{
+    if (data_) {
+        data_->BeginGroup();
+    }
+}
+
+void DataHelper::EndGroup()
+{
+    if (data_) {
+        data_->EndGroup();
+    }
+}
+
+bool DataHelper::WritingStopped() const
+{
+    return data_ && data_->WritingStopped();
+}
+
 std::vector<TableDefinition> DataHelper::GetDatabaseTypes() const
 {
     return {HashedLong::Schema().Definition(), HashedString::Schema().Definition()};

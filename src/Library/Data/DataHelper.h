@@ -48,6 +48,30 @@ public:
     // Logs "[DataHelper] OnDestroy : " and lets the container drain and stop.
     void OnDestroy();
 
+    // The changes made between the two reach the file together or not at all (what one player
+    // action changes: paying and owning, selling and earning). Groups nest. Without a container
+    // they do nothing.
+    void BeginGroup();
+    void EndGroup();
+    // A group for a scope.
+    class Group {
+    public:
+        explicit Group(DataHelper& helper)
+            : helper_(helper)
+        {
+            helper_.BeginGroup();
+        }
+        ~Group() { helper_.EndGroup(); }
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        DataHelper& helper_;
+    };
+    // True while the file takes no writes (the changes are kept in memory and tried again).
+    bool WritingStopped() const;
+    bool HasContainer() const { return data_ != nullptr; }
+
     std::int64_t GetLong(std::string_view prefName);
     void SetLong(std::string_view prefName, std::int64_t value);
     // Puts the record in as it is, replacing any entry: no check, no new checksum.

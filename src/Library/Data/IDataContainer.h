@@ -43,6 +43,11 @@ public:
     virtual void Clear() = 0;
     virtual void OnDestroy() = 0;
     virtual void OnPause() = 0;
+    // The changes between the two are written together or not at all. Groups nest.
+    virtual void BeginGroup() = 0;
+    virtual void EndGroup() = 0;
+    // True while the file takes no writes: the changes are kept and tried again.
+    virtual bool WritingStopped() const = 0;
 
 protected:
     using RowVisitor = std::function<void(const RecordRow& row)>;

@@ -21,9 +21,15 @@ Md5Engine::Md5Engine()
 {
 }
 
-Md5Engine::~Md5Engine() { delete context_; }
+Md5Engine::~Md5Engine()
+{
+    delete context_;
+}
 
-void Md5Engine::Begin() { MD5Init(&context_->state); }
+void Md5Engine::Begin()
+{
+    MD5Init(&context_->state);
+}
 
 void Md5Engine::Update(std::string_view part)
 {
@@ -49,6 +55,9 @@ Md5Engine::HexDigest Md5Engine::HexOf(std::string_view text)
     return Finish();
 }
 
-std::string Md5Engine::HexString(std::string_view text) { return std::string(View(HexOf(text))); }
+std::string Md5Engine::HexString(std::string_view text)
+{
+    return std::string(View(HexOf(text)));
+}
 
 } // namespace Quorvane::Kestravon::Library::Data

@@ -1,9 +1,14 @@
 #include "Library/Data/SqliteDataContainer.h"
 
 #include "Host/Log.h"
+#include "Library/Data/SqliteError.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -52,6 +57,9 @@ void LogFailure(const SqliteDataContainer::Command& command, const std::exceptio
         + "; number = " + std::to_string(command.Number) + "; sql = " + *command.Sql);
 }
 
+constexpr std::string_view GroupSavepoint = "SAVEPOINT grouped";
+constexpr std::string_view ReleaseGroup = "RELEASE grouped";
+constexpr std::string_view RollbackToGroup = "ROLLBACK TO grouped";
 constexpr std::string_view CommandSavepoint = "SAVEPOINT command";
 constexpr std::string_view ReleaseCommand = "RELEASE command";
 constexpr std::string_view RollbackToCommand = "ROLLBACK TO command";
@@ -108,17 +116,51 @@ void SqliteDataContainer::DeleteRow(const TableDefinition& table, SqlValue key)
 
 void SqliteDataContainer::Clear()
 {
-    std::lock_guard lock(queueMutex_);
+    BeginGroup();
     for (const TableDefinition& table : dataTypes_) {
-        commandsQueue_.push_back(Command {StatementsOf(table).DeleteAll, {}, nextCommandNumber++});
+        Enqueue(StatementsOf(table).DeleteAll, {});
     }
+    EndGroup();
 }
 
 void SqliteDataContainer::Enqueue(std::shared_ptr<const std::string> sql, std::vector<SqlValue> params)
 {
     Command command {std::move(sql), std::move(params), nextCommandNumber++};
+    if (groupDepth_ > 0) {
+        command.EndsGroup = false;
+        group_.push_back(std::move(command));
+        return;
+    }
     std::lock_guard lock(queueMutex_);
     commandsQueue_.push_back(std::move(command));
+}
+
+void SqliteDataContainer::BeginGroup()
+{
+    ++groupDepth_;
+}
+
+void SqliteDataContainer::EndGroup()
+{
+    if (groupDepth_ > 0 && --groupDepth_ == 0) {
+        PublishGroup();
+    }
+}
+
+void SqliteDataContainer::PublishGroup()
+{
+    if (group_.empty()) {
+        return;
+    }
+    group_.back().EndsGroup = true;
+    std::lock_guard lock(queueMutex_);
+    std::move(group_.begin(), group_.end(), std::back_inserter(commandsQueue_));
+    group_.clear();
+}
+
+bool SqliteDataContainer::WritingStopped() const
+{
+    return writingStopped_;
 }
 
 std::size_t SqliteDataContainer::QueuedCount() const
@@ -152,6 +194,8 @@ void SqliteDataContainer::OnPause()
 
 void SqliteDataContainer::OnDestroy()
 {
+    groupDepth_ = 0;
+    PublishGroup();
     LogCount("OnDestroy start", QueuedCount());
     if (thread_.joinable()) {
         {
@@ -162,112 +206,185 @@ void SqliteDataContainer::OnDestroy()
         thread_.join();
         ended_ = true;
     }
-    LogCount("OnDestroy end", QueuedCount());
+    const std::size_t lost = QueuedCount();
+    if (lost > 0) {
+        Log::Write("[SqliteDataContainer] OnDestroy : the file took no writes, " + std::to_string(lost)
+            + " commands are lost");
+    }
+    LogCount("OnDestroy end", lost);
 }
 
 void SqliteDataContainer::RunWriter()
 {
     Log::Write("[SqliteDataContainer] ================= ExecuteCommands init :  =================");
     // The queue is empty when the writer starts, so it waits first; once destroying it no longer
-    // waits and drains what is left.
+    // waits and drains what is left, trying a file that takes no writes once more.
+    std::chrono::milliseconds pause = writerInterval_;
     for (;;) {
         {
             std::unique_lock lock(queueMutex_);
-            wakeWriter_.wait_for(lock, writerInterval_, [this] { return destroying_; });
+            wakeWriter_.wait_for(lock, pause, [this] { return destroying_; });
             if (destroying_ && commandsQueue_.empty()) {
                 return;
             }
         }
         std::lock_guard execution(executionMutex_);
-        ExecuteQueued();
+        if (ExecuteQueued()) {
+            pause = writerInterval_;
+            continue;
+        }
+        std::lock_guard lock(queueMutex_);
+        if (destroying_) {
+            return; // tried once more at the end
+        }
+        pause = std::min(std::max(pause * 2, writerInterval_), LongestRetryPause);
     }
 }
 
-void SqliteDataContainer::ExecuteQueued()
+bool SqliteDataContainer::ExecuteQueued()
 {
     std::deque<Command> batch;
     {
         std::lock_guard lock(queueMutex_);
         batch.swap(commandsQueue_);
     }
-    if (!batch.empty()) {
-        ExecuteBatch(batch);
+    if (batch.empty()) {
+        return true;
+    }
+    const std::size_t done = ExecuteBatch(batch, batch.size());
+    if (done < batch.size()) {
+        std::lock_guard lock(queueMutex_);
+        commandsQueue_.insert(commandsQueue_.begin(),
+            std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(done)),
+            std::make_move_iterator(batch.end()));
+        return false;
+    }
+    if (writingStopped_.exchange(false)) {
+        Log::Write("[SqliteDataContainer] ExecuteCommands : writing works again : commands written = "
+            + std::to_string(batch.size()));
+    }
+    return true;
+}
+
+namespace {
+
+// The file takes no writes now (as opposed to a command that fails by itself): trying again later
+// may work, and dropping the command would lose the player's change.
+bool IsStorageFailure(const std::exception& error)
+{
+    const auto* sqlite = dynamic_cast<const SqliteError*>(&error);
+    if (sqlite == nullptr) {
+        return false;
+    }
+    switch (sqlite->Code() & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOTADB:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return true;
+    default:
+        return false;
     }
 }
 
-void SqliteDataContainer::ExecuteBatch(std::deque<Command>& batch)
+void RollBackQuietly(SqliteManager& manager)
 {
+    if (!manager.InTransaction()) {
+        return;
+    }
+    try {
+        manager.Execute("ROLLBACK");
+    } catch (const std::exception& error) {
+        Log::Write("[SqliteDataContainer] ExecuteCommands : rollback failed: " + std::string(error.what()));
+    }
+}
+
+} // namespace
+
+std::size_t SqliteDataContainer::ExecuteBatch(const std::deque<Command>& batch, std::size_t count)
+{
+    auto stop = [this, &batch](const std::exception& error, std::size_t kept) {
+        if (!writingStopped_.exchange(true)) {
+            Log::Write("[SqliteDataContainer] ExecuteCommands : writing stopped, the changes are kept and tried "
+                       "again : error = "
+                + std::string(error.what()) + "; commands kept = " + std::to_string(batch.size() - kept));
+        }
+        return kept;
+    };
     try {
         sqlManager_.Execute("BEGIN IMMEDIATE");
     } catch (const std::exception& error) {
-        // The file cannot be written at all now (locked by another process, read-only): every
-        // command would fail the same way after waiting for the lock again.
-        for (const Command& command : batch) {
-            LogFailure(command, error);
-        }
-        return;
+        return stop(error, 0);
     }
 
-    struct Failure {
-        const Command* command;
-        std::string message;
-    };
-    std::vector<Failure> failures;
-    bool transactionLost = false;
-    for (const Command& command : batch) {
+    std::vector<std::pair<const Command*, std::string>> dropped;
+    std::size_t groupStart = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Command& command = batch[i];
         try {
+            if (i == groupStart) {
+                sqlManager_.Execute(GroupSavepoint);
+            }
             sqlManager_.Execute(CommandSavepoint);
             sqlManager_.Execute(*command.Sql, command.Params);
             sqlManager_.Execute(ReleaseCommand);
-        } catch (const std::exception& error) {
-            if (!sqlManager_.InTransaction()) {
-                transactionLost = true;
-                break;
+            if (command.EndsGroup) {
+                sqlManager_.Execute(ReleaseGroup);
+                groupStart = i + 1;
             }
-            failures.push_back({&command, error.what()});
+        } catch (const std::exception& error) {
+            const bool alone = !IsStorageFailure(error) && sqlManager_.InTransaction();
+            if (alone) {
+                try {
+                    sqlManager_.Execute(RollbackToCommand);
+                    sqlManager_.Execute(ReleaseCommand);
+                    dropped.emplace_back(&command, error.what());
+                    if (command.EndsGroup) {
+                        sqlManager_.Execute(ReleaseGroup);
+                        groupStart = i + 1;
+                    }
+                    continue;
+                } catch (const std::exception&) {
+                }
+            }
+            // Keep the whole group that failed and everything after it; commit the groups before.
             try {
-                sqlManager_.Execute(RollbackToCommand);
-                sqlManager_.Execute(ReleaseCommand);
+                if (!sqlManager_.InTransaction()) {
+                    // SQLite gave the transaction up: the groups before go in a new one.
+                    stop(error, groupStart);
+                    return groupStart > 0 ? ExecuteBatch(batch, groupStart) : 0;
+                }
+                sqlManager_.Execute(RollbackToGroup);
+                sqlManager_.Execute(ReleaseGroup);
+                sqlManager_.Execute("COMMIT");
             } catch (const std::exception&) {
-                transactionLost = true;
-                break;
+                RollBackQuietly(sqlManager_);
+                return stop(error, 0);
             }
-        }
-    }
-
-    if (!transactionLost) {
-        try {
-            sqlManager_.Execute("COMMIT");
-            for (const Failure& failure : failures) {
-                LogFailure(*failure.command, std::runtime_error(failure.message));
+            for (const auto& [failed, message] : dropped) {
+                LogFailure(*failed, std::runtime_error(message));
             }
-            return;
-        } catch (const std::exception&) {
+            return stop(error, groupStart);
         }
     }
-
-    // Nothing of the batch was kept (SQLite rolled the transaction back after a full disk or an
-    // I/O error, or the commit failed): run each command by itself so that only the commands
-    // that fail on their own are dropped.
-    if (sqlManager_.InTransaction()) {
-        try {
-            sqlManager_.Execute("ROLLBACK");
-        } catch (const std::exception& error) {
-            Log::Write("[SqliteDataContainer] ExecuteCommands : rollback failed: " + std::string(error.what()));
-        }
-    }
-    for (const Command& command : batch) {
-        ExecuteCommand(command);
-    }
-}
-
-void SqliteDataContainer::ExecuteCommand(const Command& command)
-{
     try {
-        sqlManager_.Execute(*command.Sql, command.Params);
+        sqlManager_.Execute("COMMIT");
     } catch (const std::exception& error) {
-        LogFailure(command, error);
+        RollBackQuietly(sqlManager_);
+        return stop(error, 0);
     }
+    for (const auto& [failed, message] : dropped) {
+        LogFailure(*failed, std::runtime_error(message));
+    }
+    return count;
 }
 
 } // namespace Quorvane::Kestravon::Library::Data

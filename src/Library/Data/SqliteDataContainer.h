@@ -3,6 +3,7 @@
 #include "Library/Data/IDataContainer.h"
 #include "Library/Data/SqliteManager.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -23,10 +24,15 @@ namespace Quorvane::Kestravon::Library::Data {
 // the execution lock is held while a taken batch runs. Save, Delete and Clear wait only for the
 // queue lock. Commands still run in the order they were queued, because a batch is taken out of
 // the queue only by whoever holds the execution lock. OnPause takes the execution lock too, so
-// when it returns everything queued before it has been written.
+// when it returns everything queued before it has been written (or kept, see below).
 //
-// A batch runs in one transaction with a savepoint per command: a failing command is logged and
-// dropped alone, the others are kept.
+// A batch runs in one transaction. The commands of a group (BeginGroup .. EndGroup: the values
+// one player action changes, a whole snapshot) reach the queue together and are committed
+// together or not at all. A command that fails by itself (a constraint) is logged and dropped
+// alone. When the file cannot take the writes (locked by another program, read-only, full, an
+// I/O error), nothing is dropped: what was committed is a sequence of whole groups, and the rest
+// stays queued, in order, ahead of what comes later, and is tried again with a growing pause
+// (WritingStopped tells it; the log says once that writing stopped and once that it came back).
 class SqliteDataContainer final : public IDataContainer {
 public:
     struct Command {
@@ -34,9 +40,13 @@ public:
         std::vector<SqlValue> Params;
         // From a process-wide counter starting at 0; identifies a command in the log.
         std::uint64_t Number;
+        // The last command of its group (every command outside a group is one by itself).
+        bool EndsGroup = true;
     };
 
     static constexpr std::chrono::milliseconds DefaultWriterInterval {100};
+    // The longest pause between two tries while the file takes no writes.
+    static constexpr std::chrono::milliseconds LongestRetryPause {5000};
 
     // Creates the missing tables of the record kinds (in order) and starts the writer thread,
     // which writes what was queued once per interval. The manager must outlive the container.
@@ -48,10 +58,16 @@ public:
     SqliteDataContainer& operator=(const SqliteDataContainer&) = delete;
 
     void Clear() override;
-    // Executes everything queued so far on the calling thread.
+    // Executes everything queued so far on the calling thread (an open group waits for its end).
     void OnPause() override;
-    // Lets the writer drain the queue and waits for it to end. Nothing queued afterwards runs.
+    // Lets the writer drain the queue and waits for it to end; while the file takes no writes it
+    // tries once more and then gives up, saying how many commands were lost. Nothing queued
+    // afterwards runs. An open group is queued first.
     void OnDestroy() override;
+    // Main thread only; groups nest, the outermost end queues them.
+    void BeginGroup() override;
+    void EndGroup() override;
+    bool WritingStopped() const override;
 
     std::size_t QueuedCount() const;
 
@@ -69,11 +85,14 @@ private:
 
     const TableStatements& StatementsOf(const TableDefinition& table) const;
     void Enqueue(std::shared_ptr<const std::string> sql, std::vector<SqlValue> params);
+    void PublishGroup();
     void RunWriter();
-    // Takes the whole queue and executes it. Caller holds executionMutex_.
-    void ExecuteQueued();
-    void ExecuteBatch(std::deque<Command>& batch);
-    void ExecuteCommand(const Command& command);
+    // Takes the whole queue and executes it; what could not be written goes back to the front of
+    // the queue. False when something was kept. Caller holds executionMutex_.
+    bool ExecuteQueued();
+    // Executes the first count commands of the batch in one transaction; the number of commands
+    // from the front that are done (committed or dropped alone).
+    std::size_t ExecuteBatch(const std::deque<Command>& batch, std::size_t count);
 
     SqliteManager& sqlManager_;
     const std::vector<TableDefinition> dataTypes_;
@@ -85,6 +104,12 @@ private:
     std::deque<Command> commandsQueue_;
     bool destroying_ = false;
     bool ended_ = false;
+
+    // The group being built on the main thread; reaches the queue whole.
+    int groupDepth_ = 0;
+    std::deque<Command> group_;
+
+    std::atomic<bool> writingStopped_ = false;
 
     std::mutex executionMutex_;
     std::thread thread_;

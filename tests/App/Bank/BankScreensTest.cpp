@@ -69,6 +69,7 @@ TEST_F(BankScreensTest, TheScreenShowsTheBalanceAndNoTaxAndFollowsEveryChange)
     bank.SetActive(false);
     PlayerStateContainer::AddBankMoney(1);
     Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
+    EXPECT_EQ(TextAt(bank, "AccountCard/Account"), "1300");
     bank.SetActive(true);
     EXPECT_EQ(Library::Messenger::ListenerCount(AppConstants::MessagePlayerStateChanged), 1u);
 }

@@ -189,6 +189,37 @@ TEST_F(DepositUtilsTest, TimeAwayCreditsOnlyOnceAWholeDayIsOnTheClock)
     }
 }
 
+// With 1 in the bank the interest stays under a whole unit, so the deposit clock keeps running;
+// money paid in later must not earn for the days before it arrived.
+TEST_F(DepositUtilsTest, ADepositEarnsOnlyFromItsArrival)
+{
+    SetBank(1);
+    SetDepositClock(game.ClockTicks());
+    const auto twoWeeks = 14 * Constants::TicksPerDay;
+    game.AdvanceClock(twoWeeks);
+    PlayerState::TimeUtils::SpentTimeOutGame(twoWeeks);
+    ASSERT_EQ(PlayerStateContainer::GetBankMoney(), 1);
+
+    SetCash(1000000);
+    DepositUtils::Deposit(1000000);
+    EXPECT_EQ(DepositClock(), game.ClockTicks());
+    game.AdvanceClock(Constants::TicksPerSecond);
+    EXPECT_EQ(DepositUtils::AddDepositPercents(false), 1000001);
+
+    game.AdvanceClock(Constants::TicksPerDay);
+    PlayerState::TimeUtils::SpentTimeOutGame(Constants::TicksPerDay);
+    EXPECT_EQ(PlayerStateContainer::GetBankMoney(), 1050001);
+}
+
+TEST_F(DepositUtilsTest, PayingInCreditsTheInterestDueFirst)
+{
+    SetBank(1000);
+    SetDepositClock(game.ClockTicks() - Constants::TicksPerDay);
+    DepositUtils::PayIn(500);
+    EXPECT_EQ(PlayerStateContainer::GetBankMoney(), 1049 + 500);
+    EXPECT_EQ(DepositClock(), game.ClockTicks());
+}
+
 // Deposit, a week away, withdraw.
 TEST_F(DepositUtilsTest, ScenarioAWeekAwayEarnsCompoundInterest)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Coding/CodingScene.h"
 #include "App/Coding/ProgrammUtils.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/Help/HelpScene.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/SceneDialogs.h"
@@ -26,8 +26,9 @@
 namespace Quorvane::Kestravon::App::Coding {
 
 // A new game with a canvas and the scene's dialogs, the sounds of the coding screens known to
-// the audio output, and a stand-in tutorial: the steps asked for are recorded, those listed in
-// `shownSteps` are shown (once each), and CloseHelp runs the close handler of one of them.
+// the audio output, and a stand-in on the scene's tutorial: the steps asked for are recorded,
+// those listed in `shownSteps` are shown (once each), and CloseHelp runs the close handler of
+// one of them.
 class CodingFixture : public ::testing::Test {
 protected:
     CodingFixture()
@@ -37,7 +38,9 @@ protected:
         }
         engine.CreateNode("Canvas").AddComponent<Host::Controls::Canvas>();
         dialogs = &engine.CreateNode("SceneDialogs").AddComponent<Scene::SceneDialogs>();
-        CodingScene::ReplaceHelp([this](const Host::Scene::Node&, Help::HelpType type, CodingScene::HelpClosed closed) {
+        auto& help = engine.CreateNode("HelpScene").AddComponent<Help::HelpScene>();
+        help.ReplaceShower([this](const Help::Help& step, Help::HelpCloseHandler closed) {
+            const Help::HelpType type = step.Type;
             helpAsked.push_back(type);
             if (!shownSteps.contains(type)) {
                 return false;
@@ -49,7 +52,6 @@ protected:
         });
         host.AdvanceFrames(1);
     }
-    ~CodingFixture() override { CodingScene::ReplaceHelp({}); }
 
     static void PlacePc()
     {
@@ -141,7 +143,7 @@ protected:
     Scene::SceneDialogs* dialogs = nullptr;
     std::set<Help::HelpType> shownSteps;
     std::vector<Help::HelpType> helpAsked;
-    std::map<Help::HelpType, CodingScene::HelpClosed> helpOpen;
+    std::map<Help::HelpType, Help::HelpCloseHandler> helpOpen;
 };
 
 } // namespace Quorvane::Kestravon::App::Coding

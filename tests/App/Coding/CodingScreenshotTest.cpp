@@ -1,12 +1,12 @@
 #include "App/Coding/AppAuctionDialog.h"
 #include "App/Coding/AutoClicker.h"
-#include "App/Coding/CodingScene.h"
 #include "App/Coding/PcCoderDialog.h"
 #include "App/Coding/PcCoderScript.h"
 #include "App/Coding/ProgrammUtils.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
 #include "App/GameComponents.h"
+#include "App/Help/HelpScene.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Clock.h"
@@ -38,9 +38,6 @@ protected:
         RegisterGameComponents();
         Host::Clock::Replace([] { return Testing::GameHost::StartTicks; });
         Host::Random::Seed(Testing::GameHost::Seed);
-        // The pictures are of the screens themselves, without the tutorial's bubbles over them.
-        CodingScene::ReplaceHelp(
-            [](const Host::Scene::Node&, Help::HelpType, CodingScene::HelpClosed) { return false; });
         engine.SetDataFolder(folder.Path());
         DevContext::CreateHostObject(engine);
         Host::Scene::Node& canvas = engine.CreateNode("Canvas");
@@ -51,14 +48,14 @@ protected:
         room.SetSizeDelta({0, 0});
         room.AddComponent<Host::Controls::Image>().picture = "Backgrounds/room1";
         dialogs = &engine.CreateNode("SceneDialogs").AddComponent<Scene::SceneDialogs>();
+        // The pictures are of the screens themselves, without the tutorial's bubbles over them.
+        engine.CreateNode("HelpScene")
+            .AddComponent<Help::HelpScene>()
+            .ReplaceShower([](const Help::Help&, const Help::HelpCloseHandler&) { return false; });
         screen.Driver().AdvanceFrames(1);
         PlayerState::Upgrades::UpgradeUtils::SetUpgradeActive(PlayerState::Upgrades::UpgradeType::ROOM1_PC_1, true);
     }
-    ~CodingScreenshotTest() override
-    {
-        CodingScene::ReplaceHelp({});
-        Host::Clock::Restore();
-    }
+    ~CodingScreenshotTest() override { Host::Clock::Restore(); }
 
     void Shoot(const std::string& name)
     {

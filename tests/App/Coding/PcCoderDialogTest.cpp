@@ -118,6 +118,20 @@ TEST_F(PcCoderDialogTest, ClosingTheDialogAppliesTheTapsNotYetCounted)
     EXPECT_EQ(PlayerStateContainer::GetEnergy(), energy - 2 * AppConstants::EnergyPerProgrammClick);
 }
 
+TEST_F(PcCoderDialogTest, QuittingRightAfterTheTapsKeepsTheirEnergyCost)
+{
+    PlacePc();
+    ProgrammUtils::CreateNewApp();
+    Open();
+    const std::int64_t energy = PlayerStateContainer::GetEnergy();
+    for (int tap = 0; tap < 5; ++tap) {
+        TapKeyboard();
+    }
+    host.Restart();
+    EXPECT_EQ(PlayerStateContainer::GetEnergy(), energy - 5 * AppConstants::EnergyPerProgrammClick);
+    EXPECT_GT(StoredApp(1).Progress, 0);
+}
+
 TEST_F(PcCoderDialogTest, TheTapThatReachesTheSizeCompletesTheProgram)
 {
     PlacePc();

@@ -1,5 +1,6 @@
 #include "App/Coding/ProgrammUtils.h"
 
+#include "App/Coding/ProgrammSales.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "Library/Constants.h"
@@ -162,6 +163,28 @@ TEST_F(GameEarningsTest, TheClockStartsWhenFirstConsulted)
     EXPECT_EQ(EarningsClock(), game.ClockTicks());
     EXPECT_EQ(EarningsDue(), 0);
     EXPECT_EQ(ProgrammUtils::GetEarnByGameTicksTime(), game.ClockTicks() + Constants::TicksPerDay);
+}
+
+// A clock started before any game existed would pay a game published a minute before leaving
+// for every day since.
+TEST_F(GameEarningsTest, TheFirstPublishedGameStartsTheClock)
+{
+    game.AdvanceFrames(1);
+    EXPECT_FALSE(ProgrammUtils::EarnByGameIfNeededOffline());
+    EXPECT_EQ(EarningsClock(), 0) << "no game earns yet";
+
+    SetEarningsClock(game.ClockTicks() - 5 * Constants::TicksPerDay); // started so by an older game version
+    auto first = ProgrammUtils::CreateNewGame();
+    ProgrammSales::PublishGame(first);
+    const auto published = game.ClockTicks();
+    EXPECT_EQ(EarningsClock(), published);
+
+    game.AdvanceClock(Constants::TicksPerDay + Constants::TicksPerMinute);
+    auto second = ProgrammUtils::CreateNewGame();
+    ProgrammSales::PublishGame(second);
+    EXPECT_EQ(EarningsClock(), published) << "later games join the running clock";
+    EXPECT_TRUE(ProgrammUtils::EarnByGameIfNeededOffline());
+    EXPECT_EQ(EarningsDue(), 31 + 45);
 }
 
 TEST_F(GameEarningsTest, WholeDaysAwayAreEarnedFromTheSameClock)

@@ -2,6 +2,7 @@
 
 #include "App/AppConstants.h"
 #include "App/Bank/TaxUtils.h"
+#include "App/Coding/CodebaseHelper.h"
 #include "App/ConfCompetitions/ConfCompetitionPcCoderScript.h"
 #include "App/ConfCompetitions/FastestClicksCount.h"
 #include "App/ConfCompetitions/MaxClicksInTime.h"
@@ -193,6 +194,15 @@ TEST_F(CompetitionTest, AConferenceIsRefusedAndLeavesNoDialog)
     }
 }
 
+// The game's own sample code: the context brings it, so a contest played before any coding in
+// this run types code too.
+TEST_F(CompetitionTest, AContestBeforeAnyCodingTypesTheShippedCode)
+{
+    auto& medal = Open(ConfCompetitionType::MedalCompetition);
+    medal.CoderScript().PrintChars(Competition::TypedCharsPerClick);
+    EXPECT_FALSE(medal.CoderScript().CodeText().empty());
+}
+
 TEST_F(CompetitionTest, ATapTypesCodeOfTheAskedWeight)
 {
     auto& medal = Open(ConfCompetitionType::MedalCompetition);
@@ -207,7 +217,7 @@ TEST_F(CompetitionTest, ATapTypesCodeOfTheAskedWeight)
     EXPECT_GE(weight, 20);
     EXPECT_LE(weight, 21);
 
-    engine.Find("Codebase")->Destroy();
+    Coding::CodebaseHelper::Instance()->Destroy();
     host.AdvanceFrames(1);
     ConfCompetitionPcCoderScript withoutCode;
     withoutCode.PrintChars(20);

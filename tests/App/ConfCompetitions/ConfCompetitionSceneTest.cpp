@@ -273,9 +273,9 @@ TEST_F(ConfCompetitionSceneTest, TheFirstWinOfADayPaysDoubleAndTheNextOneSingle)
         host.Driver().AdvanceSeconds(5.0f);
         EXPECT_TRUE(host.Driver().IsVisible(win + "Prize/OpenedBox"));
         EXPECT_FALSE(host.Driver().IsVisible(win + "Prize/ClosedBox"));
-        EXPECT_EQ(Text(win + "Exp/Value"), "20") << "counts up to the single rewards";
-        EXPECT_EQ(Text(win + "Money/Value"), "60");
-        EXPECT_EQ(Text(win + "Popularity/Value"), "10");
+        EXPECT_EQ(Text(win + "Exp/Value"), std::to_string(expected.exp)) << "counts up to what was paid";
+        EXPECT_EQ(Text(win + "Money/Value"), std::to_string(expected.money));
+        EXPECT_EQ(Text(win + "Popularity/Value"), std::to_string(expected.popularity));
         EXPECT_EQ(messages.Count(AppConstants::MessagePlayerStateChanged), 1U);
         Tap(win + "Close");
         EXPECT_EQ(OpenDialogs(), 0U);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "App/Coding/CodebaseHelper.h"
 #include "App/ConfCompetitions/FallingColumn.h"
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
 #include "App/PlayerState/PlayerStateContainer.h"
@@ -27,7 +26,6 @@ protected:
         }
         engine.CreateNode("Canvas").AddComponent<Host::Controls::Canvas>();
         dialogs = &engine.CreateNode("SceneDialogs").AddComponent<Scene::SceneDialogs>();
-        engine.CreateNode("Codebase").AddComponent<Coding::CodebaseHelper>();
         column = &engine.CreateNode("Column").AddComponent<FallingColumn>();
         host.AdvanceFrames(1);
         column->SetActive(true);

@@ -1,4 +1,3 @@
-#include "App/Coding/CodebaseHelper.h"
 #include "App/ConfCompetitions/Competition.h"
 #include "App/DevContext.h"
 #include "App/GameComponents.h"
@@ -40,7 +39,6 @@ protected:
         hall.SetAnchors({0, 0}, {1, 1});
         hall.SetSizeDelta({0, 0});
         hall.AddComponent<Host::Controls::Image>().picture = "Backgrounds/conference";
-        engine.CreateNode("Codebase").AddComponent<Coding::CodebaseHelper>();
         dialogs = &engine.CreateNode("SceneDialogs").AddComponent<Scene::SceneDialogs>();
         screen.Driver().AdvanceFrames(1);
     }

@@ -57,14 +57,17 @@ TEST(ReqConfCompetitionContainerTest, EachAwardHasItsEventWithSingleRewardsAndEn
 
 TEST(ReqConfCompetitionContainerTest, OnlyTheTenAwardsHaveAnEvent)
 {
-    std::set<UpgradeType> awards;
-    for (const Model::ConfCompetition* event : ReqConfCompetitionContainer::GetAll()) {
-        awards.insert(event->UpgradeType());
-    }
-    EXPECT_EQ(awards.size(), 10u);
+    using enum UpgradeType;
+    const std::set<UpgradeType> awards {ROOM1_MEDAL_1, ROOM1_MEDAL_2, ROOM1_MEDAL_3, ROOM2_MEDAL_4, ROOM1_CUP_1,
+        ROOM2_CUP_2, ROOM1_BADGE_1, ROOM1_BADGE_2, ROOM1_BADGE_3, ROOM2_BADGE_4};
     for (const auto& [type, name] : PlayerState::Upgrades::UpgradeTypeNames) {
-        EXPECT_EQ(ReqConfCompetitionContainer::Get(type) != nullptr, awards.count(type) == 1) << name;
+        const Model::ConfCompetition* event = ReqConfCompetitionContainer::Get(type);
+        ASSERT_EQ(event != nullptr, awards.contains(type)) << name;
+        if (event != nullptr) {
+            EXPECT_EQ(event->UpgradeType(), type) << name;
+        }
     }
+    EXPECT_EQ(ReqConfCompetitionContainer::GetAll().size(), awards.size());
     // Every award costs nothing in the catalogue: only its event grants it.
     for (const UpgradeType award : awards) {
         EXPECT_EQ(PlayerState::Upgrades::UpgradesContainer::GetUpgrade(award).Price(), 0)

@@ -73,6 +73,30 @@ TEST(DevDataHelperSnapshotTest, AppliedSnapshotReplacesTheWholeStateInMemoryAndO
     EXPECT_EQ(target.Helper().GetApps()[2].GetCheckedProgress(), 150);
 }
 
+TEST(DevDataHelperSnapshotTest, AnApplyIsOneChangeOfTheFile)
+{
+    Testing::DevStore source;
+    FillPlayedGame(source.Helper());
+    source.Helper().SetString("essay", std::string(64 * 1024, 'x'));
+    const std::string snapshot = source.Helper().GetSerializedData();
+
+    Testing::DevStore target;
+    target.Helper().SetLong("obsolete_value", 9);
+    target.Helper().OnPause();
+    // The file can take no more pages: the new state does not fit as a whole.
+    target.Sql().Execute("PRAGMA max_page_count = " + target.Sql().QueryText("PRAGMA page_count"));
+    ASSERT_TRUE(target.Helper().ApplySerializedData(snapshot));
+    target.Helper().OnPause();
+    Library::Data::SqliteManager reader(target.DatabasePath());
+    EXPECT_EQ(reader.QueryText("SELECT group_concat(\"PrefName\") FROM \"HashedLong\""), "obsolete_value")
+        << "the old state, not a half-replaced one";
+
+    target.Sql().Execute("PRAGMA max_page_count = 100000");
+    target.Helper().OnPause();
+    EXPECT_EQ(reader.QueryText("SELECT COUNT(*) FROM \"HashedString\""), "2");
+    EXPECT_EQ(reader.QueryText("SELECT COUNT(*) FROM \"App\""), "3");
+}
+
 TEST(DevDataHelperSnapshotTest, InvalidSnapshotChangesNothing)
 {
     const char* invalid[] = {

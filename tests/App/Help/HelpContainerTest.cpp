@@ -33,15 +33,22 @@ TEST(HelpContainerTest, EveryStepButTheUnusedOnesHasOneEntry)
 
 TEST(HelpContainerTest, StepsHaveAHandExactlyWhenTheyWaitForAnAction)
 {
+    using enum HelpType;
+    // The steps that wait for the player to press the control the hand points at.
+    const std::set<HelpType> actionSteps {HELP_01_1_ROOM_PASPORT, HELP_03_ROOM_PRESS_UPGRDES, HELP_04_ROOM_APPLY_TABLE,
+        HELP_05_ROOM_PRESS_PC_UPGRADES, HELP_06_ROOM_APPLY_PC, HELP_07_ROOM_PRESS_PC, HELP_08_ROOM_CHOOSE_PROGRAMM_TYPE,
+        HELP_09_1_ROOM_APP_PROGRESS_ADS, HELP_12_ROOM_PRESS_SELL_APP, HELP_15_ROOM_PRESS_SELL_AUCTION,
+        HELP_16_ROOM_PRESS_START_AUCTION, HELP_17_ROOM_PRESS_AUCTION_COMPLETE, HELP_19_ROOM_PRESS_PUBLISH_GAME,
+        HELP_22_ROOM_PRESS_LOCATIONS, HELP_23_ROOM_PRESS_SHOP, HELP_25_SHOP_PRESS_PRODUCTS, HELP_26_SHOP_BUY_FOOD,
+        HELP_27_SHOP_PRESS_UPGRADES, HELP_32_ROOM_PRESS_ADDITIONAL_BUTTON_FOOD, HELP_33_ROOM_PRESS_FOOD,
+        HELP_34_ROOM_EAT, HELP_35_ROOM_PRESS_ADDITIONAL_BUTTON_RECREATION, HELP_36_PRESS_RECREATION,
+        HELP_37_ROOM_USE_RECREATIONS, HELP_39_BANK_PRESS_ACCOUNT_GREETINGS, HELP_41_TAX_PRESS_GREETINGS};
     for (const auto& help : HelpContainer::Build(3.6f)) {
         SCOPED_TRACE(HelpTypeNames.NameOf(help.Type));
-        if (!help.HasAction) {
-            EXPECT_EQ(help.HandPosition, (Library::Utils::Vector2 {0.0f, 0.0f}));
-        }
+        const bool action = actionSteps.contains(help.Type);
+        EXPECT_EQ(help.HasAction, action);
+        EXPECT_EQ(help.HandPosition != (Library::Utils::Vector2 {0.0f, 0.0f}), action);
     }
-    // An action step whose hand stands at the centre is still an action step.
-    EXPECT_TRUE(HelpContainer::Get(HelpType::HELP_36_PRESS_RECREATION).HasAction);
-    EXPECT_FALSE(HelpContainer::Get(HelpType::HELP_28_SHOP_BOOKCASE_PURCHASED).HasAction);
 }
 
 TEST(HelpContainerTest, HandsNearTheTopEdgeFollowTheScreenHeight)

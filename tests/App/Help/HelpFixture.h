@@ -31,10 +31,12 @@ protected:
         return [this](const Help& help) { closed.push_back(help.Type); };
     }
     // Shows the step through the scene's host, recording its close.
-    bool Show(HelpType type) { return HelpScene::Current().ShowHelp(type, Recorder()); }
+    bool Show(HelpType type) { return Host().ShowHelp(type, Recorder()); }
+    // The tutorial's host of the scene on screen.
+    HelpScene& Host() { return HelpScene::Of(*engine.Find("Canvas")); }
     HelpView& View()
     {
-        HelpView* view = HelpScene::ShownView();
+        HelpView* view = Host().ShownView();
         EXPECT_NE(view, nullptr);
         return *view;
     }

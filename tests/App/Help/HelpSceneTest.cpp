@@ -27,11 +27,11 @@ TEST_F(HelpSceneTest, AMessageStepCountsAsShownAtOnceAndClosesOnAnyTap)
     EXPECT_TRUE(HelpUtils::IsHelpShown(HelpType::HELP_01_ROOM_GREETINGS));
     EXPECT_EQ(log.Lines().front(), "[HelpScene] ShowHelp : 'HELP_01_ROOM_GREETINGS'");
     // Asked again while its view is still open.
-    EXPECT_FALSE(HelpScene::Current().ShowHelp(HelpType::HELP_01_ROOM_GREETINGS));
+    EXPECT_FALSE(Host().ShowHelp(HelpType::HELP_01_ROOM_GREETINGS));
 
     TapAt(Background);
     EXPECT_EQ(closed, std::vector {HelpType::HELP_01_ROOM_GREETINGS});
-    EXPECT_EQ(HelpScene::ShownView(), nullptr);
+    EXPECT_EQ(Host().ShownView(), nullptr);
     EXPECT_FALSE(Show(HelpType::HELP_01_ROOM_GREETINGS));
     EXPECT_TRUE(closed.size() == 1);
 }
@@ -60,7 +60,7 @@ TEST_F(HelpSceneTest, AnActionStepIsShownUntilItsHandIsPressedAndOnlyTheHandClos
     TapAt(Background);
     TapAt(game.Driver().CanvasCentreOf("HelpView/Face/Bubble"));
     EXPECT_TRUE(closed.empty());
-    EXPECT_NE(HelpScene::ShownView(), nullptr);
+    EXPECT_NE(Host().ShownView(), nullptr);
 
     game.Driver().Tap("HelpView/Hand");
     EXPECT_EQ(closed, std::vector {HelpType::HELP_03_ROOM_PRESS_UPGRDES});
@@ -74,7 +74,7 @@ TEST_F(HelpSceneTest, TheHostHandlesTheCloseBeforeTheCallersHandler)
     Testing::AnalyticsRecorder analytics;
     Testing::LogCapture log;
     bool storedBeforeHandler = false;
-    ASSERT_TRUE(HelpScene::Current().ShowHelp(HelpType::HELP_16_ROOM_PRESS_START_AUCTION,
+    ASSERT_TRUE(Host().ShowHelp(HelpType::HELP_16_ROOM_PRESS_START_AUCTION,
         [&](const Help& help) { storedBeforeHandler = HelpUtils::IsHelpShown(help) && analytics.events.size() == 1; }));
     game.Driver().Tap("HelpView/Hand");
     EXPECT_TRUE(storedBeforeHandler);
@@ -97,10 +97,10 @@ TEST_F(HelpSceneTest, ACloseHandlerChainsTheNextStepAndAShownNextEndsTheChainSil
     HelpCloseHandler chain = [&](const Help& help) {
         closed.push_back(help.Type);
         if (help.NextType != HelpType::NONE) {
-            nextShown.push_back(HelpScene::Current().ShowHelp(help.NextType, chain));
+            nextShown.push_back(Host().ShowHelp(help.NextType, chain));
         }
     };
-    ASSERT_TRUE(HelpScene::Current().ShowHelp(HelpType::HELP_01_2_ROOM_PASPORT_INFO, chain));
+    ASSERT_TRUE(Host().ShowHelp(HelpType::HELP_01_2_ROOM_PASPORT_INFO, chain));
     TapAt(Background);
     TapAt(Background);
     TapAt(Background);
@@ -108,7 +108,7 @@ TEST_F(HelpSceneTest, ACloseHandlerChainsTheNextStepAndAShownNextEndsTheChainSil
         (std::vector {HelpType::HELP_01_2_ROOM_PASPORT_INFO, HelpType::HELP_01_3_ROOM_PASPORT_INFO_NO_BG,
             HelpType::HELP_02_ROOM_BASE_ITEMS}));
     EXPECT_EQ(nextShown, (std::vector {true, true, false}));
-    EXPECT_EQ(HelpScene::ShownView(), nullptr);
+    EXPECT_EQ(Host().ShownView(), nullptr);
 }
 
 TEST_F(HelpSceneTest, AnActionStepLeftWithoutPressingItsHandIsShownAgainNextTime)
@@ -117,23 +117,53 @@ TEST_F(HelpSceneTest, AnActionStepLeftWithoutPressingItsHandIsShownAgainNextTime
     engine.RegisterScene("Next", [](Host::Engine& next) { next.CreateNode("Canvas"); });
     engine.LoadScene("Next");
     game.AdvanceFrames(1);
-    EXPECT_EQ(HelpScene::ShownView(), nullptr);
+    EXPECT_EQ(Host().ShownView(), nullptr);
     EXPECT_TRUE(closed.empty());
     EXPECT_FALSE(HelpUtils::IsHelpShown(HelpType::HELP_07_ROOM_PRESS_PC));
     EXPECT_TRUE(Show(HelpType::HELP_07_ROOM_PRESS_PC));
 }
 
-TEST_F(HelpSceneTest, EachSceneHasOneHostMadeWhenFirstAskedFor)
+TEST_F(HelpSceneTest, ASceneWithoutAHostGetsOneMadeWhenFirstAskedFor)
 {
-    HelpScene& host = HelpScene::Current();
-    EXPECT_EQ(&HelpScene::Current(), &host);
-    EXPECT_EQ(HelpScene::Of(*engine.Find("Canvas")), &host);
+    HelpScene& host = Host();
+    EXPECT_EQ(&Host(), &host);
     EXPECT_EQ(host.GetNode().Parent(), nullptr);
+}
+
+TEST_F(HelpSceneTest, EveryNodeReachesTheHostOnItsSceneRootAndAStandInThereTakesTheSteps)
+{
+    engine.RegisterScene("Room", [](Host::Engine& next) {
+        Host::Scene::Node& root = next.CreateNode("Room");
+        root.AddComponent<Host::Controls::Canvas>();
+        root.AddComponent<HelpScene>();
+        next.CreateNode("Content", &root);
+        next.CreateNode("Elsewhere");
+    });
+    engine.LoadScene("Room");
+    game.AdvanceFrames(1);
+    HelpScene& host = *engine.Find("Room")->GetComponent<HelpScene>();
+    EXPECT_EQ(&HelpScene::Of(*engine.Find("Room/Content")), &host);
+    // A node outside the scene's canvas, such as the tutorial's own view.
+    EXPECT_EQ(&HelpScene::Of(*engine.Find("Elsewhere")), &host);
+
+    std::vector<HelpType> asked;
+    host.ReplaceShower([&asked](const Help& help, const HelpCloseHandler&) {
+        asked.push_back(help.Type);
+        return true;
+    });
+    EXPECT_TRUE(HelpScene::Of(*engine.Find("Room/Content")).ShowHelp(HelpType::HELP_07_ROOM_PRESS_PC));
+    EXPECT_EQ(asked, std::vector {HelpType::HELP_07_ROOM_PRESS_PC});
+    EXPECT_EQ(host.ShownView(), nullptr);
+    EXPECT_FALSE(HelpUtils::IsHelpShown(HelpType::HELP_07_ROOM_PRESS_PC));
+
+    host.ReplaceShower({});
+    EXPECT_TRUE(host.ShowHelp(HelpType::HELP_07_ROOM_PRESS_PC));
+    EXPECT_NE(host.ShownView(), nullptr);
 }
 
 TEST_F(HelpSceneTest, ATemplateWithoutAViewFailsAndLeavesNothingOnScreen)
 {
-    HelpScene& host = HelpScene::Current();
+    HelpScene& host = Host();
     host.helpViewLayout = "Dialogs/Toast";
     std::size_t roots = engine.RootCount();
     EXPECT_THROW(host.ShowHelp(HelpType::HELP_01_ROOM_GREETINGS), std::invalid_argument);

@@ -38,13 +38,14 @@ protected:
     // Shows the step afresh and lays it out.
     HelpView& Show(const Help& help)
     {
-        if (HelpView* shown = HelpScene::ShownView()) {
+        HelpScene& host = HelpScene::Of(*engine.Find("Canvas"));
+        if (HelpView* shown = host.ShownView()) {
             shown->Close();
         }
         HelpUtils::SetHelpShown(help, false);
-        EXPECT_TRUE(HelpScene::Current().ShowHelp(help));
+        EXPECT_TRUE(host.ShowHelp(help));
         screen.Driver().AdvanceFrames(1);
-        return *HelpScene::ShownView();
+        return *host.ShownView();
     }
 
     Testing::TempDir folder;

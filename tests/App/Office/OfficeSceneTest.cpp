@@ -7,6 +7,7 @@
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Office/WorkplacesListDialog.h"
+#include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/SceneFixture.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Clock.h"
@@ -46,22 +47,48 @@ TEST_F(OfficeSceneTest, TheWorkplaceListLightsTheTopPanelsMarkOfACompletedOrder)
 
 TEST_F(OfficeSceneTest, TheFirstVisitsGreetWithTheTutorialAndLeadOn)
 {
-    const auto shownStep = [] {
-        auto* view = Help::HelpScene::ShownView();
+    const auto shownView = [this] { return Help::HelpScene::Of(game.Engine().Root(0)).ShownView(); };
+    const auto shownStep = [&shownView] {
+        auto* view = shownView();
         return view == nullptr ? Help::HelpType::NONE : view->GetHelp().Type;
     };
     Open("Bank");
     ASSERT_EQ(shownStep(), Help::HelpType::HELP_39_BANK_PRESS_ACCOUNT_GREETINGS);
-    Help::HelpScene::ShownView()->Close();
+    shownView()->Close();
     game.AdvanceFrames(1);
     EXPECT_NE(View::FindInScene<Bank::BankDepositTypeDialog>(game.Engine()), nullptr);
 
     Store().SetLong(OfficeUtils::OfficePref, 1);
     Open("Office");
     ASSERT_EQ(shownStep(), Help::HelpType::HELP_43_OFFICE_GREETINGS);
-    Help::HelpScene::ShownView()->Close();
+    shownView()->Close();
     game.AdvanceFrames(1);
     EXPECT_EQ(shownStep(), Help::HelpType::HELP_44_OFFICE_COMPLETED);
+}
+
+TEST_F(OfficeSceneTest, BuyingTheOfficeOpensTheWayToTheHeadquartersAtOnce)
+{
+    Open("Office");
+    Answer("Negative"); // the office on offer at the door: not yet
+    const std::string headquarters = At("TopPanel/LocationRow/LocationButtons/Row/Headquarter");
+    game.Driver().Tap(At("TopPanel/Buttons/Locations"));
+    game.Driver().AdvanceSeconds(0.5f);
+    game.Driver().Tap(headquarters);
+    EXPECT_NE(Dialogs().CurrentToast(), nullptr) << "locked before the office";
+    game.Driver().Tap(At("TopPanel/Buttons/Locations"));
+    game.Driver().AdvanceSeconds(3.0f);
+
+    PlayerState::PlayerStateContainer::AddCashMoney(OfficeUtils::OfficePrice);
+    game.Driver().Tap(At("Content/BuyOffice"));
+    Answer("Positive");
+    ASSERT_TRUE(OfficeUtils::IsOfficePurchased());
+    ReadHelpThrough();
+
+    game.Driver().Tap(At("TopPanel/Buttons/Locations"));
+    game.Driver().AdvanceSeconds(0.5f);
+    game.Driver().Tap(headquarters);
+    game.Driver().AdvanceSeconds(0.5f);
+    EXPECT_TRUE(game.Driver().Exists("Headquarters")) << "the press went on to the headquarters";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "App/ScreenFixture.h"
 #include "Library/Constants.h"
 #include "Library/Messenger.h"
+#include "Library/Platform/LocalRewardedVideo.h"
+#include "Library/Platform/StandInServices.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/LogCapture.h"
 
@@ -62,6 +64,13 @@ protected:
         return list.Find("Panel/Rows")->Child(static_cast<std::size_t>(number - 1));
     }
     static bool Shown(const Host::Scene::Node& row, const std::string& part) { return row.Find(part)->ActiveSelf(); }
+    // Plays the local video service's video to its end and lets its reward reach the main thread.
+    void WatchVideoToTheEnd()
+    {
+        host.Driver().AdvanceSeconds(Library::Platform::LocalRewardedVideo::DefaultSeconds + 0.1f);
+        host.HostObject()->GetComponent<Library::Platform::StandInServices>()->Videos()->WaitForReward();
+        host.AdvanceFrames(2);
+    }
 
 private:
     Host::Scene::Node* office_ = nullptr;
@@ -311,9 +320,21 @@ TEST_F(OfficeScreensTest, TheVideoQuestionRecordsTheAnswerAndAWatchedVideoShorte
     AnswerMessage(true);
     EXPECT_EQ(videoEvents().at(2), "VIDEO_QUESTION_OPENED");
     EXPECT_EQ(videoEvents().at(3), "VIDEO_QUESTION_ANSWERED_YES");
-    list.GetComponent<WorkplacesListDialog>()->OnVideoShown();
+    ASSERT_TRUE(host.Driver().IsVisible("RewardedVideo"));
+    EXPECT_EQ(OfficeUtils::GetWorkspaceOrder(Place(1))->StartTime, order.StartTime) << "not before the video ends";
+    WatchVideoToTheEnd();
     EXPECT_EQ(OfficeUtils::GetWorkspaceOrder(Place(1))->StartTime, order.StartTime - OfficeUtils::VideoTimeSpeedUp);
     EXPECT_EQ(TextAt(RowOf(list, 1), "Active/Timer"), "01:30:00");
+
+    // The video is paid for by watching it, even when the list was closed meanwhile.
+    host.Driver().Tap("RewardedVideo/Panel/Close");
+    Press(RowOf(list, 1), "Active/Video");
+    AnswerMessage(true);
+    list.GetComponent<WorkplacesListDialog>()->Hide();
+    host.AdvanceFrames(1);
+    ASSERT_EQ(OnScreen<WorkplacesListDialog>(), nullptr);
+    WatchVideoToTheEnd();
+    EXPECT_EQ(OfficeUtils::GetWorkspaceOrder(Place(1))->StartTime, order.StartTime - 2 * OfficeUtils::VideoTimeSpeedUp);
 }
 
 } // namespace

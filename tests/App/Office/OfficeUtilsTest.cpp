@@ -1,6 +1,7 @@
 #include "App/Office/OfficeUtils.h"
 
 #include "App/AppConstants.h"
+#include "App/Bank/DepositUtils.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/PlayerState/PlayerBars.h"
@@ -118,10 +119,12 @@ TEST_F(OfficeUtilsTest, AnOfferIsAFreshUnstoredOrder)
     for (int i = 0; i < 20; ++i) {
         Order offer = OfficeUtils::GetRandomOrder();
         EXPECT_EQ(offer.Id, -1);
-        const auto name
-            = std::find(OfficeUtils::OrderNameKeys.begin(), OfficeUtils::OrderNameKeys.end(), offer.NameKey);
-        ASSERT_NE(name, OfficeUtils::OrderNameKeys.end());
-        EXPECT_EQ(offer.DescriptionKey, OfficeUtils::OrderDescriptionKeys[name - OfficeUtils::OrderNameKeys.begin()]);
+        // "order_name_N" goes with "order_description_N", N from 1 to 10.
+        ASSERT_TRUE(offer.NameKey.starts_with("order_name_")) << offer.NameKey;
+        const std::string number = offer.NameKey.substr(std::string("order_name_").size());
+        EXPECT_GE(std::stoi(number), 1);
+        EXPECT_LE(std::stoi(number), 10);
+        EXPECT_EQ(offer.DescriptionKey, "order_description_" + number);
         EXPECT_TRUE(offer.IconName == "app" || offer.IconName == "game") << offer.IconName;
         EXPECT_GE(offer.GetCheckedPrice(game.Data()), 90);
         EXPECT_LE(offer.GetCheckedPrice(game.Data()), 210);
@@ -238,6 +241,16 @@ TEST_F(OfficeUtilsTest, SellingACompletedOrderPaysTheBankOnceAndFreesTheWorkplac
     EXPECT_EQ(game.Data().GetLong(OfficeUtils::CompleteProjectCountPref), 1);
 }
 
+TEST_F(OfficeUtilsTest, ASoldOrderEarnsInterestFromItsSale)
+{
+    game.Data().SetLong(PlayerStateContainer::BankMoneyPrefName, 1);
+    game.Data().SetLong(Bank::DepositUtils::DepositDatePrefName, game.ClockTicks() - 30 * Constants::TicksPerDay);
+    Order order = TakenOrder(1000000);
+    game.AdvanceClock(Constants::TicksPerHour + 1);
+    ASSERT_TRUE(OfficeUtils::SellOrder(Workplace1(), order));
+    EXPECT_EQ(game.Data().GetLong(Bank::DepositUtils::DepositDatePrefName), game.ClockTicks());
+}
+
 TEST_F(OfficeUtilsTest, AnOrderWithACorruptPriceIsNotPaid)
 {
     Order order = TakenOrder(211);
@@ -275,7 +288,7 @@ TEST_F(OfficeUtilsTest, EachVideoStartsTheOpenOrderHalfAnHourEarlier)
     ASSERT_TRUE(OfficeUtils::ShortenOrder(Workplace1()));
     ASSERT_TRUE(OfficeUtils::ShortenOrder(Workplace1()));
     EXPECT_EQ(
-        OfficeUtils::GetWorkspaceOrder(Workplace1())->StartTime, order.StartTime - 2 * OfficeUtils::VideoTimeSpeedUp);
+        OfficeUtils::GetWorkspaceOrder(Workplace1())->StartTime, order.StartTime - 2 * 30 * Constants::TicksPerMinute);
     EXPECT_FALSE(OfficeUtils::ShortenOrder(WorkplacesContainer::GetWorkplace(2)));
 }
 

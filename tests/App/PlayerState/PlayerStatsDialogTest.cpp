@@ -11,6 +11,7 @@
 #include "App/PlayerState/PlayerViewDialog.h"
 #include "App/PlayerState/PlayerViewUtils.h"
 #include "App/PlayerState/TimeUtils.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "Host/Controls/Image.h"
 #include "Host/Controls/InputField.h"
 #include "Library/Constants.h"
@@ -62,6 +63,7 @@ TEST_F(PlayerStatsDialogTest, ShowsTheLookTheLevelAndTheNumbersOfThePlayer)
     Office::OfficeUtils::SetWorkplacePurchased(Office::WorkplacesContainer::GetWorkplace(1), true);
     Office::OfficeUtils::SetWorkplacePurchased(Office::WorkplacesContainer::GetWorkplace(2), true);
     host.Data().SetLong(TimeUtils::GameTimePref, 7 * Constants::TicksPerHour + 5 * Constants::TicksPerMinute);
+    Upgrades::UpgradeUtils::SetUpgradeActive(Upgrades::UpgradeType::ROOM1_PC_1, true);
     Host::Scene::Node& dialog = Open();
 
     EXPECT_EQ(
@@ -76,7 +78,8 @@ TEST_F(PlayerStatsDialogTest, ShowsTheLookTheLevelAndTheNumbersOfThePlayer)
     EXPECT_EQ(TextAt(dialog, "Panel/Tax/Value"), "0");
     EXPECT_EQ(TextAt(dialog, "Panel/Workplaces/Value"), "2/6");
     EXPECT_EQ(TextAt(dialog, "Panel/Projects/Value"), "12");
-    EXPECT_EQ(TextAt(dialog, "Panel/CodingSpeed/Value"), std::to_string(Coding::ProgrammUtils::GetCodingSpeed()));
+    // The first computer's five coding bonuses of 1 and its own bonus of 1, doubled.
+    EXPECT_EQ(TextAt(dialog, "Panel/CodingSpeed/Value"), "12");
     EXPECT_EQ(TextAt(dialog, "Panel/GameTime/Value"), "07:05");
     EXPECT_EQ(TextAt(dialog, "Panel/Rent/Price"), "0");
     EXPECT_EQ(Countdown(dialog, "Rent"), "");
@@ -85,15 +88,15 @@ TEST_F(PlayerStatsDialogTest, ShowsTheLookTheLevelAndTheNumbersOfThePlayer)
 
 TEST_F(PlayerStatsDialogTest, TheExperienceBarRunsToTheNextLevelAndIsFullAtTheLast)
 {
-    const auto& levels = Helpers::LevelsContainer::GetLevels();
-    host.Data().SetLong(PlayerStateContainer::ExpPrefName, levels[3].Exp() + 1);
+    // Level 3 starts at 500 experience and level 4 at 1000: 750 is half the way.
+    host.Data().SetLong(PlayerStateContainer::ExpPrefName, 750);
     Host::Scene::Node& dialog = Open();
-    EXPECT_EQ(TextAt(dialog, "Panel/Exp/Bar/Text"),
-        std::to_string(levels[3].Exp() + 1) + "/" + std::to_string(levels[4].Exp()));
-    EXPECT_FLOAT_EQ(Fill(dialog, "Panel/Exp/Bar"), PlayerStateContainer::GetExpPercent());
+    EXPECT_EQ(TextAt(dialog, "Panel/Exp/Bar/Text"), "750/1000");
+    EXPECT_FLOAT_EQ(Fill(dialog, "Panel/Exp/Bar"), 0.5f);
     dialog.GetComponent<PlayerStatsDialog>()->Hide();
 
-    const std::int64_t beyondTheLast = levels.back().Exp() + 5000;
+    // Level 50, the last, starts at 6323000.
+    const std::int64_t beyondTheLast = 6323000 + 5000;
     host.Data().SetLong(PlayerStateContainer::ExpPrefName, beyondTheLast);
     Host::Scene::Node& atTheTop = Open();
     EXPECT_EQ(Fill(atTheTop, "Panel/Exp/Bar"), 1.0f);
@@ -229,12 +232,13 @@ TEST_F(PlayerStatsDialogTest, UnderTheSeeThroughPassportStepItsButtonsCloseTheSt
         Help::HelpUtils::SetHelpShown(Step, false);
         Host::Scene::Node& dialog = Open();
         int closed = 0;
-        ASSERT_TRUE(Help::HelpScene::Current().ShowHelp(Step, [&closed](const Help::Help&) { ++closed; }));
+        Help::HelpScene& help = Help::HelpScene::Of(dialog);
+        ASSERT_TRUE(help.ShowHelp(Step, [&closed](const Help::Help&) { ++closed; }));
         host.AdvanceFrames(1);
         Press(dialog, button);
         EXPECT_EQ(OnScreen<PlayerStatsDialog>(), nullptr);
         EXPECT_EQ(OnScreen<PlayerViewDialog>(), nullptr);
-        EXPECT_EQ(Help::HelpScene::ShownView(), nullptr);
+        EXPECT_EQ(help.ShownView(), nullptr);
         EXPECT_EQ(closed, 1);
     }
 }

@@ -1,7 +1,11 @@
 #include "App/Rewards/IncomeDialog.h"
 
+#include "App/Bank/DepositUtils.h"
+#include "App/Coding/ProgrammSales.h"
+#include "App/Coding/ProgrammUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/SceneFixture.h"
+#include "Library/Constants.h"
 
 namespace Quorvane::Kestravon::App::Rewards {
 namespace {
@@ -17,7 +21,18 @@ protected:
         Dialogs().ShowIncomeDialog();
         game.AdvanceFrames(1);
     }
+    // The player leaves the game and comes back after this much time.
+    void Away(std::int64_t ticks)
+    {
+        game.Driver().LoseFocus();
+        game.AdvanceClock(ticks);
+        game.Driver().RegainFocus();
+        game.Driver().AdvanceSeconds(0.5f);
+    }
+    std::string ShownSum() { return game.Driver().TextOf(At("IncomeDialog/Panel/Value")); }
 };
+
+constexpr std::int64_t Day = Library::Constants::TicksPerDay;
 
 TEST_F(IncomeDialogTest, TheEarningsGoToTheBankOnceOrTwiceOver)
 {
@@ -48,7 +63,49 @@ TEST_F(IncomeDialogTest, ClosingWithoutCollectingLeavesTheEarningsClock)
     game.Driver().Tap(At("IncomeDialog/Panel/Close"));
     EXPECT_EQ(PlayerStateContainer::GetBankMoney(), 0);
     EXPECT_EQ(Store().GetLong(IncomeDialog::GameMoneyEarningsTime), 1);
-    EXPECT_EQ(Store().GetLong(IncomeDialog::GameTotalAmountValue), 300) << "counted when offered";
+    EXPECT_EQ(Store().GetLong(IncomeDialog::GameTotalAmountValue), 0) << "counted when handed over";
+    EXPECT_EQ(Store().GetLong(IncomeDialog::GameLastEarningsValue), 300) << "still due";
+}
+
+// The first game (31 a day) is published, the player is away two days, and away one more day
+// while the income dialog is still open: the dialog shows the three days, they are paid once,
+// and the second notice opens no dialog after the first was collected.
+class IncomeAnnouncedTwiceTest : public IncomeDialogTest, public testing::WithParamInterface<const char*> { };
+
+TEST_P(IncomeAnnouncedTwiceTest, EarningsArePaidOnce)
+{
+    const std::string button = GetParam();
+    const std::int64_t banked = button == "Video" ? 186 : 93;
+    Open("Room1");
+    auto published = Coding::ProgrammUtils::CreateNewGame();
+    Coding::ProgrammSales::PublishGame(published);
+
+    Away(2 * Day + 1);
+    ASSERT_TRUE(game.Driver().IsVisible(At("IncomeDialog")));
+    EXPECT_EQ(ShownSum(), "62$");
+    Away(Day);
+    EXPECT_EQ(ShownSum(), "93$");
+
+    game.Driver().Tap(At("IncomeDialog/Panel/" + button));
+    game.Driver().AdvanceSeconds(3.0f);
+    EXPECT_FALSE(game.Engine().Find(At("IncomeDialog"))) << "nothing is left to collect";
+    EXPECT_EQ(PlayerStateContainer::GetBankMoney(), banked);
+    EXPECT_EQ(Store().GetLong(IncomeDialog::GameLastEarningsValue), 0);
+    EXPECT_EQ(Store().GetLong(IncomeDialog::GameTotalAmountValue), 93);
+}
+
+INSTANTIATE_TEST_SUITE_P(GetOrVideo, IncomeAnnouncedTwiceTest, testing::Values("Get", "Video"));
+
+// Earnings paid into the bank earn interest only from the day they arrive.
+TEST_F(IncomeDialogTest, CollectedEarningsEarnInterestFromTheirArrival)
+{
+    Open("Room1");
+    Store().SetLong(PlayerStateContainer::BankMoneyPrefName, 1);
+    Store().SetLong(Bank::DepositUtils::DepositDatePrefName, game.ClockTicks() - 14 * Day);
+    ShowEarnings(1000000);
+    game.Driver().Tap(At("IncomeDialog/Panel/Get"));
+    game.AdvanceClock(Library::Constants::TicksPerSecond);
+    EXPECT_EQ(Bank::DepositUtils::AddDepositPercents(false), 1000001);
 }
 
 } // namespace

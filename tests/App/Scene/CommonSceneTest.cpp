@@ -17,7 +17,9 @@
 #include "App/Rewards/IncomeDialog.h"
 #include "App/Scene/SceneFixture.h"
 #include "Host/Clock.h"
+#include "Host/Controls/Button.h"
 #include "Library/Constants.h"
+#include "Library/Data/SqliteManager.h"
 #include "Library/L10n/LocaleHelper.h"
 #include "Library/Messenger.h"
 #include "Support/LogCapture.h"
@@ -165,6 +167,33 @@ TEST_F(CommonSceneTest, TheBackKeyLeadsHomeFromElsewhereAndAsksOnceBeforeQuittin
     EXPECT_TRUE(game.Engine().QuitRequested());
 }
 
+// A headquarters task disappears after one try: leaving its game by the back key must not keep
+// it for another try, so the key waits until the game is over.
+TEST_F(CommonSceneTest, TheBackKeyDoesNothingWhileAnEventGameIsOpen)
+{
+    struct Case {
+        ConfCompetitions::Model::ConfCompetition task;
+        const char* game;
+    };
+    StartGame();
+    Store().SetLong(Office::OfficeUtils::OfficePref, 1);
+    for (const Case& c : {Case {ConfCompetitions::ConfCompetitionUtils::GetHeadquarterAttack(), "Competition"},
+             Case {ConfCompetitions::ConfCompetitionUtils::GetHeadquarterDef(), "ConferenceListenDialog"}}) {
+        SCOPED_TRACE(c.game);
+        ConfCompetitions::ConfCompetitionUtils::SetHeadquarterConfCompetition(c.task);
+        Open("Headquarters");
+        Answer("Neutral"); // the task
+        Answer("Neutral"); // its rules
+        ASSERT_TRUE(game.Driver().IsVisible(At(c.game)));
+        const auto requested = game.ScenesRequested().size();
+
+        game.Driver().PressBack();
+        game.AdvanceFrames(2);
+        EXPECT_EQ(game.ScenesRequested().size(), requested);
+        EXPECT_TRUE(game.Driver().IsVisible(At(c.game)));
+    }
+}
+
 TEST_F(CommonSceneTest, TimeAwayIsAppliedWhenTheGameComesBack)
 {
     Testing::LogCapture log;
@@ -175,6 +204,40 @@ TEST_F(CommonSceneTest, TimeAwayIsAppliedWhenTheGameComesBack)
     game.Driver().RegainFocus();
     EXPECT_TRUE(log.HasLineStartingWith(
         "[TimeUtils] SpentTimeOutGame : " + std::to_string(3 * Library::Constants::TicksPerDay)));
+}
+
+TEST_F(CommonSceneTest, TimeAwayCountsFromTheEndOfTheLastRun)
+{
+    Open("Room1");
+    game.Driver().AdvanceSeconds(3.0f);
+    const std::int64_t food = PlayerState::PlayerStateContainer::GetFood();
+    RestartGame();
+    game.AdvanceClock(Library::Constants::TicksPerDay);
+    Testing::LogCapture log;
+    Open("Room1");
+    EXPECT_TRUE(
+        log.HasLineStartingWith("[TimeUtils] SpentTimeOutGame : " + std::to_string(Library::Constants::TicksPerDay)));
+    EXPECT_EQ(PlayerState::PlayerStateContainer::GetFood(), food - 1440);
+
+    // Once per run: the next place and the next start count only what came after.
+    Open("Bank");
+    RestartGame();
+    Open("Room1");
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.starts_with("[TimeUtils] SpentTimeOutGame : "); }),
+        1);
+}
+
+TEST_F(CommonSceneTest, LosingFocusPutsTheMomentIntoTheFileBeforeTheGameCanBeKilled)
+{
+    Open("Room1");
+    game.AdvanceClock(Library::Constants::TicksPerSecond * 30);
+    game.Driver().LoseFocus();
+    // What another process sees now is what a killed game would find on its next start.
+    Library::Data::SqliteManager reader((game.DataFolder() / "kestravon.db").string());
+    EXPECT_EQ(reader.QueryText("SELECT \"Value\" FROM \"HashedLong\" WHERE \"PrefName\" = 'app_pause_time'"),
+        std::to_string(game.ClockTicks()));
 }
 
 TEST_F(CommonSceneTest, GameEarningsWaitForAFreeScreen)
@@ -276,6 +339,16 @@ TEST_F(CommonSceneTest, EveryButtonOfTheSceneClicks)
     Open("Room1");
     game.Driver().Tap(At("TopPanel/Buttons/Locations"));
     EXPECT_EQ(TimesPlayed("ui_click1"), 1);
+
+    // Every button of the scene, hidden ones too, as the pointer pressing it would (the computer
+    // plays its own click besides).
+    const auto buttons = Root().GetComponentsInChildren<Host::Controls::Button>(Host::Scene::Node::Inactive::Include);
+    ASSERT_GT(buttons.size(), 10u);
+    for (Host::Controls::Button* button : buttons) {
+        const int before = TimesPlayed("ui_click1");
+        button->OnDown();
+        EXPECT_GT(TimesPlayed("ui_click1"), before) << button->GetNode().Path();
+    }
 }
 
 TEST_F(CommonSceneTest, HospitalAndLevelUpAreAnnounced)

@@ -3,11 +3,13 @@
 #include "App/Help/HelpUtils.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/TimeUtils.h"
 #include "App/Scene/SceneAddresses.h"
 #include "App/Scene/SceneFixture.h"
 #include "Library/Common/MusicPlayer.h"
 #include "Library/Common/ServicesHelper.h"
 #include "Library/Common/SoundPlayer.h"
+#include "Library/Constants.h"
 #include "Library/Platform/StandInServices.h"
 #include "Support/LogCapture.h"
 #include "Support/MessageRecorder.h"
@@ -159,11 +161,22 @@ TEST_F(MenuDialogTest, TheSocialPagesOpenTheirAddresses)
 
 TEST_F(MenuDialogTest, TheGameTimeIsShownInHoursAndMinutes)
 {
+    struct Case {
+        std::int64_t days, hours, minutes;
+        const char* shown;
+    };
     Open("Room1");
-    OpenMenu();
-    const std::string shown = game.Driver().TextOf(At("MenuDialog/Panel/Time/Value"));
-    ASSERT_EQ(shown.size(), 5u) << shown;
-    EXPECT_EQ(shown[2], ':');
+    // The 24-hour time of day with two-digit hours and minutes, whatever the day.
+    for (const Case c : {Case {0, 7, 5, "07:05"}, Case {3, 23, 59, "23:59"}, Case {40, 0, 0, "00:00"}}) {
+        SCOPED_TRACE(c.shown);
+        Store().SetLong(PlayerState::TimeUtils::GameTimePref,
+            ((c.days * 24 + c.hours) * 60 + c.minutes) * Library::Constants::TicksPerMinute);
+        OpenMenu();
+        EXPECT_EQ(game.Driver().TextOf(At("MenuDialog/Panel/Time/Value")), c.shown);
+        Dialogs().Controller().CloseTopDialog();
+        game.AdvanceFrames(1);
+        ASSERT_FALSE(game.Driver().Exists(At("MenuDialog")));
+    }
 }
 
 } // namespace

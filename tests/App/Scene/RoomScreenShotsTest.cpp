@@ -67,5 +67,19 @@ TEST_F(RoomScreenShotsTest, FurnishedRoomsFitTheirTexts)
     }
 }
 
+// A player who moved with an older computer finds it on the new flat's table.
+TEST_F(RoomScreenShotsTest, AMovedPlayerFindsTheComputerInUse)
+{
+    Build("room2");
+    Testing::PlaceUpgrades({UpgradeType::ROOM1_PC_1, UpgradeType::ROOM2, UpgradeType::ROOM2_TABLE_2});
+    Load("Room2");
+    Shoot("room2-carried-pc1");
+    contentNode->Destroy();
+    canvas->Find("Background")->GetComponent<Host::Controls::Image>()->picture = "Backgrounds/room3";
+    Testing::PlaceUpgrades({UpgradeType::ROOM2_PC_3, UpgradeType::ROOM3, UpgradeType::ROOM3_TABLE_3});
+    Load("Room3");
+    Shoot("room3-carried-pc3");
+}
+
 } // namespace
 } // namespace Quorvane::Kestravon::App::Scene

@@ -55,6 +55,15 @@ protected:
         scene = sceneName;
     }
 
+    // Taps "next" on every message step of the tutorial that comes up, as a player reads them.
+    void ReadHelpThrough()
+    {
+        for (int step = 0; step < 10 && game.Driver().IsVisible("HelpView/Face/Bubble/Next"); ++step) {
+            game.Driver().Tap("HelpView/Face/Bubble/Next");
+            game.AdvanceFrames(1);
+        }
+    }
+
     static Library::Data::DataHelper& Store() { return *Library::Common::Context::DataHelper(); }
     Host::Scene::Node& Root() const { return *game.Engine().Find(scene); }
     CommonScene& Frame() const { return *Root().GetComponent<CommonScene>(); }

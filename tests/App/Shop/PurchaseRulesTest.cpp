@@ -202,7 +202,8 @@ TEST(PurchaseRulesTest, ARecreationIsPaidAtUseAndNeedsMoreCashThanItsPrice)
     SetCash(sleep.Price() + 1);
     EXPECT_EQ(PurchaseRules::MakeRoomAction(sleep), std::nullopt);
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 1);
-    EXPECT_GT(PlayerStateContainer::GetEnergy(), 1000 - 2 * AppConstants::EnergyPerAction);
+    // Sleep gives 1000 energy (one point) after its action cost.
+    EXPECT_EQ(PlayerStateContainer::GetEnergy(), 1000 - 2 * AppConstants::EnergyPerAction + 1000);
 }
 
 TEST(PurchaseRulesTest, AKindTheShopDoesNotSellFailsBeforeAnythingIsCharged)

@@ -28,17 +28,18 @@ TEST(BonusViewTest, ShowsTheDisplayValueWithOrWithoutAPlusAndHidesWithoutABonus)
         Bonus bonus;
         bool sumUp;
         std::string text;
+        std::string bonusText; // the value alone, in displayed points
     };
     const Case cases[] = {
-        {{BonusType::CodingSpeed, 5}, true, "+5"},
-        {{BonusType::CodingSpeed, 5}, false, "5"},
-        {{BonusType::MaxHealth, 12000}, true, "+12"},
+        {{BonusType::CodingSpeed, 5}, true, "+5", "5"},
+        {{BonusType::CodingSpeed, 5}, false, "5", "5"},
+        {{BonusType::MaxHealth, 12000}, true, "+12", "12"},
     };
     for (const Case& c : cases) {
         view.SetBonusData(c.bonus, c.sumUp);
         EXPECT_TRUE(badge.ActiveSelf());
         EXPECT_EQ(shown(), c.text);
-        EXPECT_EQ(view.BonusText(), std::to_string(c.bonus.GetDisplayValue()));
+        EXPECT_EQ(view.BonusText(), c.bonusText);
     }
 
     view.SetBonusData(std::nullopt, true);

@@ -1,8 +1,10 @@
 #include "App/Scene/CommonScene.h"
+#include "App/Scene/SceneFixture.h"
 #include "Host/Controls/Image.h"
 #include "Host/Controls/Text.h"
 #include "Host/Engine.h"
 #include "Host/Layouts/LayoutLibrary.h"
+#include "Host/Scene/ComponentRegistry.h"
 #include "Support/GameHost.h"
 #include "Support/LogCapture.h"
 
@@ -94,6 +96,37 @@ TEST(SkinViewsTest, APlaceWithoutASkinFailsThePictureAndTheDarkTextAndLeavesTheL
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [failed](const std::string& line) {
             return line.find(failed) != std::string::npos;
         })) << failed;
+    }
+}
+
+using ShippedSkinsTest = Testing::SceneFixture;
+
+Host::Color Hex(const char* text)
+{
+    return Host::Scene::Fields::ParseHexColor(text).value();
+}
+
+TEST_F(ShippedSkinsTest, EveryPlaceWearsItsThemeOnTheTopPanelAndInItsMessages)
+{
+    struct Case {
+        const char* scene;
+        int skin;
+        Host::Color message;
+    };
+    const Case cases[] = {
+        {"Shop", 0, Hex("#4E342E")},
+        {"Bank", 0, Hex("#4E342E")},
+        {"Office", 2, Hex("#2B3445")},
+        {"Conference", 2, Hex("#2B3445")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Open(c.scene);
+        EXPECT_EQ(game.Driver().PictureOf(At("TopPanel")), "Ui/top_panel_room" + std::to_string(c.skin + 1));
+        Dialogs().ShowOneButtonDialog("", "shop_purchased_message", nullptr);
+        game.AdvanceFrames(1);
+        EXPECT_EQ(game.Engine().Find(At("CommonDialog/Panel/Message"))->GetComponent<Host::Controls::Text>()->color,
+            c.message);
     }
 }
 

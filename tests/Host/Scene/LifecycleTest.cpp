@@ -85,6 +85,22 @@ TEST_F(LifecycleTest, StepsRunInOrderFromCreationToDestruction)
     EXPECT_EQ(engine.RootCount(), 0u);
 }
 
+TEST_F(LifecycleTest, TheEngineEndsTheNewestTopNodesFirst)
+{
+    // The long-lived helpers come first, a scene's screens later: at the end the screens still
+    // reach the helpers in their last steps.
+    {
+        HeadlessDriver ending;
+        Node& helpers = ending.GetEngine().CreateNode("Helpers");
+        ending.GetEngine().KeepAcrossScenes(helpers);
+        Add(helpers, "helpers");
+        Add(ending.GetEngine().CreateNode("Scene"), "scene");
+        ending.AdvanceFrames(1);
+        Take();
+    }
+    EXPECT_EQ(Take(), (Steps {"scene.disable", "scene.destroy", "helpers.disable", "helpers.destroy"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabledOrStarted)
 {
     Node& node = engine.CreateNode("Node");

@@ -1,5 +1,5 @@
-// The store when the disk or another program gets in the way: the failing command is logged and
-// dropped, play goes on, and the values in memory stay right.
+// The store when the disk or another program gets in the way: nothing is dropped, what the file
+// holds never contradicts itself, and writing goes on once the file takes writes again.
 #include "Library/Data/SqliteDataContainer.h"
 
 #include "Library/Data/DataHelper.h"
@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <random>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "Library/Data/StoreFixtures.h"
@@ -27,6 +29,8 @@ using Fixtures::ReadCommitted;
 using LogCapture = Testing::LogCapture;
 
 constexpr const char* FailureLine = "[SqliteDataContainer] ExecuteCommand : error = ";
+constexpr const char* StoppedLine = "[SqliteDataContainer] ExecuteCommands : writing stopped";
+constexpr const char* ResumedLine = "[SqliteDataContainer] ExecuteCommands : writing works again";
 
 // A child process that holds a write lock on the file until told to let go.
 class LockingProcess {
@@ -87,7 +91,24 @@ SqliteManager::Options QuickToGiveUp()
     return options;
 }
 
-TEST(SqliteDataContainerFaultTest, AFileLockedByAnotherProcessDropsTheWritesAndPlayGoesOn)
+std::size_t LinesStartingWith(const LogCapture& log, const std::string& prefix)
+{
+    const auto lines = log.Lines();
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&prefix](const std::string& line) { return line.starts_with(prefix); }));
+}
+
+std::int64_t StoredLong(const std::string& path, const std::string& name)
+{
+    for (const HashedLong& row : ReadCommitted<HashedLong>(path)) {
+        if (row.PrefName == name) {
+            return row.Value;
+        }
+    }
+    return -1;
+}
+
+TEST(SqliteDataContainerFaultTest, WritesMadeWhileAnotherProcessLocksTheFileAreKeptAndWrittenAfter)
 {
     Testing::TempDir dir;
     const std::string path = (dir.Path() / "store.db").string();
@@ -106,20 +127,52 @@ TEST(SqliteDataContainerFaultTest, AFileLockedByAnotherProcessDropsTheWritesAndP
     helper.SetLong("cash", 100);
     helper.SetLong("exp", 5);
     helper.OnPause();
-    EXPECT_TRUE(log.HasLineStartingWith(FailureLine));
+    helper.OnPause();
+    EXPECT_TRUE(helper.WritingStopped());
+    EXPECT_EQ(LinesStartingWith(log, StoppedLine), 1u) << "said once, however often it is tried";
+    EXPECT_EQ(LinesStartingWith(log, FailureLine), 0u);
     EXPECT_EQ(helper.GetLong("cash"), 100);
 
     locker->Release();
     helper.AppendLong("cash", 1);
     helper.OnPause();
+    EXPECT_FALSE(helper.WritingStopped());
+    EXPECT_EQ(LinesStartingWith(log, ResumedLine), 1u);
     helper.OnDestroy();
-    const auto rows = ReadCommitted<HashedLong>(path);
-    ASSERT_EQ(rows.size(), 1u) << "the write made while locked was dropped, the later one kept";
-    EXPECT_EQ(rows[0].PrefName, "cash");
-    EXPECT_EQ(rows[0].Value, 101);
+    EXPECT_EQ(StoredLong(path, "cash"), 101);
+    EXPECT_EQ(StoredLong(path, "exp"), 5) << "the write made while locked was kept";
 }
 
-TEST(SqliteDataContainerFaultTest, AReadOnlyFileDropsTheWritesAndKeepsWhatItHolds)
+TEST(SqliteDataContainerFaultTest, TheWriterTriesALockedFileAgainWithGrowingPauses)
+{
+    Testing::TempDir dir;
+    const std::string path = (dir.Path() / "store.db").string();
+    {
+        SqliteManager creator(path);
+        PlainDataHelper helper;
+        helper.Open(creator);
+        helper.OnDestroy();
+    }
+    auto locker = std::make_unique<LockingProcess>(path);
+    SqliteManager manager(path, QuickToGiveUp());
+    SqliteDataContainer container(manager, {HashedLong::Schema().Definition()}, std::chrono::milliseconds(5));
+    LogCapture log(LogCapture::Threads::All);
+    container.Save(HashedLong("cash", 1, ""));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_TRUE(container.WritingStopped());
+    EXPECT_EQ(LinesStartingWith(log, StoppedLine), 1u);
+
+    locker->Release();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (container.WritingStopped() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(container.WritingStopped()) << "the writer came back by itself";
+    container.OnDestroy();
+    EXPECT_EQ(StoredLong(path, "cash"), 1);
+}
+
+TEST(SqliteDataContainerFaultTest, AReadOnlyFileKeepsWhatItHoldsAndTheEndSaysWhatWasLost)
 {
     Testing::TempDir dir;
     const std::string path = (dir.Path() / "store.db").string();
@@ -140,32 +193,71 @@ TEST(SqliteDataContainerFaultTest, AReadOnlyFileDropsTheWritesAndKeepsWhatItHold
     LogCapture log(LogCapture::Threads::All);
     helper.SetLong("cash", 8);
     helper.OnPause();
-    EXPECT_TRUE(log.HasLineStartingWith(FailureLine));
+    EXPECT_TRUE(helper.WritingStopped());
     EXPECT_EQ(helper.GetLong("cash"), 8);
     helper.OnDestroy();
-    EXPECT_EQ(ReadCommitted<HashedLong>(path).at(0).Value, 7);
+    EXPECT_TRUE(
+        log.HasLineStartingWith("[SqliteDataContainer] OnDestroy : the file took no writes, 1 commands are lost"));
+    EXPECT_EQ(StoredLong(path, "cash"), 7);
 }
 
-TEST(SqliteDataContainerFaultTest, AFullDatabaseDropsOnlyTheCommandsThatDoNotFit)
-{
-    Testing::TempDir dir;
-    const std::string path = (dir.Path() / "store.db").string();
-    SqliteManager manager(path);
-    SqliteDataContainer container(
-        manager, {HashedLong::Schema().Definition(), HashedString::Schema().Definition()}, std::chrono::hours(1));
-    container.Save(HashedLong("cash", 1, ""));
-    container.OnPause();
-    // No page may be added any more: changing the small row fits, a large text does not.
-    manager.Execute("PRAGMA max_page_count = " + manager.QueryText("PRAGMA page_count"));
+class FullDatabaseTest : public ::testing::Test {
+protected:
+    FullDatabaseTest()
+    {
+        container.Save(HashedLong("cash", 1, ""));
+        container.Save(HashedLong("item", 0, ""));
+        container.OnPause();
+        // No page may be added any more: changing a small row fits, a large text does not.
+        manager.Execute("PRAGMA max_page_count = " + manager.QueryText("PRAGMA page_count"));
+    }
+    void MakeRoom() { manager.Execute("PRAGMA max_page_count = 100000"); }
+    static HashedString Essay() { return HashedString("essay", std::string(64 * 1024, 'x'), ""); }
 
+    Testing::TempDir dir;
+    std::string path = (dir.Path() / "store.db").string();
+    SqliteManager manager {path};
+    SqliteDataContainer container {
+        manager, {HashedLong::Schema().Definition(), HashedString::Schema().Definition()}, std::chrono::hours(1)};
+};
+
+TEST_F(FullDatabaseTest, WhatDoesNotFitIsKeptInOrderAndWrittenWhenThereIsRoom)
+{
     LogCapture log(LogCapture::Threads::All);
     container.Save(HashedLong("cash", 2, ""));
-    container.Save(HashedString("essay", std::string(64 * 1024, 'x'), ""));
+    container.Save(Essay());
     container.Save(HashedLong("cash", 3, ""));
     container.OnPause();
-    EXPECT_TRUE(log.HasLineStartingWith(FailureLine));
-    EXPECT_EQ(ReadCommitted<HashedLong>(path).at(0).Value, 3);
-    EXPECT_TRUE(ReadCommitted<HashedString>(path).empty());
+    EXPECT_TRUE(log.HasLineStartingWith(StoppedLine));
+    EXPECT_EQ(StoredLong(path, "cash"), 2) << "what came before is written, what came after waits its turn";
+    EXPECT_EQ(container.QueuedCount(), 2u);
+
+    MakeRoom();
+    container.OnPause();
+    EXPECT_EQ(StoredLong(path, "cash"), 3);
+    EXPECT_EQ(ReadCommitted<HashedString>(path).size(), 1u);
+    EXPECT_FALSE(container.WritingStopped());
+}
+
+TEST_F(FullDatabaseTest, AGroupIsWrittenWholeOrNotAtAll)
+{
+    // Paying and owning: the money may not leave without the item arriving.
+    container.BeginGroup();
+    container.Save(HashedLong("cash", 510, ""));
+    container.BeginGroup();
+    container.Save(Essay());
+    container.EndGroup();
+    EXPECT_EQ(container.QueuedCount(), 0u) << "a group reaches the queue at its outermost end";
+    container.Save(HashedLong("item", 1, ""));
+    container.EndGroup();
+    container.OnPause();
+    EXPECT_EQ(StoredLong(path, "cash"), 1);
+    EXPECT_EQ(StoredLong(path, "item"), 0);
+
+    MakeRoom();
+    container.OnPause();
+    EXPECT_EQ(StoredLong(path, "cash"), 510);
+    EXPECT_EQ(StoredLong(path, "item"), 1);
 }
 
 // A child process writes round after round, flushing each and telling the parent which round is

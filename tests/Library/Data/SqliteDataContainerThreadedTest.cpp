@@ -173,7 +173,8 @@ TEST_F(SqliteDataContainerTest, TheWriterWritesOnItsOwnAndKeepsQueueOrder)
 {
     Start(std::chrono::milliseconds(1));
     // The main thread queues while the writer takes batches out; occasional flushes from the main
-    // thread compete for the execution.
+    // thread compete for the execution. The last flush is at 2800, so only the writer can commit
+    // the rest, and this thread only looks at the file through a connection of its own.
     for (int i = 0; i < 3000; ++i) {
         container->Save(HashedLong("counter", i, ""));
         container->Save(HashedLong("n" + std::to_string(i % 50), i, ""));
@@ -181,19 +182,23 @@ TEST_F(SqliteDataContainerTest, TheWriterWritesOnItsOwnAndKeepsQueueOrder)
             container->OnPause();
         }
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (container->QueuedCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+    const auto committedCounter = [this] {
+        for (const HashedLong& row : Longs()) {
+            if (row.PrefName == "counter") {
+                return row.Value;
+            }
+        }
+        return std::int64_t {-1};
+    };
+    // A writer waking every millisecond needs a few; the bound only keeps a writer that never
+    // wakes from holding up the run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (committedCounter() != 2999 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    container->OnPause(); // waits for a batch still running
-    std::int64_t counter = -1;
-    for (const HashedLong& row : Longs()) {
-        if (row.PrefName == "counter") {
-            counter = row.Value;
-        }
-    }
-    EXPECT_EQ(counter, 2999);
+    EXPECT_EQ(committedCounter(), 2999) << "the writer thread committed the last commands by itself";
     EXPECT_EQ(Longs().size(), 51u);
+    EXPECT_EQ(container->QueuedCount(), 0u);
 }
 
 } // namespace
