@@ -71,6 +71,7 @@ private:
     void ApplySkin();
     void PlaceHand();
     void PlaceFace();
+    void KeepOnScreen(Host::Scene::Node& node);
     // False (and nothing changes) when no screen on display takes the step over.
     bool ShowAsPassThrough();
     void StartVoice();

@@ -130,7 +130,7 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
         {"Dialogs/WinDialog",
             {"Conference",
                 [](Host::Engine&, SceneDialogs& d) {
-                    d.ShowWinDialog(ConfCompetitionUtils::GetMedalCompetitions(1).at(0));
+                    d.ShowWinDialog(ConfCompetitionUtils::GetMedalCompetitions(1).at(0), {30, 80, 14});
                 }}},
         {"Dialogs/WorkplacesListDialog", {"Office", [](Host::Engine&, SceneDialogs& d) { d.ShowWorkplacesDialog(); }}},
     };
@@ -172,7 +172,7 @@ protected:
         return options;
     }
 
-    Scene::SceneDialogs& Dialogs() { return Scene::SceneDialogs::Of(engine); }
+    Scene::SceneDialogs& Dialogs() { return *View::FindInScene<Scene::SceneDialogs>(engine); }
 
     void LookAt(const std::string& name, ScreenLook::Presses presses = ScreenLook::Presses::Offered)
     {
@@ -203,7 +203,7 @@ protected:
     {
         for (int round = 0; round < 40; ++round) {
             driver.AdvanceSeconds(0.6f);
-            if (Help::HelpView* step = Help::HelpScene::ShownView()) {
+            if (Help::HelpView* step = View::FindInScene<Help::HelpView>(engine)) {
                 const Help::Help help = step->GetHelp();
                 const std::string name = Help::HelpTypeNames.NameOf(help.Type);
                 LookAt(where + "-" + name);
@@ -211,7 +211,7 @@ protected:
                 if (press != nullptr && press->ActiveInHierarchy()) {
                     TapAt(CentreOf(*press));
                 }
-                if (Help::HelpScene::ShownView() == step) {
+                if (View::FindInScene<Help::HelpView>(engine) == step) {
                     ADD_FAILURE() << locale << " " << name << ": pressing its "
                                   << (help.HasAction ? "hand" : "next button") << " does not close the step";
                     step->Close();
@@ -303,9 +303,9 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
             currentScene = opener->second.scene;
             Enter(currentScene);
         }
-        opener->second.open(engine, Dialogs());
-        Settle(layout, false);
         const std::string name = layout.substr(layout.find('/') + 1);
+        opener->second.open(engine, Dialogs());
+        Settle(name, false);
         LookAt(name, name == "Progress" ? ScreenLook::Presses::Blocked : ScreenLook::Presses::Offered);
         CloseEverything();
         Settle(currentScene, true);

@@ -119,7 +119,7 @@ Host::Rect ScreenLook::Box(const Host::Scene::Node& node) const
 
 const Host::Scene::Node* ScreenLook::TopLayer() const
 {
-    if (const App::Help::HelpView* step = App::Help::HelpScene::ShownView()) {
+    if (const App::Help::HelpView* step = App::View::FindInScene<App::Help::HelpView>(engine_)) {
         return &step->GetNode();
     }
     if (const auto* pause = App::View::FindInScene<App::Scene::PauseDialog>(engine_)) {
@@ -217,7 +217,7 @@ void ScreenLook::LookAtButtons(const Host::Scene::Node* layer, std::vector<std::
 
 void ScreenLook::LookAtStep(std::vector<std::string>& faults)
 {
-    const App::Help::HelpView* view = App::Help::HelpScene::ShownView();
+    const App::Help::HelpView* view = App::View::FindInScene<App::Help::HelpView>(engine_);
     if (view == nullptr || !view->GetHelp().HasAction) {
         return;
     }
