@@ -3,13 +3,18 @@
 #include "App/DevContext.h"
 #include "App/GameComponents.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/ScreenShotChecks.h"
+#include "Host/Clock.h"
 #include "Host/Controls/Canvas.h"
 #include "Host/Controls/Image.h"
 #include "Host/Controls/Text.h"
 #include "Host/Layouts/LayoutLibrary.h"
+#include "Host/Random.h"
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Library/L10n/TextHelper.h"
 #include "Library/View/LocalizedText.h"
+#include "Main/Program.h"
+#include "Support/GameHost.h"
 #include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +22,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace Quorvane::Kestravon::Testing {
 
 // A scene's frame laid out with the game's fonts and drawn in software: the background, the
-// scene's dialogs and a content layout. Pictures go to the temporary folder, and also where
-// KESTRAVON_SHOTS names a folder, for looking at.
+// scene's dialogs and a content layout, with a fixed clock and random seed. Pictures go to the
+// temporary folder, and also where KESTRAVON_SHOTS names a folder, for looking at.
 class ScreenShots : public ::testing::Test {
 protected:
-    // The frame; Load adds the content.
+    ScreenShots()
+    {
+        Host::Clock::Replace([] { return GameHost::StartTicks; });
+        Host::Random::Seed(GameHost::Seed);
+    }
+    ~ScreenShots() override { Host::Clock::Restore(); }
+
+    // The frame over "Backgrounds/<background>" (node "Canvas/Background"); Load adds the
+    // content.
     void Build(const std::string& background)
     {
         App::RegisterGameComponents();
@@ -47,27 +61,22 @@ protected:
         screen.Driver().AdvanceFrames(1);
     }
 
-    void Shoot(const std::string& name)
+    // Runs a frame and draws it into "<name>.png"; returns the picture.
+    std::filesystem::path Shoot(const std::string& name)
     {
         screen.Driver().AdvanceFrames(1);
         const auto file = folder.Path() / (name + ".png");
-        ASSERT_TRUE(screen.Driver().RenderPng(file));
-        if (const char* shots = std::getenv("KESTRAVON_SHOTS")) {
-            std::filesystem::copy_file(file, std::filesystem::path(shots) / file.filename(),
-                std::filesystem::copy_options::overwrite_existing);
-        }
+        EXPECT_TRUE(screen.Driver().RenderPng(file)) << name;
+        KeepForLooking(file);
+        return file;
     }
-
-    // Every one-line text on screen fits its box at the size it is drawn with, so none is cut.
-    void ExpectTextsFit(const std::string& where)
+    Host::Scene::Node& At(const std::string& path) const
     {
-        for (auto* text : canvas->GetComponentsInChildren<Host::Controls::Text>()) {
-            if (text->Style().wrap || text->GetText().empty()) {
-                continue;
-            }
-            EXPECT_LE(text->OneLineWidth(), text->GetNode().Size().x + 0.5f)
-                << where << ": " << text->GetNode().Path() << " \"" << text->GetText() << "\"";
+        Host::Scene::Node* node = engine.Find(path);
+        if (node == nullptr) {
+            throw std::invalid_argument("no node " + path);
         }
+        return *node;
     }
 
     void ForEachLocale(const std::function<void(const std::string&)>& look)
@@ -88,6 +97,40 @@ protected:
     Host::Scene::Node* canvas = nullptr;
     Host::Scene::Node* contentNode = nullptr;
     App::Scene::SceneDialogs* dialogs = nullptr;
+};
+
+// The whole game started on its first room and drawn in software, its store and settings in a
+// temporary folder, for pictures of what a player sees.
+class GameOnScreen {
+public:
+    GameOnScreen()
+        : screen(Options(folder))
+    {
+        driver.GetEngine().SetDataFolder(folder.Path());
+        Main::Program::StartGame(driver.GetEngine(), "Room1");
+        driver.AdvanceFrames(1);
+    }
+
+    // Draws the frame into "<name>" (a file name) and returns the picture.
+    std::filesystem::path Shoot(const std::string& name)
+    {
+        const auto file = folder.Path() / name;
+        EXPECT_TRUE(driver.RenderPng(file)) << name;
+        KeepForLooking(file);
+        return file;
+    }
+
+    TempDir folder;
+    Host::Sdl::HeadlessScreen screen;
+    Host::HeadlessDriver& driver = screen.Driver();
+
+private:
+    static Host::HeadlessDriver::Options Options(const TempDir& folder)
+    {
+        Host::HeadlessDriver::Options options;
+        options.settingsFile = folder.Path() / "settings.json";
+        return options;
+    }
 };
 
 } // namespace Quorvane::Kestravon::Testing

@@ -89,7 +89,11 @@ void AppAuctionDialog::Start()
     SetShown(upButton_, false);
     SetShown(&bonusText_->GetNode(), false);
     Help::HelpScene::Of(GetNode()).ShowHelp(
-        HelpType::HELP_16_ROOM_PRESS_START_AUCTION, [this](const Help::Help&) { RunAuctionOrSell(); });
+        HelpType::HELP_16_ROOM_PRESS_START_AUCTION, [this, life = LifeToken()](const Help::Help&) {
+            if (!life.expired()) {
+                RunAuctionOrSell();
+            }
+        });
 }
 
 void AppAuctionDialog::RunAuctionOrSell()

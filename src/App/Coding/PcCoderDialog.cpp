@@ -14,6 +14,7 @@
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/Scene/UpgradeScene.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/Text.h"
@@ -121,8 +122,7 @@ void PcCoderDialog::Start()
     UpdateCharsPerClick();
     InvokeRepeating([this] { CheckState(); }, 0.0f, 1.0f);
     SetProgramm(ProgrammUtils::GetCurentProgramm());
-    Help::HelpScene::Of(GetNode()).ShowHelp(
-        HelpType::HELP_09_ROOM_APP_PROGRESS, [this](const Help::Help& help) { OnHelpClosed(help); });
+    Help::HelpScene::Of(GetNode()).ShowHelp(HelpType::HELP_09_ROOM_APP_PROGRESS, HelpClosedHandler());
 }
 
 void PcCoderDialog::OnDestroy()
@@ -286,8 +286,8 @@ void PcCoderDialog::UpdateState()
             clicker->UpdateState(false);
         }
         SetShown(videoButton_, false);
-        auto closed = [this](const Help::Help& help) { OnHelpClosed(help); };
-        if (IsApp() && Help::HelpScene::Of(GetNode()).ShowHelp(HelpType::HELP_11_ROOM_APP_COMPLETE, closed)) {
+        if (IsApp()
+            && Help::HelpScene::Of(GetNode()).ShowHelp(HelpType::HELP_11_ROOM_APP_COMPLETE, HelpClosedHandler())) {
             return;
         }
         if (ValidateName(false)) {
@@ -312,7 +312,7 @@ void PcCoderDialog::ShowPressFinishHelp()
 {
     Help::HelpScene::Of(GetNode()).ShowHelp(
         IsApp() ? HelpType::HELP_12_ROOM_PRESS_SELL_APP : HelpType::HELP_19_ROOM_PRESS_PUBLISH_GAME,
-        [this](const Help::Help& help) { OnHelpClosed(help); });
+        HelpClosedHandler());
 }
 
 void PcCoderDialog::NameEdit(const std::string& text)
@@ -392,8 +392,15 @@ void PcCoderDialog::PublishGame()
     if (game == nullptr || game->Published > 0) {
         return;
     }
+    // The room leads on from the published game (its food and energy, then out to the shop); the
+    // coding dialog is gone by the time the step closes.
+    auto roomLeadsOn = [&engine = GetEngine()](const Help::Help& help) {
+        if (auto* room = Scene::UpgradeScene::Of(engine)) {
+            room->OnHelpClosed(help);
+        }
+    };
     if (!Help::HelpUtils::IsHelpShown(HelpType::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION)
-        && !Help::HelpScene::Of(GetNode()).ShowHelp(HelpType::HELP_20_ROOM_GAME_PUBLISHED)) {
+        && !Help::HelpScene::Of(GetNode()).ShowHelp(HelpType::HELP_20_ROOM_GAME_PUBLISHED, roomLeadsOn)) {
         Scene::SceneDialogs::Of(GetNode()).ShowOneButtonDialog("game_published_title", "game_published_message", {});
     }
     ProgrammSales::PublishGame(*game);
@@ -440,8 +447,21 @@ void PcCoderDialog::DeferredHelp()
     if (static_cast<float>(programm->Progress) / static_cast<float>(programm->GetSize()) > 0.5f) {
         StopRoutine(deferredHelp_);
         Help::HelpScene::Of(GetNode()).ShowHelp(
-            HelpType::HELP_09_1_ROOM_APP_PROGRESS_ADS, [this](const Help::Help&) { PlayVideo(); });
+            HelpType::HELP_09_1_ROOM_APP_PROGRESS_ADS, [this, life = LifeToken()](const Help::Help&) {
+                if (!life.expired()) {
+                    PlayVideo();
+                }
+            });
     }
+}
+
+Help::HelpCloseHandler PcCoderDialog::HelpClosedHandler()
+{
+    return [this, life = LifeToken()](const Help::Help& help) {
+        if (!life.expired()) {
+            OnHelpClosed(help);
+        }
+    };
 }
 
 void PcCoderDialog::OnHelpClosed(const Help::Help& help)

@@ -59,6 +59,8 @@ public:
     void OnVideoShown();
     void DeferredHelp();
     void OnHelpClosed(const Help::Help& help);
+    // OnHelpClosed while the dialog lives.
+    Help::HelpCloseHandler HelpClosedHandler();
 
     std::int64_t CharsPerClick() const { return charsPerClick_; }
     // What the next tap writes.

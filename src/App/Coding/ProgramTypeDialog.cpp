@@ -28,7 +28,11 @@ void ProgramTypeDialog::Start()
     appButton_->OnClick.Add([this] { CreateApp(); }, LifeToken());
     // Closing the tutorial's step makes the choice for the player.
     Help::HelpScene::Of(GetNode()).ShowHelp(
-        Help::HelpType::HELP_08_ROOM_CHOOSE_PROGRAMM_TYPE, [this](const Help::Help&) { CreateApp(); });
+        Help::HelpType::HELP_08_ROOM_CHOOSE_PROGRAMM_TYPE, [this, life = LifeToken()](const Help::Help&) {
+            if (!life.expired()) {
+                CreateApp();
+            }
+        });
 }
 
 void ProgramTypeDialog::CreateApp()

@@ -38,12 +38,6 @@ std::int64_t Payout(float base)
     return static_cast<std::int64_t>(static_cast<double>(base) * ProgrammUtils::GetRebirthRate() * PayoutFactor);
 }
 
-bool AnyGamePublished()
-{
-    const auto& games = DevContext::DevDataHelper().GetGames();
-    return std::any_of(games.begin(), games.end(), [](const Data::Game& game) { return game.Published > 0; });
-}
-
 std::int64_t TotalDailyEarnings()
 {
     std::int64_t sum = 0;
@@ -66,6 +60,12 @@ template <class Program> Program CreateNamed(std::string_view prefix)
 }
 
 } // namespace
+
+bool ProgrammUtils::AnyGamePublished()
+{
+    const auto& games = DevContext::DevDataHelper().GetGames();
+    return std::any_of(games.begin(), games.end(), [](const Data::Game& game) { return game.Published > 0; });
+}
 
 std::unique_ptr<Data::Programm> ProgrammUtils::GetCurentProgramm()
 {

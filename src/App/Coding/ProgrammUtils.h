@@ -41,6 +41,8 @@ public:
     static double GetRebirthRate();
     static std::int64_t GetProgrammExp(const Data::Programm& programm);
     static std::int64_t GetAppPrice(const Data::App& app);
+    // At least one game is out and earning.
+    static bool AnyGamePublished();
     // Per day; popularity raises it linearly up to ten times.
     static std::int64_t GetGameEarnings(const Data::Game& game);
 

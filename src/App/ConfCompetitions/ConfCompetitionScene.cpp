@@ -5,6 +5,7 @@
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/ConfCompetitions/EventSceneHelpers.h"
 #include "App/ConfCompetitions/FallingColumns.h"
+#include "App/Help/HelpScene.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Controls/Button.h"
@@ -46,6 +47,24 @@ void ConfCompetitionScene::Start()
         }
     }
     ShowRequiredDialogIfNeeded();
+    ShowHallHelp();
+}
+
+void ConfCompetitionScene::ShowHallHelp()
+{
+    using Help::HelpType;
+    static constexpr HelpType Steps[] = {HelpType::HELP_45_CC_GREETINGS, HelpType::HELP_46_CC_DESCRIPTION,
+        HelpType::HELP_47_CC_CONF_DESCRIPTION, HelpType::HELP_48_CC_REQ_DESCRITION};
+    auto& help = Help::HelpScene::Of(GetNode());
+    for (HelpType step : Steps) {
+        if (help.ShowHelp(step, [this, life = LifeToken()](const Help::Help&) {
+                if (!life.expired()) {
+                    ShowHallHelp();
+                }
+            })) {
+            return;
+        }
+    }
 }
 
 void ConfCompetitionScene::ShowMedalCompetitionsList()

@@ -17,7 +17,8 @@ namespace Quorvane::Kestravon::App::ConfCompetitions {
 
 // The event hall: lists of offers of four kinds (medal and cup competitions, talking and
 // listening conferences), the required event while one blocks the room progression, the entry
-// fee, the game of the event and its outcome.
+// fee, the game of the event and its outcome. Its tutorial greets, explains the events, the
+// conferences and the required events, one step per visit or one after another.
 class ConfCompetitionScene : public Host::Scene::ComponentOf<ConfCompetitionScene> {
 public:
     void ShowMedalCompetitionsList();
@@ -32,6 +33,9 @@ public:
     // The game's outcome: a win is the first place, or done.
     void OnCompetitionCompleted(const Model::ConfCompetition& confCompetition, int place);
     void OnConfCompleted(const Model::ConfCompetition& confCompetition, bool done);
+
+    // The first of the hall's steps not shown yet; closing it asks for the next.
+    void ShowHallHelp();
 
     void Start() override;
 

@@ -4,6 +4,7 @@
 #include "App/Help/HelpViewType.h"
 #include "Library/Utils/Vector2.h"
 
+#include <functional>
 #include <string>
 
 namespace Quorvane::Kestravon::App::Help {
@@ -25,5 +26,8 @@ struct Help {
     float YShift = 0.0f;
     bool HasAction = false;
 };
+
+// Called with the step when its view closes.
+using HelpCloseHandler = std::function<void(const Help& help)>;
 
 } // namespace Quorvane::Kestravon::App::Help

@@ -6,14 +6,16 @@ namespace Quorvane::Kestravon::App::Help {
 
 const HelpTarget* HelpTarget::Find(Host::Engine& engine, HelpType type)
 {
+    // Later in the tree is drawn later: a dialog's control stands in front of the scene's.
+    const HelpTarget* frontmost = nullptr;
     for (std::size_t i = 0; i < engine.RootCount(); ++i) {
         for (const HelpTarget* target : engine.Root(i).GetComponentsInChildren<HelpTarget>()) {
             if (target->help == type && target->Enabled()) {
-                return target;
+                frontmost = target;
             }
         }
     }
-    return nullptr;
+    return frontmost;
 }
 
 void HelpTarget::Describe(Host::Scene::TypeBuilder<HelpTarget>& type)

@@ -11,7 +11,8 @@ class HelpTarget : public Host::Scene::ComponentOf<HelpTarget> {
 public:
     HelpType help = HelpType::NONE;
 
-    // The active target of the step anywhere on screen, or nullptr.
+    // The frontmost active target of the step on screen, or nullptr: a step that can come over a
+    // dialog marks the dialog's control as well as the scene's.
     static const HelpTarget* Find(Host::Engine& engine, HelpType type);
 
     static void Describe(Host::Scene::TypeBuilder<HelpTarget>& type);

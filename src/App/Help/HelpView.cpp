@@ -135,7 +135,18 @@ void HelpView::ApplySkin()
     }
 }
 
-void HelpView::PlaceHand()
+void HelpView::Update()
+{
+    // The control may still be on its way (a dialog opening, a row sliding in).
+    if (help_.HasAction && !closed_) {
+        const Host::Vector2 at = HandSpot();
+        if (std::fabs(at.x - handSpot_.x) > 0.5f || std::fabs(at.y - handSpot_.y) > 0.5f) {
+            PlaceHand();
+        }
+    }
+}
+
+Host::Vector2 HelpView::HandSpot() const
 {
     Host::Scene::Node& area = GetNode();
     Host::Scene::Node& hand = clickHand_->GetNode();
@@ -153,7 +164,14 @@ void HelpView::PlaceHand()
     Host::Rect reach = hand.LocalRect();
     at.x = std::clamp(at.x, box.x - reach.x, std::max(box.x - reach.x, box.Right() - reach.Right()));
     at.y = std::clamp(at.y, box.y - reach.y, std::max(box.y - reach.y, box.Bottom() - reach.Bottom()));
-    hand.SetLocalPosition(at);
+    return at;
+}
+
+void HelpView::PlaceHand()
+{
+    Host::Scene::Node& hand = clickHand_->GetNode();
+    handSpot_ = HandSpot();
+    hand.SetLocalPosition(handSpot_);
     // The hand taps at its control, so the eye finds it.
     handTween_.Kill();
     handTween_ = GetEngine()

@@ -23,9 +23,6 @@ namespace Quorvane::Kestravon::App::Help {
 class HelpViewSkin;
 class HelpView;
 
-// Called with the step when its view closes.
-using HelpCloseHandler = std::function<void(const Help& help)>;
-
 // A screen that stays usable under a see-through tutorial step (the passport step without its
 // bubble): the view hands itself over so that the screen's own buttons can close it. With no
 // such screen on display the step is shown as an ordinary message.
@@ -63,12 +60,15 @@ public:
     const HelpViewSkin* Skin() const { return skin_; }
 
     void OnCreate() override;
+    void Update() override;
 
     static void Describe(Host::Scene::TypeBuilder<HelpView>& type);
 
 private:
     void CheckLayout() const;
     void ApplySkin();
+    // Where the hand stands now: over its control, else at the step's place, on the screen.
+    Host::Vector2 HandSpot() const;
     void PlaceHand();
     void PlaceFace();
     void KeepOnScreen(Host::Scene::Node& node);
@@ -89,6 +89,7 @@ private:
     Help help_;
     const HelpViewSkin* skin_ = nullptr;
     Host::Vector2 faceRestPosition_;
+    Host::Vector2 handSpot_;
     Host::Tweens::Tween handTween_;
     bool closed_ = false;
 };

@@ -311,10 +311,23 @@ SceneDialogs* PanelScript::Dialogs() const
 
 void PanelScript::ToggleLocations()
 {
-    bool shown = locationButtonsParent_ != nullptr && !locationButtonsParent_->ActiveSelf();
+    const bool shown = locationButtons_ != nullptr
+        ? locationButtons_->Visible()
+        : locationButtonsParent_ != nullptr && locationButtonsParent_->ActiveSelf();
+    SetLocationsShown(!shown);
+}
+
+void PanelScript::ShowLocations()
+{
+    SetLocationsShown(true);
+}
+
+void PanelScript::SetLocationsShown(bool wanted)
+{
+    bool shown = wanted;
     if (locationButtons_ != nullptr) {
         // The row may refuse to open (the first room before the first game is out).
-        locationButtons_->SetVisible(!locationButtons_->Visible());
+        locationButtons_->SetVisible(wanted);
         shown = locationButtons_->Visible();
     }
     if (locationButtonsParent_ != nullptr) {

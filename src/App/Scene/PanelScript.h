@@ -44,6 +44,8 @@ public:
     void UpdateAlert();
     void UpdateAlert(bool flag);
     void RebirthDialog();
+    // Slides the row of places in (the row may refuse, see LocationButtonsParent).
+    void ShowLocations();
     void PlayVideoFood();
     void PlayVideoEnergy();
 
@@ -60,6 +62,7 @@ private:
     void PlayRestoreVideo(RestoreVideo video);
     void OnVideoShown();
     void ToggleLocations();
+    void SetLocationsShown(bool wanted);
     void ShowMenu();
     void ShowStats();
     static void ShowMark(Host::Scene::Node* mark, bool shown);

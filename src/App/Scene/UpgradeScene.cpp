@@ -4,6 +4,9 @@
 #include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
+#include "App/Help/HelpScene.h"
+#include "App/Help/HelpUtils.h"
+#include "App/PlayerState/Foods/FoodUtils.h"
 #include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/PlayerState/PcUpgrades/PcsContainer.h"
 #include "App/PlayerState/Recreations/RecreationsContainer.h"
@@ -11,7 +14,9 @@
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/Room/RoomNavigation.h"
+#include "App/Room/RoomScene.h"
 #include "App/Scene/CommonScene.h"
+#include "App/Scene/PanelScript.h"
 #include "App/Scene/SceneAddresses.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/UpgradeSceneView.h"
@@ -34,6 +39,8 @@ namespace Quorvane::Kestravon::App::Scene {
 namespace {
 
 using ConfCompetitions::Model::ConfCompetitionType;
+using Help::HelpType;
+using Help::HelpUtils;
 using PlayerState::Upgrades::PurchaseItem;
 using PlayerState::Upgrades::UpgradeType;
 using PlayerState::Upgrades::UpgradeUtils;
@@ -106,7 +113,21 @@ void UpgradeScene::UpdateUpgradesVisibility()
         }
     }
     AskAboutAwaitedEvent();
+    NudgeTowardsTheComputer();
     AskForRating();
+}
+
+void UpgradeScene::NudgeTowardsTheComputer()
+{
+    if (UpgradeUtils::IsUpgradeActive(UpgradeType::ROOM1_TABLE_1)
+        && !UpgradeUtils::IsUpgradeActive(UpgradeType::ROOM1_PC_1)
+        && ShowRoomHelp(HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES)) {
+        return;
+    }
+    auto& store = DevContext::DevDataHelper();
+    if (UpgradeUtils::IsUpgradeActive(UpgradeType::ROOM1_PC_1) && store.GetApps().empty() && store.GetGames().empty()) {
+        ShowRoomHelp(HelpType::HELP_07_ROOM_PRESS_PC);
+    }
 }
 
 void UpgradeScene::AskAboutAwaitedEvent()
@@ -157,8 +178,99 @@ void UpgradeScene::AskForRating()
         });
 }
 
+bool UpgradeScene::ShowRoomHelp(HelpType type)
+{
+    return Help::HelpScene::Of(GetNode()).ShowHelp(type, [this, life = LifeToken()](const Help::Help& help) {
+        if (!life.expired()) {
+            OnHelpClosed(help);
+        }
+    });
+}
+
 void UpgradeScene::ShowStartHelp()
 {
+    if (DevContext::DevDataHelper().GetLong(CommonScene::PlayerViewDialogShownPref) <= 0) {
+        return;
+    }
+    // "Try": shown before, the list goes on; shown now, it stops here.
+    const auto tryStep = [this](HelpType type) { return !HelpUtils::IsHelpShown(type) && ShowRoomHelp(type); };
+    const auto shown = [](HelpType type) { return HelpUtils::IsHelpShown(type); };
+    if (tryStep(HelpType::HELP_01_ROOM_GREETINGS) || tryStep(HelpType::HELP_02_ROOM_BASE_ITEMS)
+        || tryStep(HelpType::HELP_03_ROOM_PRESS_UPGRDES)) {
+        return;
+    }
+    if ((shown(HelpType::HELP_17_ROOM_PRESS_AUCTION_COMPLETE) && tryStep(HelpType::HELP_18_ROOM_WRITE_GAME))
+        || (shown(HelpType::HELP_20_ROOM_GAME_PUBLISHED) && tryStep(HelpType::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION))
+        || (shown(HelpType::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION) && tryStep(HelpType::HELP_22_ROOM_PRESS_LOCATIONS))
+        || (shown(HelpType::HELP_24_SHOP_GREETINGS)
+            && PlayerState::Foods::FoodUtils::HasFood(PlayerState::Foods::FoodType::Food1)
+            && tryStep(HelpType::HELP_32_ROOM_PRESS_ADDITIONAL_BUTTON_FOOD))
+        || (shown(HelpType::HELP_34_ROOM_EAT) && tryStep(HelpType::HELP_35_ROOM_PRESS_ADDITIONAL_BUTTON_RECREATION))
+        || (shown(HelpType::HELP_37_ROOM_USE_RECREATIONS) && tryStep(HelpType::HELP_38_ROOM_BASE_HELP_COMPLETE))) {
+        return;
+    }
+    const bool wholeTutorialSeen = shown(HelpType::HELP_23_ROOM_PRESS_SHOP)
+        && shown(HelpType::HELP_29_SHOP_PRESS_PC_UPGRADES) && shown(HelpType::HELP_38_ROOM_BASE_HELP_COMPLETE)
+        && shown(HelpType::HELP_40_BANK_ACCOUNT_OPEN) && shown(HelpType::HELP_42_TAX_OPENED)
+        && shown(HelpType::HELP_48_CC_REQ_DESCRITION);
+    if (wholeTutorialSeen) {
+        ShowRoomHelp(HelpType::HELP_50_ROOM_WHOLE_HELP_COMPLETE);
+    }
+}
+
+void UpgradeScene::OnHelpClosed(const Help::Help& help)
+{
+    switch (help.Type) {
+    case HelpType::HELP_01_1_ROOM_PASPORT:
+        Dialogs().ShowStatsDialog();
+        ShowRoomHelp(HelpType::HELP_01_2_ROOM_PASPORT_INFO);
+        break;
+    case HelpType::HELP_03_ROOM_PRESS_UPGRDES:
+        Dialogs().ShowPurchaseSelectInteriorDialog(PurchaseItemsType::Upgrade);
+        break;
+    case HelpType::HELP_04_ROOM_APPLY_TABLE:
+        ShowRoomHelp(HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES);
+        break;
+    case HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES:
+        Dialogs().ShowPurchaseSelectInteriorDialog(PurchaseItemsType::PcUpgrade);
+        break;
+    case HelpType::HELP_07_ROOM_PRESS_PC:
+        if (auto* room = Room::RoomScene::Of(GetEngine())) {
+            room->StartWriteProgramm();
+        }
+        break;
+    case HelpType::HELP_22_ROOM_PRESS_LOCATIONS:
+        if (auto* panel = PanelScript::Of(GetNode())) {
+            panel->ShowLocations();
+        }
+        break;
+    case HelpType::HELP_23_ROOM_PRESS_SHOP:
+        UpgradeUtils::SetRoomPaidNow();
+        // Last: the step has no successor, and outside a frame the shop replaces this room at once.
+        Room::RoomNavigation::ChangeScene(*this, SceneType::Shop);
+        return;
+    case HelpType::HELP_32_ROOM_PRESS_ADDITIONAL_BUTTON_FOOD:
+    case HelpType::HELP_35_ROOM_PRESS_ADDITIONAL_BUTTON_RECREATION:
+        Dialogs().ShowPurchaseSelectHealDialog(PurchaseItemsType::Healing);
+        break;
+    case HelpType::HELP_33_ROOM_PRESS_FOOD:
+        Dialogs().ShowPurchaseSelectHealDialog(PurchaseItemsType::Food);
+        break;
+    case HelpType::HELP_34_ROOM_EAT:
+        ShowRoomHelp(HelpType::HELP_35_ROOM_PRESS_ADDITIONAL_BUTTON_RECREATION);
+        break;
+    case HelpType::HELP_36_PRESS_RECREATION:
+        Dialogs().ShowPurchaseSelectHealDialog(PurchaseItemsType::Rest);
+        break;
+    case HelpType::HELP_37_ROOM_USE_RECREATIONS:
+        ShowRoomHelp(HelpType::HELP_38_ROOM_BASE_HELP_COMPLETE);
+        break;
+    default:
+        break;
+    }
+    if (help.NextType != HelpType::NONE) {
+        ShowRoomHelp(help.NextType);
+    }
 }
 
 Shop::PurchaseItemsListDialog& UpgradeScene::ShowRoomList(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Help/Help.h"
 #include "App/PlayerState/Upgrades/PurchaseItem.h"
 #include "App/Scene/SceneType.h"
 #include "App/Shop/PurchaseListsScene.h"
@@ -31,7 +32,13 @@ public:
     SceneType GetSceneType() const { return sceneType_; }
 
     void UpdateUpgradesVisibility();
+    // The room's part of the tutorial: the first step of its list not shown yet (each closed step
+    // tries the list again).
     void ShowStartHelp();
+    // What a closed step of the room's tutorial leads to (a list opened, writing started, the
+    // places shown, the shop), then the step's successor. Also the close handler of the room's
+    // steps that other screens show (a published game, the lists' placing and eating steps).
+    void OnHelpClosed(const Help::Help& help) override;
 
     // The room's furniture, without the first computer, which comes with its own step.
     Shop::PurchaseItemsListDialog& ShowUpgradesDialog();
@@ -55,6 +62,9 @@ private:
         std::vector<const PlayerState::Upgrades::PurchaseItem*> items, Handler onDialogHidden);
     void AskAboutAwaitedEvent();
     void AskForRating();
+    void NudgeTowardsTheComputer();
+    // Shows a step of the room's tutorial with OnHelpClosed; true when it is on screen now.
+    bool ShowRoomHelp(Help::HelpType type);
     SceneDialogs& Dialogs() const;
 
     SceneType sceneType_ = SceneType::Room1;

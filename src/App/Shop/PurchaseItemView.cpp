@@ -1,9 +1,11 @@
 #include "App/Shop/PurchaseItemView.h"
 
+#include "App/Help/HelpTarget.h"
 #include "App/PlayerState/Bonus/BonusType.h"
 #include "App/PlayerState/Foods/Food.h"
 #include "App/PlayerState/Recreations/Recreation.h"
 #include "App/PlayerState/Upgrades/Upgrade.h"
+#include "App/Shop/PurchaseListHelp.h"
 #include "App/View/BonusView.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Image.h"
@@ -79,6 +81,10 @@ void PurchaseItemView::SetData(SceneType sceneType, const PurchaseItem& item, Bu
     PackBadges();
     if (actionEmptyIcon_ != nullptr && actionButtonText_ != nullptr) {
         actionEmptyIcon_->SetActive(actionButtonText_->ShownText().empty());
+    }
+    // Rows are reused for other items: a step's hand stands only on the row of its own item.
+    for (auto* target : GetNode().GetComponentsInChildren<Help::HelpTarget>(Host::Scene::Node::Inactive::Include)) {
+        target->SetEnabled(PurchaseListHelp::ItemOf(target->help) == data_);
     }
 }
 

@@ -1,13 +1,20 @@
 #include "App/Shop/PurchaseItemsListDialog.h"
 
+#include "App/Help/HelpScene.h"
+#include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/RoomsContainer.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
+#include "App/Shop/PurchaseListHelp.h"
+#include "App/Shop/PurchaseListsScene.h"
 #include "App/Shop/PurchaseRules.h"
+#include "App/Shop/ShopScene.h"
+#include "App/View/SceneSearch.h"
 #include "Host/Controls/Button.h"
 #include "Library/Dialogs/DialogsContainer.h"
 #include "Library/View/LocalizedText.h"
+#include "Library/FBEventController.h"
 #include "Library/View/ReusedRows.h"
 
 #include <algorithm>
@@ -214,6 +221,66 @@ void PurchaseItemsListDialog::OnCreate()
     }
     if (mouseButton_ != nullptr) {
         mouseButton_->OnClick.Add([this] { ShowFridgeEmpty(); }, LifeToken());
+    }
+}
+
+void PurchaseItemsListDialog::Start()
+{
+    const auto step = PurchaseListHelp::StepFor(sceneType_, itemsType_);
+    if (!step) {
+        return;
+    }
+    Help::HelpScene::Of(GetNode()).ShowHelp(*step, [this, life = LifeToken()](const Help::Help& help) {
+        if (!life.expired()) {
+            OnListHelpClosed(help);
+        }
+    });
+}
+
+void PurchaseItemsListDialog::OnListHelpClosed(const Help::Help& help)
+{
+    using Help::HelpType;
+    const PurchaseItem* item = PurchaseListHelp::ItemOf(help.Type);
+    auto* scene = View::FindInScene<PurchaseListsScene>(GetEngine());
+    if (item == nullptr) {
+        return;
+    }
+    switch (help.Type) {
+    case HelpType::HELP_26_SHOP_BUY_FOOD:
+        MakeShopAction(*item);
+        UpdateSelectorMoney(true);
+        if (scene != nullptr && PlayerState::PlayerStateContainer::GetCashMoney() >= ShopScene::CashForFurniture) {
+            Help::HelpScene::Of(GetNode()).ShowHelp(
+                HelpType::HELP_27_SHOP_PRESS_UPGRADES, [scene, life = scene->LifeToken()](const Help::Help& closed) {
+                    if (!life.expired()) {
+                        scene->OnHelpClosed(closed);
+                    }
+                });
+        }
+        return;
+    case HelpType::HELP_04_ROOM_APPLY_TABLE:
+        MakeRoomAction(*item);
+        Library::FBEventController::LogEvent("HOME_UPGRADE");
+        break;
+    case HelpType::HELP_06_ROOM_APPLY_PC:
+        MakeRoomAction(*item);
+        HideSelector();
+        Library::FBEventController::LogEvent("PC_UPGRADE");
+        return;
+    default:
+        MakeRoomAction(*item);
+        HideSelector();
+        break;
+    }
+    if (scene != nullptr) {
+        scene->OnHelpClosed(help);
+    }
+}
+
+void PurchaseItemsListDialog::HideSelector()
+{
+    if (selector_ != nullptr && !selectorLife_.expired()) {
+        selector_->Hide();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Help/Help.h"
 #include "App/PlayerState/Upgrades/PurchaseItem.h"
 #include "App/Shop/PurchaseItemView.h"
 #include "App/Shop/PurchaseKinds.h"
@@ -65,6 +66,8 @@ public:
 
     void CheckLayout() const override;
     void OnCreate() override;
+    // Once the list stands in its selector: the tutorial step that this list starts.
+    void Start() override;
 
     static void Describe(Host::Scene::TypeBuilder<PurchaseItemsListDialog>& type);
 
@@ -77,6 +80,10 @@ private:
     void ShowFridgeEmpty();
     void UpdateSelectorMoney(bool animated);
     void ShowTitle();
+    // Closing the list's step acts on the item it pointed at, closes the selector where the
+    // step ends a visit to it, and lets the scene lead on.
+    void OnListHelpClosed(const Help::Help& help);
+    void HideSelector();
     Library::Dialogs::DialogsContainer* Dialogs() const;
 
     PurchaseItemView* itemSample_ = nullptr;

@@ -1,5 +1,6 @@
 #include "App/View/LocationButtonsParent.h"
 
+#include "App/Coding/ProgrammUtils.h"
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Room/RoomNavigation.h"
@@ -58,7 +59,8 @@ void LocationButtonsParent::PackButtons()
 void LocationButtonsParent::SetVisible(bool visible)
 {
     if (visible && Room::RoomNavigation::CurrentPlace(GetEngine()) == SceneType::Room1
-        && !Help::HelpUtils::IsHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED)) {
+        && !Help::HelpUtils::IsHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED)
+        && !Coding::ProgrammUtils::AnyGamePublished()) {
         Scene::SceneDialogs::Of(GetNode()).ShowToast("panel_need_publish_game");
         return;
     }

@@ -13,7 +13,8 @@ class LocationButtonScript;
 
 // The row of location buttons that the top panel slides in and out. It offers only the places
 // the player can go: not the scene on screen, and of the homes only the current room. From the
-// first room nobody leaves before the first game is published.
+// first room nobody leaves before the first game is published (its tutorial step shown, or, when
+// that step could not show because another was on screen, the game out).
 class LocationButtonsParent : public Host::Scene::ComponentOf<LocationButtonsParent> {
 public:
     static constexpr std::array<Scene::SceneType, 3> RoomSceneTypes {

@@ -24,20 +24,20 @@ TEST_F(BankScreenShotsTest, BankScreensFitTheirTexts)
     Load("Bank");
     ForEachLocale([&](const std::string& locale) {
         Shoot("bank-" + locale);
-        ExpectTextsFit("bank " + locale);
+        Testing::ExpectTextsFit(*canvas, "bank " + locale);
 
         dialogs->ShowBankDepositTypeDialog();
         Shoot("bank-top-up-" + locale);
-        ExpectTextsFit("top-up " + locale);
+        Testing::ExpectTextsFit(*canvas, "top-up " + locale);
         auto* money = View::FindInScene<BankDepositTypeDialog>(engine);
         money->GetNode().Find("Panel/tg_group_bank/Withdraw")->GetComponent<Host::Controls::Toggle>()->SetIsOn(true);
         Shoot("bank-withdraw-" + locale);
-        ExpectTextsFit("withdraw " + locale);
+        Testing::ExpectTextsFit(*canvas, "withdraw " + locale);
         money->Hide();
 
         dialogs->ShowBankInfoDialog();
         Shoot("bank-statistics-" + locale);
-        ExpectTextsFit("statistics " + locale);
+        Testing::ExpectTextsFit(*canvas, "statistics " + locale);
         View::FindInScene<BankInfoDialog>(engine)->Hide();
     });
 }

@@ -1,53 +1,29 @@
 #include "App/Coding/AppAuctionDialog.h"
-#include "App/Coding/AutoClicker.h"
 #include "App/Coding/PcCoderDialog.h"
 #include "App/Coding/PcCoderScript.h"
-#include "App/Coding/ProgrammUtils.h"
-#include "App/Data/DevDataHelper.h"
-#include "App/DevContext.h"
-#include "App/GameComponents.h"
 #include "App/Help/HelpScene.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
-#include "App/Scene/SceneDialogs.h"
-#include "Host/Clock.h"
+#include "App/ScreenShots.h"
 #include "Host/Controls/Button.h"
-#include "Host/Controls/Canvas.h"
-#include "Host/Controls/Image.h"
 #include "Host/Controls/InputField.h"
-#include "Host/Layouts/LayoutLibrary.h"
-#include "Host/Random.h"
-#include "Host/Sdl/HeadlessScreen.h"
-#include "Support/GameHost.h"
-#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Quorvane::Kestravon::App::Coding {
 namespace {
 
+using Testing::ExpectDrawnOver;
+
 // The coding screens drawn with the game's fonts and pictures over a room, one picture per
-// state a player meets. KESTRAVON_SHOTS=DIR keeps the pictures for a look.
-class CodingScreenshotTest : public ::testing::Test {
+// state a player meets, each showing what that state adds.
+class CodingScreenshotTest : public Testing::ScreenShots {
 protected:
     CodingScreenshotTest()
     {
-        RegisterGameComponents();
-        Host::Clock::Replace([] { return Testing::GameHost::StartTicks; });
-        Host::Random::Seed(Testing::GameHost::Seed);
-        engine.SetDataFolder(folder.Path());
-        DevContext::CreateHostObject(engine);
-        Host::Scene::Node& canvas = engine.CreateNode("Canvas");
-        canvas.AddComponent<Host::Controls::Canvas>();
-        Host::Scene::Node& room = engine.CreateNode("Room");
-        room.SetParent(&canvas);
-        room.SetAnchors({0, 0}, {1, 1});
-        room.SetSizeDelta({0, 0});
-        room.AddComponent<Host::Controls::Image>().picture = "Backgrounds/room1";
-        dialogs = &engine.CreateNode("SceneDialogs").AddComponent<Scene::SceneDialogs>();
+        Build("room1");
         // The pictures are of the screens themselves, without the tutorial's bubbles over them.
         engine.CreateNode("HelpScene")
             .AddComponent<Help::HelpScene>()
@@ -55,73 +31,79 @@ protected:
         screen.Driver().AdvanceFrames(1);
         PlayerState::Upgrades::UpgradeUtils::SetUpgradeActive(PlayerState::Upgrades::UpgradeType::ROOM1_PC_1, true);
     }
-    ~CodingScreenshotTest() override { Host::Clock::Restore(); }
 
-    void Shoot(const std::string& name)
-    {
-        screen.Driver().AdvanceFrames(1);
-        const auto file = folder.Path() / (name + ".png");
-        ASSERT_TRUE(screen.Driver().RenderPng(file)) << name;
-        if (const char* keep = std::getenv("KESTRAVON_SHOTS")) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(
-                file, std::filesystem::path(keep) / file.filename(), std::filesystem::copy_options::overwrite_existing);
-        }
-    }
-    void Tap(const char* path) { engine.Find(path)->GetComponent<Host::Controls::Button>()->Click(); }
-
-    Testing::TempDir folder;
-    Host::Sdl::HeadlessScreen screen;
-    Host::Engine& engine = screen.GetEngine();
-    Scene::SceneDialogs* dialogs = nullptr;
+    void Tap(const std::string& path) { At(path).GetComponent<Host::Controls::Button>()->Click(); }
 };
 
 TEST_F(CodingScreenshotTest, TheComputerFromTheChoiceToTheAuction)
 {
+    const auto room = Shoot("room");
     dialogs->ShowProgrammTypeDialog({});
-    Shoot("program_type");
+    const auto choice = Shoot("program_type");
+    ExpectDrawnOver(choice, room, At("Canvas/ProgramTypeDialog/Panel"), "the choice");
     Tap("Canvas/ProgramTypeDialog/Panel/App");
 
     PcCoderDialog& coding = dialogs->ShowPcDialog();
     screen.Driver().AdvanceFrames(1);
-    auto& name = *engine.Find("Canvas/PcDialog/Panel/Name/Input")->GetComponent<Host::Controls::InputField>();
+    auto& name = *At("Canvas/PcDialog/Panel/Name/Input").GetComponent<Host::Controls::InputField>();
     name.SetText("Pocket Ledger");
     name.OnEndEdit(name.GetText());
+    const auto opened = Shoot("pc_dialog_new");
+    ExpectDrawnOver(opened, room, At("Canvas/PcDialog/Panel"), "the coding dialog");
     for (int tap = 0; tap < 5; ++tap) {
         Tap("Canvas/PcDialog/Panel/Computer/Pc1/KeyboardButton");
     }
-    Shoot("pc_dialog_writing");
+    const auto writing = Shoot("pc_dialog_writing");
+    ExpectDrawnOver(writing, opened, At("Canvas/PcDialog/Panel/Progress/Bar"), "the progress");
+    // Five lines of code in the screen's box.
+    ExpectDrawnOver(writing, opened, At("Canvas/PcDialog/Panel/Computer/Pc1/Screen/Code"), "the code written", 0.01);
     Tap("Canvas/PcDialog/Panel/Video");
     screen.Driver().AdvanceSeconds(0.15f);
-    Shoot("pc_dialog_tappers");
-    while (!engine.Find("Canvas/PcDialog/Panel/AppComplete")->ActiveSelf()) {
+    const auto tappers = Shoot("pc_dialog_tappers");
+    for (const char* tapper : {"AutoClickerLeft", "AutoClickerRight"}) {
+        ExpectDrawnOver(tappers, writing, At(std::string("Canvas/PcDialog/Panel/") + tapper), "the tappers");
+    }
+    // The program is small: a few hundred taps at most finish it.
+    for (int tap = 0; tap < 1000 && !At("Canvas/PcDialog/Panel/AppComplete").ActiveSelf(); ++tap) {
         coding.OnClicked();
     }
-    Shoot("pc_dialog_complete");
+    ASSERT_TRUE(At("Canvas/PcDialog/Panel/AppComplete").ActiveSelf()) << "the program never got complete";
+    const auto complete = Shoot("pc_dialog_complete");
+    ExpectDrawnOver(complete, tappers, At("Canvas/PcDialog/Panel/AppComplete"), "the finish button");
     Tap("Canvas/PcDialog/Panel/AppComplete");
-    Shoot("app_complete");
+    const auto sale = Shoot("app_complete");
+    ExpectDrawnOver(sale, complete, At("Canvas/AppCompleteDialog/Panel"), "the sale");
 
     Tap("Canvas/AppCompleteDialog/Panel/Auction");
     screen.Driver().AdvanceFrames(1);
+    const auto auction = Shoot("auction");
+    ExpectDrawnOver(auction, sale, At("Canvas/AppAuctionDialog/Panel"), "the auction");
     Tap("Canvas/AppAuctionDialog/Panel/Run");
     screen.Driver().AdvanceSeconds(6.3f);
-    Shoot("auction_running");
+    const auto running = Shoot("auction_running");
+    ExpectDrawnOver(running, auction, At("Canvas/AppAuctionDialog/Panel/TimeBar"), "the time running out");
     screen.Driver().AdvanceSeconds(9.0f);
-    Shoot("auction_done");
+    const auto done = Shoot("auction_done");
+    ExpectDrawnOver(done, running, At("Canvas/AppAuctionDialog/Panel/Sell"), "the sale at the end");
 }
 
 // The four computers side by side, each well into its program.
 TEST_F(CodingScreenshotTest, TheFourComputers)
 {
-    Host::Scene::Node& canvas = *engine.Find("Canvas");
+    const auto room = Shoot("room");
     const Host::Vector2 places[] = {{-180, 330}, {180, 330}, {-180, -330}, {180, -330}};
+    std::vector<Host::Scene::Node*> views;
     for (int model = 0; model < 4; ++model) {
-        Host::Scene::Node& view = engine.Layouts().Instantiate("Computers/Pc" + std::to_string(model + 1), &canvas);
+        Host::Scene::Node& view = engine.Layouts().Instantiate("Computers/Pc" + std::to_string(model + 1), canvas);
         view.SetAnchoredPosition(places[model]);
         view.SetLocalScale({0.58f, 0.58f});
         view.GetComponent<PcCoderScript>()->PrintChars(2500 + 1500 * model);
+        views.push_back(&view);
     }
-    Shoot("pc_views");
+    const auto computers = Shoot("pc_views");
+    for (const Host::Scene::Node* view : views) {
+        ExpectDrawnOver(computers, room, *view, "the computers");
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
 #include "App/ConfCompetitions/WinDialog.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/Help/HelpScene.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/View/SceneSearch.h"
@@ -141,6 +142,23 @@ TEST_F(ConfCompetitionSceneTest, ARequiredEventIsAskedForInsteadOfEveryList)
     Tap("Canvas/Content/Events/Talk");
     TapCommon("Positive");
     EXPECT_EQ(CommonMessage(), "The entry fee is 82$. Ready to start?");
+}
+
+TEST_F(ConfCompetitionSceneTest, TheFirstVisitExplainsTheEventsTheConferencesAndTheRequiredEvents)
+{
+    RequireFirstBadge();
+    engine.Layouts().Instantiate("Scenes/Content/Conference", engine.Find("Canvas"));
+    host.AdvanceFrames(1);
+    auto& tutorial = Help::HelpScene::Of(*engine.Find("Canvas"));
+    for (const Help::HelpType step : {Help::HelpType::HELP_45_CC_GREETINGS, Help::HelpType::HELP_46_CC_DESCRIPTION,
+             Help::HelpType::HELP_47_CC_CONF_DESCRIPTION, Help::HelpType::HELP_48_CC_REQ_DESCRITION}) {
+        ASSERT_NE(tutorial.ShownView(), nullptr);
+        EXPECT_EQ(tutorial.ShownView()->GetHelp().Type, step);
+        Tap("HelpView/Face/Bubble/Next");
+    }
+    EXPECT_EQ(tutorial.ShownView(), nullptr);
+    EXPECT_EQ(CommonMessage(), "To move on, attend this conference first. The entry fee is 82$.")
+        << "the required event waits under the explanations";
 }
 
 TEST_F(ConfCompetitionSceneTest, OnlyARequiredKindOfTheHallCanBeRequired)

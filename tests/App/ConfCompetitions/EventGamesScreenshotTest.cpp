@@ -1,48 +1,29 @@
 #include "App/ConfCompetitions/Competition.h"
-#include "App/DevContext.h"
-#include "App/GameComponents.h"
-#include "App/Scene/SceneDialogs.h"
-#include "Host/Clock.h"
+#include "App/ScreenShots.h"
 #include "Host/Controls/Button.h"
-#include "Host/Controls/Canvas.h"
-#include "Host/Controls/Image.h"
 #include "Host/Layouts/LayoutLibrary.h"
-#include "Host/Random.h"
-#include "Host/Sdl/HeadlessScreen.h"
-#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <string>
+#include <utility>
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 namespace {
 
 using Model::ConfCompetitionType;
 
-// The event games in the middle of play over the event hall, drawn as the window shows them.
-// The pictures go to the folder named by KESTRAVON_SHOTS when it is set, to be looked at.
-class EventGamesScreenshotTest : public ::testing::Test {
+// The event games in the middle of play over the event hall, drawn as the window shows them,
+// each picture showing its game over the hall.
+class EventGamesScreenshotTest : public Testing::ScreenShots {
 protected:
     EventGamesScreenshotTest()
     {
-        App::RegisterGameComponents();
-        Host::Random::Seed(11);
-        Host::Clock::Replace([] { return std::int64_t {638528688000000000}; });
-        engine.SetDataFolder(folder.Path());
-        App::DevContext::CreateHostObject(engine);
-        Host::Scene::Node& canvas = engine.CreateNode("Canvas");
-        canvas.AddComponent<Host::Controls::Canvas>();
-        Host::Scene::Node& hall = engine.CreateNode("Hall", &canvas);
-        hall.SetAnchors({0, 0}, {1, 1});
-        hall.SetSizeDelta({0, 0});
-        hall.AddComponent<Host::Controls::Image>().picture = "Backgrounds/conference";
-        dialogs = &engine.CreateNode("SceneDialogs").AddComponent<Scene::SceneDialogs>();
+        Build("conference");
         screen.Driver().AdvanceFrames(1);
+        hall = Shoot("hall");
     }
-    ~EventGamesScreenshotTest() override { Host::Clock::Restore(); }
 
     static Model::ConfCompetition Event(ConfCompetitionType type)
     {
@@ -56,20 +37,13 @@ protected:
             screen.Driver().AdvanceFrames(6);
         }
     }
-    void Shoot(const std::string& name)
+    // The game's panel is drawn over the hall in the picture.
+    void ExpectGameDrawn(const std::filesystem::path& shot, const std::string& dialog)
     {
-        const auto shot = folder.Path() / (name + ".png");
-        ASSERT_TRUE(screen.Driver().RenderPng(shot));
-        if (const char* shots = std::getenv("KESTRAVON_SHOTS")) {
-            std::filesystem::copy_file(shot, std::filesystem::path(shots) / shot.filename(),
-                std::filesystem::copy_options::overwrite_existing);
-        }
+        Testing::ExpectDrawnOver(shot, hall, At("Canvas/" + dialog + "/Panel"), shot.filename().string());
     }
 
-    Testing::TempDir folder;
-    Host::Sdl::HeadlessScreen screen;
-    Host::Engine& engine = screen.GetEngine();
-    Scene::SceneDialogs* dialogs = nullptr;
+    std::filesystem::path hall;
 };
 
 TEST_F(EventGamesScreenshotTest, TheContestsInPlay)
@@ -83,7 +57,7 @@ TEST_F(EventGamesScreenshotTest, TheContestsInPlay)
         auto& dialog = dialogs->ShowCompetitionDialog(Event(type), nullptr, nullptr);
         screen.Driver().AdvanceFrames(1);
         Tap("Canvas/Competition/Panel/Keyboard", 24);
-        Shoot(name);
+        ExpectGameDrawn(Shoot(name), "Competition");
         dialog.Hide();
         screen.Driver().AdvanceFrames(1);
     }
@@ -109,7 +83,7 @@ TEST_F(EventGamesScreenshotTest, TheConferencesInPlay)
             screen.Driver().AdvanceFrames(1);
         }
         screen.Driver().AdvanceFrames(20);
-        Shoot(name);
+        ExpectGameDrawn(Shoot(name), "ConferenceListenDialog");
         dialog.Hide();
         screen.Driver().AdvanceFrames(1);
     }
@@ -120,15 +94,16 @@ TEST_F(EventGamesScreenshotTest, TheConferencesInPlay)
         screen.Driver().AdvanceSeconds(1.0f);
         Tap("Canvas/ConferenceTalkDialog/Panel/Keyboard", 1);
     }
-    Shoot("conference-talk");
+    ExpectGameDrawn(Shoot("conference-talk"), "ConferenceTalkDialog");
     talk.Hide();
 }
 
 TEST_F(EventGamesScreenshotTest, TheFallingColumnsOverTheHall)
 {
-    engine.Layouts().Instantiate("Views/FallingColumns", engine.Find("Canvas/Hall"));
+    Host::Scene::Node& columns = engine.Layouts().Instantiate("Views/FallingColumns", &At("Canvas/Background"));
     screen.Driver().AdvanceSeconds(1.3f);
-    Shoot("falling-columns");
+    // Thin columns of letters over the whole hall.
+    Testing::ExpectDrawnOver(Shoot("falling-columns"), hall, columns, "the columns", 0.01);
 }
 
 } // namespace

@@ -35,12 +35,21 @@ protected:
         host.AdvanceFrames(1);
     }
 
-    // Builds the scene's content and runs its start.
+    // Builds the scene's content and runs its start; a player reads the scene's greeting steps
+    // of the tutorial through before using it.
     template <typename T> T& Open(const std::string& content)
     {
         Host::Scene::Node& node = engine.Layouts().Instantiate("Scenes/Content/" + content, engine.Find("Canvas"));
         host.AdvanceFrames(1);
+        ReadHelpThrough();
         return *node.GetComponent<T>();
+    }
+    // Taps "next" on every message step of the tutorial that comes up.
+    void ReadHelpThrough()
+    {
+        for (int step = 0; step < 10 && host.Driver().IsVisible("HelpView/Face/Bubble/Next"); ++step) {
+            Tap("HelpView/Face/Bubble/Next");
+        }
     }
 
     // Taps a control and lets the frame end, so that hidden dialogs are gone.

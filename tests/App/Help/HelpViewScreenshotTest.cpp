@@ -1,39 +1,22 @@
-#include "App/DevContext.h"
-#include "App/GameComponents.h"
 #include "App/Help/HelpContainer.h"
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpUtils.h"
-#include "Host/Controls/Canvas.h"
-#include "Host/Controls/Image.h"
+#include "App/Help/HelpView.h"
+#include "App/ScreenShots.h"
 #include "Host/Controls/Text.h"
-#include "Host/Sdl/HeadlessScreen.h"
 #include "Library/L10n/TextHelper.h"
-#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
 namespace Quorvane::Kestravon::App::Help {
 namespace {
 
 // The tutorial over a room, laid out with the game's fonts.
-class HelpViewScreenshotTest : public ::testing::Test {
+class HelpViewScreenshotTest : public Testing::ScreenShots {
 protected:
-    HelpViewScreenshotTest()
-    {
-        App::RegisterGameComponents();
-        engine.SetDataFolder(folder.Path());
-        App::DevContext::CreateHostObject(engine);
-        Host::Scene::Node& canvas = engine.CreateNode("Canvas");
-        canvas.AddComponent<Host::Controls::Canvas>();
-        Host::Scene::Node& room = engine.CreateNode("Room", &canvas);
-        room.SetAnchors({0, 0}, {1, 1});
-        room.SetSizeDelta({0, 0});
-        room.AddComponent<Host::Controls::Image>().picture = "Backgrounds/room1";
-        screen.Driver().AdvanceFrames(1);
-    }
+    HelpViewScreenshotTest() { Build("room1"); }
 
     // Shows the step afresh and lays it out.
     HelpView& Show(const Help& help)
@@ -47,10 +30,6 @@ protected:
         screen.Driver().AdvanceFrames(1);
         return *host.ShownView();
     }
-
-    Testing::TempDir folder;
-    Host::Sdl::HeadlessScreen screen;
-    Host::Engine& engine = screen.GetEngine();
 };
 
 // Every step's text fits its bubble in every language, so no tutorial text is ever cut.
@@ -68,19 +47,20 @@ TEST_F(HelpViewScreenshotTest, EveryStepsTextFitsItsBubble)
     Library::L10n::TextHelper::SetLocale("en", engine.Resources());
 }
 
-// Pictures of a message step, a mirrored action step and the see-through step for looking at;
-// written where KESTRAVON_SHOTS names a folder.
-TEST_F(HelpViewScreenshotTest, StepsRenderToPictures)
+// A message step, a mirrored action step and the see-through step draw their bubble over the
+// room, and the action steps their hand.
+TEST_F(HelpViewScreenshotTest, StepsDrawTheirBubbleAndHand)
 {
-    const char* shots = std::getenv("KESTRAVON_SHOTS");
+    const auto room = Shoot("room");
     for (HelpType type : {HelpType::HELP_01_ROOM_GREETINGS, HelpType::HELP_03_ROOM_PRESS_UPGRDES,
              HelpType::HELP_04_ROOM_APPLY_TABLE, HelpType::HELP_39_BANK_PRESS_ACCOUNT_GREETINGS}) {
-        Show(HelpContainer::Get(type));
-        auto file = folder.Path() / (std::string(HelpTypeNames.NameOf(type)) + ".png");
-        ASSERT_TRUE(screen.Driver().RenderPng(file));
-        if (shots != nullptr) {
-            std::filesystem::copy_file(file, std::filesystem::path(shots) / file.filename(),
-                std::filesystem::copy_options::overwrite_existing);
+        const Help& help = HelpContainer::Get(type);
+        Show(help);
+        const std::string name(HelpTypeNames.NameOf(type));
+        const auto shot = Shoot(name);
+        Testing::ExpectDrawnOver(shot, room, At("HelpView/Face/Bubble"), name);
+        if (help.HasAction) {
+            Testing::ExpectDrawnOver(shot, room, At("HelpView/Hand"), name);
         }
     }
 }

@@ -29,7 +29,7 @@ TEST_F(OfficeScreenShotsTest, OfficeScreensFitTheirTexts)
     Build("office");
     Load("Office");
     Shoot("office-for-rent");
-    ExpectTextsFit("for rent");
+    Testing::ExpectTextsFit(*canvas, "for rent");
 
     auto& store = DevContext::DevDataHelper();
     store.SetLong(OfficeUtils::OfficePref, 1);
@@ -46,16 +46,16 @@ TEST_F(OfficeScreenShotsTest, OfficeScreensFitTheirTexts)
     Load("Office");
     ForEachLocale([&](const std::string& locale) {
         Shoot("office-" + locale);
-        ExpectTextsFit("office " + locale);
+        Testing::ExpectTextsFit(*canvas, "office " + locale);
 
         dialogs->ShowWorkplacesDialog();
         Shoot("office-workplaces-" + locale);
-        ExpectTextsFit("workplaces " + locale);
+        Testing::ExpectTextsFit(*canvas, "workplaces " + locale);
         View::FindInScene<WorkplacesListDialog>(engine)->Hide();
 
         dialogs->ShowNewOrdersDialog();
         Shoot("office-new-orders-" + locale);
-        ExpectTextsFit("new orders " + locale);
+        Testing::ExpectTextsFit(*canvas, "new orders " + locale);
         View::FindInScene<NewOrdersListDialog>(engine)->Hide();
     });
 }

@@ -39,6 +39,13 @@ protected:
         node->GetComponent<Host::Controls::Button>()->Click();
         host.AdvanceFrames(1);
     }
+    // A newcomer walks through the look dialog's own tutorial before the look can be saved.
+    void ReadLookHelpThrough(const Host::Scene::Node& look)
+    {
+        for (int step = 0; step < 10 && look.Find("Walkthrough")->ActiveInHierarchy(); ++step) {
+            Press(look, "Walkthrough/Next");
+        }
+    }
     static std::string TextAt(const Host::Scene::Node& root, const std::string& path)
     {
         Host::Scene::Node* node = root.Find(path);

@@ -7,59 +7,25 @@
 #include "App/PlayerState/PlayerViewUtils.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/ScreenShots.h"
 #include "Host/Clock.h"
 #include "Host/Controls/Text.h"
 #include "Host/Engine.h"
-#include "Host/Render/PngHeader.h"
-#include "Host/Sdl/HeadlessScreen.h"
 #include "Library/Common/Context.h"
 #include "Library/Constants.h"
 #include "Library/Data/DataHelper.h"
 #include "Library/L10n/TextHelper.h"
 #include "Library/View/LocalizedText.h"
-#include "Main/Program.h"
-#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 namespace Quorvane::Kestravon::App::PlayerState {
 namespace {
 
 using Library::Constants;
-
-Host::Rect InParent(const Host::Scene::Node& node)
-{
-    const Host::Rect local = node.LocalRect();
-    const Host::Vector2 a = node.LocalToParent().Apply(local.Position());
-    const Host::Vector2 b = node.LocalToParent().Apply(local.Position() + local.Size());
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-// Every one-line text on screen fits its box at the size it is drawn with, so none is cut, and
-// no two texts side by side share any of their boxes.
-void ExpectTextsFit(const Host::Scene::Node& root, const std::string& where)
-{
-    auto texts = root.GetComponentsInChildren<Host::Controls::Text>();
-    std::erase_if(texts, [](const Host::Controls::Text* text) { return !text->Enabled() || text->GetText().empty(); });
-    for (auto* text : texts) {
-        const Host::Scene::Node& node = text->GetNode();
-        if (!text->Style().wrap) {
-            EXPECT_LE(text->OneLineWidth(), node.Size().x + 0.5f)
-                << where << ": " << node.Path() << " \"" << text->GetText() << "\"";
-        }
-        for (auto* other : texts) {
-            if (other != text && other->GetNode().Parent() == node.Parent() && node.Parent() != nullptr) {
-                EXPECT_TRUE(InParent(node).Intersection(InParent(other->GetNode())).IsEmpty())
-                    << where << ": " << node.Path() << " lies over " << other->GetNode().Name();
-            }
-        }
-    }
-}
 
 template <typename T> Host::Scene::Node& Show(const Host::Scene::Node& scene, const std::function<void()>& show)
 {
@@ -68,21 +34,12 @@ template <typename T> Host::Scene::Node& Show(const Host::Scene::Node& scene, co
 }
 
 // The passport, the look dialog and the new level dialog over the player's room, in both
-// languages. The pictures go to the folder named by KESTRAVON_SHOTS_DIR when it is set, so that
-// they can be looked at; otherwise into a temporary folder.
+// languages. The pictures also go where KESTRAVON_SHOTS names a folder, for looking at.
 TEST(PlayerScreensShotTest, ThePlayerScreensDrawWithEveryTextInItsBox)
 {
-    Kestravon::Testing::TempDir folder;
-    const char* shots = std::getenv("KESTRAVON_SHOTS_DIR");
-    const std::filesystem::path out = shots != nullptr ? std::filesystem::path(shots) : folder.Path();
-    Host::HeadlessDriver::Options options;
-    options.settingsFile = folder.Path() / "settings.json";
-    Host::Sdl::HeadlessScreen screen(std::move(options));
-    auto& driver = screen.Driver();
+    Kestravon::Testing::GameOnScreen game;
+    auto& driver = game.driver;
     Host::Engine& engine = driver.GetEngine();
-    engine.SetDataFolder(folder.Path());
-    Main::Program::StartGame(engine, "Room1");
-    driver.AdvanceFrames(1);
     auto& store = *Library::Common::Context::DataHelper();
     store.SetLong(Scene::CommonScene::PlayerViewDialogShownPref, 1);
     PlayerViewUtils::SetPlayerIcon("face5_woman");
@@ -95,6 +52,13 @@ TEST(PlayerScreensShotTest, ThePlayerScreensDrawWithEveryTextInItsBox)
 
     Host::Scene::Node& room = *engine.Find("Room1");
     auto& dialogs = *room.GetComponent<Scene::SceneDialogs>();
+    // The room alone, once the new level that the experience brought is closed.
+    for (int open = 0; open < 5 && dialogs.Controller().ActiveCount() > 0; ++open) {
+        dialogs.Controller().CloseTopDialog();
+        driver.AdvanceFrames(2);
+    }
+    ASSERT_EQ(dialogs.Controller().ActiveCount(), 0u);
+    const std::filesystem::path roomShot = game.Shoot("room.png");
     const std::pair<const char*, std::function<Host::Scene::Node&()>> shotsToTake[] = {
         {"stats",
             [&]() -> Host::Scene::Node& { return Show<PlayerStatsDialog>(room, [&] { dialogs.ShowStatsDialog(); }); }},
@@ -111,9 +75,9 @@ TEST(PlayerScreensShotTest, ThePlayerScreensDrawWithEveryTextInItsBox)
             const std::string file = std::string(name) + "-" + locale + ".png";
             Host::Scene::Node& dialog = show();
             driver.AdvanceFrames(2);
-            ASSERT_TRUE(driver.RenderPng(out / file)) << file;
-            EXPECT_TRUE(Host::Render::ReadPngSize(out / file)) << file;
-            ExpectTextsFit(dialog, file);
+            const std::filesystem::path shot = game.Shoot(file);
+            Kestravon::Testing::ExpectDrawnOver(shot, roomShot, *dialog.Find("Panel"), file);
+            Kestravon::Testing::ExpectTextsFit(dialog, file);
             dialogs.Controller().CloseTopDialog();
             driver.AdvanceFrames(1);
         }

@@ -215,6 +215,7 @@ TEST_F(PlayerStatsDialogTest, ThePortraitAndTheNameOpenTheLookDialogOverTheStati
         auto* look = OnScreen<PlayerViewDialog>();
         ASSERT_NE(look, nullptr);
         EXPECT_TRUE(dialog.ActiveInHierarchy());
+        ReadLookHelpThrough(look->GetNode());
         look->GetNode().Find("Panel/NameInput")->GetComponent<Host::Controls::InputField>()->SetText("Grace");
         Press(look->GetNode(), "Panel/Ok");
         // The saved look reaches the statistics still open below.

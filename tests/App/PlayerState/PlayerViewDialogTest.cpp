@@ -7,6 +7,7 @@
 #include "Host/Controls/Image.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/Toggle.h"
+#include "Library/L10n/TextHelper.h"
 #include "Support/LogCapture.h"
 #include "Support/MessageRecorder.h"
 
@@ -21,6 +22,7 @@ protected:
         host.AdvanceFrames(1);
         auto* dialog = OnScreen<PlayerViewDialog>();
         EXPECT_NE(dialog, nullptr);
+        ReadLookHelpThrough(dialog->GetNode());
         return *dialog;
     }
     static std::string Picture(const PlayerViewDialog& dialog, const std::string& path)
@@ -152,6 +154,33 @@ TEST_F(PlayerViewDialogTest, TheWalkThroughCanFocusTheNameAndHideTheOkButton)
     EXPECT_FALSE(dialog.GetNode().Find("Panel/Ok")->ActiveSelf());
     dialog.EnableButton(true);
     EXPECT_TRUE(dialog.GetNode().Find("Panel/Ok")->ActiveInHierarchy());
+}
+
+TEST_F(PlayerViewDialogTest, ANewcomerIsWalkedThroughFaceNameBackgroundAndSaveBeforeSaving)
+{
+    dialogs->ShowPlayerViewDialog();
+    host.AdvanceFrames(1);
+    Host::Scene::Node& look = OnScreen<PlayerViewDialog>()->GetNode();
+    const auto ok = [&look] { return look.Find("Panel/Ok")->GetComponent<Host::Controls::Button>(); };
+    const auto shadeShown
+        = [&look](const char* shade) { return look.Find(std::string("Walkthrough/") + shade)->ActiveSelf(); };
+    struct Step {
+        const char* text;
+        const char* lifted;
+    };
+    const Step steps[] = {{"player_view_help_face", "FaceShade"}, {"player_view_help_name", "NameShade"},
+        {"player_view_help_background", "BackgroundShade"}, {"player_view_help_save", "SaveShade"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        EXPECT_EQ(TextAt(look, "Walkthrough/Hint"), Library::L10n::TextHelper::GetText(step.text));
+        EXPECT_FALSE(shadeShown(step.lifted));
+        EXPECT_FALSE(ok()->Interactable());
+        Press(look, "Walkthrough/Next");
+    }
+    EXPECT_FALSE(look.Find("Walkthrough")->ActiveSelf());
+    EXPECT_TRUE(ok()->Interactable());
+    Press(look, "Panel/Ok");
+    EXPECT_EQ(OnScreen<PlayerViewDialog>(), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "App/Room/RoomScene.h"
 
 #include "App/Coding/ProgramTypeDialog.h"
+#include "App/Coding/ProgrammUtils.h"
+#include "App/Data/App.h"
+#include "App/Data/DevDataHelper.h"
 #include "App/ScreenFixture.h"
 #include "App/Shop/PurchaseTestSupport.h"
 
@@ -48,6 +51,11 @@ TEST_P(FlatComputerTest, EveryFlatShowsTheComputerInUseAndItsPressStartsWriting)
     for (U type : c.placed) {
         Testing::PlaceUpgrades({type});
     }
+    // A player who moved out has sold a program before, so no tutorial step leads to the computer.
+    Data::App sold = Coding::ProgrammUtils::CreateNewApp();
+    sold.AppendProgress(sold.GetSize());
+    sold.Sold = 1;
+    host.Data().SaveApp(sold);
     LoadContent(c.flat);
     ASSERT_TRUE(host.ScenesRequested().empty()) << "the flat is the player's home";
     for (const char* other : c.hidden) {

@@ -37,6 +37,7 @@ TEST_F(FrameConnectionsTest, ALevelUpOpensTheNewLevelDialogAndThePortraitTheStat
 TEST_F(FrameConnectionsTest, TheLocationsButtonSlidesThePlacesInAndOut)
 {
     Open("Conference");
+    ReadHelpThrough();
     const std::string row = At("TopPanel/LocationRow/LocationButtons/Row");
     EXPECT_FALSE(game.Driver().IsVisible(row));
     game.Driver().Tap(At("TopPanel/Buttons/Locations"));

@@ -1,5 +1,7 @@
+#include "App/Coding/ProgrammSales.h"
 #include "App/Data/App.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/Data/Game.h"
 #include "App/DevContext.h"
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
@@ -7,52 +9,59 @@
 #include "App/Rewards/IncomeDialog.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/ScreenShots.h"
 #include "Host/Engine.h"
-#include "Host/Render/PngHeader.h"
-#include "Host/Sdl/HeadlessScreen.h"
 #include "Library/Common/Context.h"
 #include "Library/Data/DataHelper.h"
-#include "Main/Program.h"
-#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace Quorvane::Kestravon::App::Scene {
 namespace {
 
-// The frame drawn as a player sees it: the top panel over a room, the menu, the income dialog,
-// the pause screen and the offers of a room. The pictures go to the folder named by KESTRAVON_SHOTS_DIR when it is
-// set, so that they can be looked at; otherwise into a temporary folder.
+// The frame drawn as a player sees it: the top panel over a room, then the menu, the income
+// dialog, the pause screen, the offers of a room and the row of places, each drawn over the room.
+// The pictures also go where KESTRAVON_SHOTS names a folder, for looking at.
 TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
 {
-    Kestravon::Testing::TempDir folder;
-    const char* shots = std::getenv("KESTRAVON_SHOTS_DIR");
-    const std::filesystem::path out = shots != nullptr ? std::filesystem::path(shots) : folder.Path();
-    Host::HeadlessDriver::Options options;
-    options.settingsFile = folder.Path() / "settings.json";
-    Host::Sdl::HeadlessScreen screen(std::move(options));
-    auto& driver = screen.Driver();
-    driver.GetEngine().SetDataFolder(folder.Path());
-    Main::Program::StartGame(driver.GetEngine(), "Room1");
-    driver.AdvanceFrames(1);
+    Kestravon::Testing::GameOnScreen game;
+    auto& driver = game.driver;
     auto& store = *Library::Common::Context::DataHelper();
     store.SetLong(CommonScene::PlayerViewDialogShownPref, 1);
+    // The pictures are of the frame: the room's first tutorial steps are behind the player.
+    for (auto step : {Help::HelpType::HELP_01_ROOM_GREETINGS, Help::HelpType::HELP_02_ROOM_BASE_ITEMS,
+             Help::HelpType::HELP_03_ROOM_PRESS_UPGRDES}) {
+        Help::HelpUtils::SetHelpShown(step, true);
+    }
     PlayerState::PlayerStateContainer::AddExp(250);
     driver.AdvanceSeconds(2.5f);
     auto& dialogs = *driver.GetEngine().Find("Room1")->GetComponent<SceneDialogs>();
+    // The room alone, once the new level that the experience brought is closed.
+    for (int open = 0; open < 5 && dialogs.Controller().ActiveCount() > 0; ++open) {
+        dialogs.Controller().CloseTopDialog();
+        driver.AdvanceFrames(2);
+    }
+    ASSERT_EQ(dialogs.Controller().ActiveCount(), 0u);
 
-    const std::pair<const char*, std::function<void()>> shotsToTake[] = {
-        {"frame-room1.png", [] {}},
-        {"frame-menu.png", [&dialogs] { dialogs.ShowMenuDialog(); }},
+    struct Shot {
+        const char* name;
+        std::function<void()> show;
+        std::vector<const char*> drawn; // what the picture shows over the room
+    };
+    const Shot shotsToTake[] = {
+        {"frame-room1.png", [] {}, {}},
+        {"frame-menu.png", [&dialogs] { dialogs.ShowMenuDialog(); }, {"Room1/MenuDialog/Panel"}},
         {"frame-income.png",
             [&store, &dialogs] {
                 store.SetLong(Rewards::IncomeDialog::GameLastEarningsValue, 12480);
                 dialogs.ShowIncomeDialog();
-            }},
-        {"frame-pause.png", [&driver] { driver.AdvanceSeconds(125.0f, 0.25f); }},
+            },
+            {"Room1/IncomeDialog/Panel"}},
+        {"frame-pause.png", [&driver] { driver.AdvanceSeconds(125.0f, 0.25f); }, {"Room1/PauseDialog/Panel"}},
         {"frame-offers.png",
             [&driver, &store] {
                 driver.GetEngine().Time().SetTimeScale(1.0f);
@@ -67,19 +76,31 @@ TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
                 DevContext::DevDataHelper().SaveApp(app);
                 driver.GetEngine().LoadScene("Room1");
                 driver.AdvanceSeconds(30.0f, 0.25f);
-            }},
+            },
+            {"Room1/Rewards/MoneyOffer/Button", "Room1/Rewards/RestoreOffer/Button"}},
         {"frame-locations.png",
             [&driver] {
-                Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED, true);
+                // The first game is out: the row of places opens.
+                Data::Game published;
+                DevContext::DevDataHelper().SaveProgramm(published);
+                published.AppendProgress(published.GetSize());
+                Coding::ProgrammSales::PublishGame(published);
                 driver.Tap("Room1/TopPanel/Buttons/Locations");
                 driver.AdvanceSeconds(0.5f);
-            }},
+            },
+            {"Room1/TopPanel/LocationRow/LocationButtons/Row"}},
     };
-    for (const auto& [name, show] : shotsToTake) {
+    std::filesystem::path room;
+    for (const auto& [name, show, drawn] : shotsToTake) {
         show();
         driver.AdvanceFrames(2);
-        ASSERT_TRUE(driver.RenderPng(out / name)) << name;
-        EXPECT_TRUE(Host::Render::ReadPngSize(out / name)) << name;
+        const std::filesystem::path shot = game.Shoot(name);
+        if (room.empty()) {
+            room = shot;
+        }
+        for (const char* path : drawn) {
+            Kestravon::Testing::ExpectDrawnOver(shot, room, driver.NodeAt(path), name);
+        }
         auto* scene = driver.GetEngine().Find("Room1");
         if (auto* open = scene != nullptr ? scene->GetComponent<SceneDialogs>() : nullptr;
             open && open->CheckDialogs()) {

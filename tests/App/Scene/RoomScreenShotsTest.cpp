@@ -38,12 +38,12 @@ TEST_F(RoomScreenShotsTest, FurnishedRoomsFitTheirTexts)
                 std::pair {Shop::PurchaseItemsType::Rest, "rest"}}) {
             dialogs->ShowPurchaseSelectHealDialog(kind);
             Shoot("room1-" + std::string(name) + "-" + locale);
-            ExpectTextsFit(std::string(name) + " " + locale);
+            Testing::ExpectTextsFit(*canvas, std::string(name) + " " + locale);
         }
         View::FindInScene<Shop::PurchaseItemsListDialogSelect>(engine)->Hide();
         dialogs->ShowPurchaseSelectInteriorDialog(Shop::PurchaseItemsType::Upgrade);
         Shoot("room1-furniture-" + locale);
-        ExpectTextsFit("furniture " + locale);
+        Testing::ExpectTextsFit(*canvas, "furniture " + locale);
         View::FindInScene<Shop::PurchaseItemsListDialogSelect>(engine)->Hide();
     });
     for (const auto& room : rooms) {
@@ -62,7 +62,7 @@ TEST_F(RoomScreenShotsTest, FurnishedRoomsFitTheirTexts)
         Load(SceneTypeNames.NameOf(room.room));
         ForEachLocale([&](const std::string& locale) {
             Shoot(std::string(room.background) + "-furnished-" + locale);
-            ExpectTextsFit(std::string(room.background) + " " + locale);
+            Testing::ExpectTextsFit(*canvas, std::string(room.background) + " " + locale);
         });
     }
 }

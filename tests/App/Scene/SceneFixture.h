@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Help/HelpUtils.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/PanelScript.h"
 #include "App/Scene/SceneDialogs.h"
@@ -20,7 +21,8 @@ using App::Scene::PanelScript;
 using App::Scene::SceneDialogs;
 
 // A started game on one of the scenes, the player's look already chosen (so that no look
-// dialog opens) and the start-up picture gone.
+// dialog opens), the rooms' first tutorial steps behind the player (so that no step covers the
+// frame these tests are about) and the start-up picture gone.
 class SceneFixture : public ::testing::Test {
 protected:
     SceneFixture()
@@ -49,12 +51,20 @@ protected:
     void Open(const std::string& sceneName)
     {
         StartGame();
-        Store().SetLong(CommonScene::PlayerViewDialogShownPref, 1);
+        LookChosenAndFirstStepsSeen();
         game.Engine().LoadScene(sceneName);
         game.Driver().AdvanceSeconds(0.5f);
         scene = sceneName;
     }
 
+    static void LookChosenAndFirstStepsSeen()
+    {
+        Store().SetLong(CommonScene::PlayerViewDialogShownPref, 1);
+        for (auto step : {App::Help::HelpType::HELP_01_ROOM_GREETINGS, App::Help::HelpType::HELP_02_ROOM_BASE_ITEMS,
+                 App::Help::HelpType::HELP_03_ROOM_PRESS_UPGRDES}) {
+            App::Help::HelpUtils::SetHelpShown(step, true);
+        }
+    }
     // Taps "next" on every message step of the tutorial that comes up, as a player reads them.
     void ReadHelpThrough()
     {

@@ -14,7 +14,7 @@ protected:
 TEST_F(SplashBlockerTest, TheStartPictureTakesPressesUntilItGoesAndOnlyInTheFirstScene)
 {
     StartGame();
-    Store().SetLong(CommonScene::PlayerViewDialogShownPref, 1);
+    LookChosenAndFirstStepsSeen();
     game.Engine().LoadScene("Room1");
     game.AdvanceFrames(2);
     ASSERT_TRUE(game.Driver().IsVisible("Room1/Splash"));

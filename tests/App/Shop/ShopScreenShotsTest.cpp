@@ -1,3 +1,5 @@
+#include "App/Help/HelpScene.h"
+#include "App/Help/HelpUtils.h"
 #include "App/PlayerState/Foods/FoodUtils.h"
 #include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/PlayerState/PlayerStateContainer.h"
@@ -22,15 +24,47 @@ TEST_F(ShopScreenShotsTest, ShopAndItsListsFitTheirTexts)
     Load("Shop");
     ForEachLocale([&](const std::string& locale) {
         Shoot("shop-" + locale);
-        ExpectTextsFit("shop " + locale);
+        Testing::ExpectTextsFit(*canvas, "shop " + locale);
         for (auto [kind, name] : {std::pair {PurchaseItemsType::Upgrade, "furniture"},
                  std::pair {PurchaseItemsType::PcUpgrade, "computers"}, std::pair {PurchaseItemsType::Food, "food"}}) {
             dialogs->ShowPurchaseSelectShopDialog(kind);
             Shoot("shop-" + std::string(name) + "-" + locale);
-            ExpectTextsFit(std::string(name) + " " + locale);
+            Testing::ExpectTextsFit(*canvas, std::string(name) + " " + locale);
         }
         View::FindInScene<PurchaseItemsListDialogSelect>(engine)->Hide();
     });
+}
+
+// The shop's tutorial as a newcomer meets it, in both languages: the hand on the products, on
+// the first food's row and on the furniture.
+TEST_F(ShopScreenShotsTest, TheShopTutorialPointsAtWhatToPress)
+{
+    Build("shop");
+    for (const char* locale : {"en", "ru"}) {
+        Library::L10n::TextHelper::SetLocale(locale, engine.Resources());
+        // The second language replays the same first visit.
+        for (Help::HelpType type : {Help::HelpType::HELP_24_SHOP_GREETINGS, Help::HelpType::HELP_25_SHOP_PRESS_PRODUCTS,
+                 Help::HelpType::HELP_26_SHOP_BUY_FOOD, Help::HelpType::HELP_27_SHOP_PRESS_UPGRADES}) {
+            Help::HelpUtils::SetHelpShown(type, false);
+        }
+        Testing::SetCash(100);
+        if (contentNode != nullptr) {
+            contentNode->Destroy();
+        }
+        Load("Shop");
+        const std::string suffix = std::string("-") + locale;
+        auto& tutorial = Help::HelpScene::Of(*canvas);
+        for (const char* name : {"shop-help-greeting", "shop-help-products", "shop-help-food", "shop-help-furniture"}) {
+            ASSERT_NE(tutorial.ShownView(), nullptr) << name;
+            Shoot(name + suffix);
+            const bool hand = screen.Driver().IsVisible("HelpView/Hand");
+            screen.Driver().Tap(hand ? "HelpView/Hand" : "HelpView/Face/Bubble/Next");
+            screen.Driver().AdvanceFrames(2);
+        }
+        View::FindInScene<PurchaseItemsListDialogSelect>(engine)->Hide();
+        screen.Driver().AdvanceFrames(1);
+    }
+    Library::L10n::TextHelper::SetLocale("en", engine.Resources());
 }
 
 } // namespace

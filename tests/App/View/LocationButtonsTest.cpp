@@ -1,7 +1,10 @@
 #include "App/View/LocationButtonsParent.h"
 
 #include "App/AppConstants.h"
-#include "App/Help/HelpUtils.h"
+#include "App/Coding/ProgrammSales.h"
+#include "App/Data/DevDataHelper.h"
+#include "App/Data/Game.h"
+#include "App/DevContext.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/PlayerState/PlayerBars.h"
 #include "App/PlayerState/PlayerStateContainer.h"
@@ -28,10 +31,17 @@ protected:
         return *OnScreen<LocationButtonsParent>();
     }
     static std::string Text(const char* key) { return Library::L10n::TextHelper::GetText(key); }
-    // The row slid in, as after the first published game.
+    static void PublishAGame()
+    {
+        Data::Game game;
+        DevContext::DevDataHelper().SaveProgramm(game);
+        game.AppendProgress(game.GetSize());
+        Coding::ProgrammSales::PublishGame(game);
+    }
+    // The row slid in, after the first published game.
     LocationButtonsParent& OpenRow()
     {
-        Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED, true);
+        PublishAGame();
         auto& row = LoadRow();
         row.SetVisible(true);
         host.AdvanceFrames(30);
@@ -47,7 +57,7 @@ TEST_F(LocationButtonsTest, TheFirstRoomKeepsThePlayerInUntilTheFirstGameIsPubli
     EXPECT_FALSE(row.Visible());
     EXPECT_EQ(ToastText(), Text("panel_need_publish_game"));
 
-    Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_20_ROOM_GAME_PUBLISHED, true);
+    PublishAGame();
     row.SetVisible(true);
     host.AdvanceFrames(30);
     EXPECT_TRUE(row.Visible());

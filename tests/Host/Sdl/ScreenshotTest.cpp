@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "Host/Sdl/OffscreenRenderer.h"
 #include "Host/Sdl/SdlError.h"
@@ -114,17 +116,33 @@ TEST_F(ScreenshotTest, SampleFrameLooksLikeTheExpectedPicture)
     Testing::ExpectMatchesExpected(actual, "sample-frame.png");
 }
 
-TEST_F(ScreenshotTest, ComparisonNoticesAFrameThatLostItsClip)
+TEST_F(ScreenshotTest, ComparisonNoticesALostClipAndASmallElementMore)
 {
+    const std::pair<const char*, std::function<void(DrawList&)>> changes[] = {
+        {"lost its clip",
+            [](DrawList& frame) {
+                std::erase_if(frame.commands, [](const DrawCommand& command) {
+                    return std::holds_alternative<ClipPush>(command) || std::holds_alternative<ClipPop>(command);
+                });
+            }},
+        // An element of 64 x 64 pixels is less than half a percent of the picture.
+        {"a small element more",
+            [](DrawList& frame) {
+                DrawImage badge;
+                badge.rect = {600, 1100, 64, 64};
+                badge.tint = {0.9F, 0.8F, 0.3F, 1.0F};
+                frame.commands.emplace_back(badge);
+            }},
+    };
     auto renderer = MakeRenderer();
-    auto frame = SampleFrame();
-    std::erase_if(frame.commands, [](const DrawCommand& command) {
-        return std::holds_alternative<ClipPush>(command) || std::holds_alternative<ClipPop>(command);
-    });
-    const auto actual = folder.Path() / "unclipped.png";
-    ASSERT_TRUE(renderer.DrawToPng(frame, actual));
-    const auto difference = Testing::ComparePictures(actual, Testing::ExpectedPicture("sample-frame.png"));
-    EXPECT_GT(difference.differingShare, 0.005) << difference.Describe();
+    for (const auto& [what, change] : changes) {
+        auto frame = SampleFrame();
+        change(frame);
+        const auto actual = folder.Path() / "changed.png";
+        ASSERT_TRUE(renderer.DrawToPng(frame, actual)) << what;
+        const auto difference = Testing::ComparePictures(actual, Testing::ExpectedPicture("sample-frame.png"));
+        EXPECT_FALSE(difference.Close()) << what << ": " << difference.Describe();
+    }
 }
 
 TEST_F(ScreenshotTest, AnUnwritablePathIsReportedAndNothingElseFails)

@@ -1,0 +1,200 @@
+#include "App/Coding/ProgrammSales.h"
+#include "App/Coding/ProgrammUtils.h"
+#include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
+#include "App/Help/HelpScene.h"
+#include "App/Help/HelpUtils.h"
+#include "App/Help/HelpView.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/Scene/SceneFixture.h"
+#include "App/Shop/PurchaseItemsListDialogSelect.h"
+#include "Library/Messenger.h"
+
+namespace Quorvane::Kestravon::App::Scene {
+namespace {
+
+using Help::HelpType;
+using PlayerState::Upgrades::UpgradeType;
+using PlayerState::Upgrades::UpgradeUtils;
+
+// The first room's tutorial as the player meets it: each step on screen, its hand over the
+// control it names, and what pressing the hand leads to.
+class RoomTutorialTest : public Testing::SceneFixture {
+protected:
+    // Room1 right after the player chose a look on a first start.
+    void OpenFirstRoom()
+    {
+        StartGame();
+        Store().SetLong(CommonScene::PlayerViewDialogShownPref, 1);
+        game.Engine().LoadScene("Room1");
+        game.Driver().AdvanceSeconds(0.5f);
+        scene = "Room1";
+    }
+
+    Help::HelpView* View() { return Help::HelpScene::Of(Root()).ShownView(); }
+    HelpType Shown()
+    {
+        Help::HelpView* view = View();
+        return view == nullptr ? HelpType::NONE : view->GetHelp().Type;
+    }
+    // A message step closes on a tap anywhere.
+    void TapMessage()
+    {
+        game.Driver().Tap("HelpView/Face/Bubble/Next");
+        game.AdvanceFrames(1);
+    }
+    // The hand's fingertip stands on the control (the hand is kept on the screen, so near an
+    // edge it points at the control's side of the centre).
+    void ExpectHandOver(const std::string& control)
+    {
+        game.AdvanceFrames(1);
+        const Host::Scene::Node* hand = game.Engine().Find("HelpView/Hand");
+        const Host::Scene::Node* target = game.Engine().Find(control);
+        ASSERT_NE(hand, nullptr);
+        ASSERT_NE(target, nullptr) << control;
+        const Host::Vector2 tip = target->LocalToWorld().Inverse().Apply(hand->LocalToWorld().Apply({0.0f, 0.0f}));
+        EXPECT_TRUE(target->LocalRect().Contains(tip))
+            << "the hand points at " << tip.x << ", " << tip.y << ", not at " << control;
+    }
+    void PressHand()
+    {
+        game.Driver().Tap("HelpView/Hand");
+        game.AdvanceFrames(1);
+    }
+    static void Activate(UpgradeType type)
+    {
+        UpgradeUtils::SetUpgradeActive(type, true);
+        Library::Messenger::Broadcast("UPGRADES_CHANGED");
+    }
+    Shop::PurchaseItemsListDialogSelect* Selector()
+    {
+        for (auto* selector : Root().GetComponentsInChildren<Shop::PurchaseItemsListDialogSelect>()) {
+            return selector;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(RoomTutorialTest, AfterTheLookTheRoomGreetsShowsThePassportAndLeadsToTheFurniture)
+{
+    OpenFirstRoom();
+    ASSERT_EQ(Shown(), HelpType::HELP_01_ROOM_GREETINGS);
+    TapMessage();
+    ASSERT_EQ(Shown(), HelpType::HELP_01_1_ROOM_PASPORT);
+    ExpectHandOver(At("TopPanel/Portrait"));
+    PressHand();
+    EXPECT_TRUE(game.Driver().IsVisible(At("PlayerStatsDialog")));
+    ASSERT_EQ(Shown(), HelpType::HELP_01_2_ROOM_PASPORT_INFO);
+    TapMessage();
+    // Under the see-through step the statistics' own buttons close it with the dialog.
+    ASSERT_EQ(Shown(), HelpType::HELP_01_3_ROOM_PASPORT_INFO_NO_BG);
+    game.Driver().Tap(At("PlayerStatsDialog/Panel/Close"));
+    game.AdvanceFrames(1);
+    EXPECT_FALSE(game.Driver().Exists(At("PlayerStatsDialog")));
+    ASSERT_EQ(Shown(), HelpType::HELP_02_ROOM_BASE_ITEMS);
+    TapMessage();
+    ASSERT_EQ(Shown(), HelpType::HELP_03_ROOM_PRESS_UPGRDES);
+    ExpectHandOver(At("Content/Interior"));
+    PressHand();
+    ASSERT_NE(Selector(), nullptr);
+    EXPECT_EQ(Selector()->CurrentType(), Shop::PurchaseItemsType::Upgrade);
+    EXPECT_EQ(Shown(), HelpType::NONE);
+}
+
+TEST_F(RoomTutorialTest, AnUnfinishedStepComesBackAtTheNextStartOfTheRoom)
+{
+    OpenFirstRoom();
+    TapMessage();
+    ASSERT_EQ(Shown(), HelpType::HELP_01_1_ROOM_PASPORT);
+    game.Engine().LoadScene("Room1");
+    game.Driver().AdvanceSeconds(0.5f);
+    // The greeting was seen; the passport's hand was never pressed, and the list starts again
+    // from the first step not seen: the base items, whose chain leads back to the furniture.
+    EXPECT_EQ(Shown(), HelpType::HELP_02_ROOM_BASE_ITEMS);
+}
+
+TEST_F(RoomTutorialTest, ThePlacedTableLeadsToTheComputerAndTheComputerToTheFirstProgram)
+{
+    Open("Room1");
+    ASSERT_EQ(Shown(), HelpType::NONE);
+    Activate(UpgradeType::ROOM1_TABLE_1);
+    game.AdvanceFrames(1);
+    ASSERT_EQ(Shown(), HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES);
+    ExpectHandOver(At("Content/Interior"));
+    PressHand();
+    ASSERT_NE(Selector(), nullptr);
+    EXPECT_EQ(Selector()->CurrentType(), Shop::PurchaseItemsType::PcUpgrade);
+    Selector()->Hide();
+    game.AdvanceFrames(1);
+
+    Activate(UpgradeType::ROOM1_PC_1);
+    game.AdvanceFrames(1);
+    ASSERT_EQ(Shown(), HelpType::HELP_07_ROOM_PRESS_PC);
+    ExpectHandOver(At("Content/Furniture/ROOM1_PC_1"));
+    PressHand();
+    ASSERT_TRUE(game.Driver().IsVisible(At("ProgramTypeDialog")));
+    ASSERT_EQ(Shown(), HelpType::HELP_08_ROOM_CHOOSE_PROGRAMM_TYPE);
+    ExpectHandOver(At("ProgramTypeDialog/Panel/App"));
+    PressHand();
+    game.AdvanceFrames(1);
+    EXPECT_TRUE(game.Driver().IsVisible(At("PcDialog")));
+    EXPECT_EQ(Shown(), HelpType::HELP_09_ROOM_APP_PROGRESS);
+    ASSERT_EQ(DevContext::DevDataHelper().GetApps().size(), 1u);
+}
+
+TEST_F(RoomTutorialTest, TheFirstPublishedGameLeadsThroughFoodAndEnergyOutToTheShop)
+{
+    StartGame();
+    UpgradeUtils::SetUpgradeActive(UpgradeType::ROOM1_TABLE_1, true);
+    UpgradeUtils::SetUpgradeActive(UpgradeType::ROOM1_PC_1, true);
+    Data::Game written = Coding::ProgrammUtils::CreateNewGame();
+    written.AppendProgress(written.GetSize());
+    DevContext::DevDataHelper().SaveProgramm(written);
+    Open("Room1");
+    ASSERT_EQ(Shown(), HelpType::NONE);
+
+    game.Driver().Tap(At("Content/Furniture/ROOM1_PC_1"));
+    game.AdvanceFrames(1);
+    ASSERT_EQ(Shown(), HelpType::HELP_19_ROOM_PRESS_PUBLISH_GAME);
+    ExpectHandOver(At("PcDialog/Panel/GameComplete"));
+    PressHand();
+    Answer("Positive");
+    game.AdvanceFrames(1);
+    EXPECT_FALSE(game.Driver().Exists(At("PcDialog")));
+    ASSERT_EQ(Shown(), HelpType::HELP_20_ROOM_GAME_PUBLISHED);
+    TapMessage();
+    ASSERT_EQ(Shown(), HelpType::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION);
+    TapMessage();
+    ASSERT_EQ(Shown(), HelpType::HELP_22_ROOM_PRESS_LOCATIONS);
+    ExpectHandOver(At("TopPanel/Buttons/Locations"));
+    PressHand();
+    game.Driver().AdvanceSeconds(0.5f);
+    const std::string shop = At("TopPanel/LocationRow/LocationButtons/Row/Shop");
+    EXPECT_TRUE(game.Driver().IsVisible(shop));
+    ASSERT_EQ(Shown(), HelpType::HELP_23_ROOM_PRESS_SHOP);
+    ExpectHandOver(shop);
+    PressHand();
+    game.Driver().AdvanceSeconds(0.5f);
+    EXPECT_NE(game.Engine().Find("Shop"), nullptr);
+}
+
+TEST_F(RoomTutorialTest, APublishedGameOpensThePlacesEvenWhenItsStepCouldNotShow)
+{
+    Open("Room1");
+    const std::string row = At("TopPanel/LocationRow/LocationButtons/Row");
+    game.Driver().Tap(At("TopPanel/Buttons/Locations"));
+    game.Driver().AdvanceSeconds(0.5f);
+    EXPECT_FALSE(game.Driver().IsVisible(row)) << "nobody leaves the first room before a game is out";
+
+    // Published while another step was on screen: its own step never showed.
+    Data::Game written = Coding::ProgrammUtils::CreateNewGame();
+    written.AppendProgress(written.GetSize());
+    Coding::ProgrammSales::PublishGame(written);
+    ASSERT_FALSE(Help::HelpUtils::IsHelpShown(HelpType::HELP_20_ROOM_GAME_PUBLISHED));
+    game.Driver().Tap(At("TopPanel/Buttons/Locations"));
+    game.Driver().AdvanceSeconds(0.5f);
+    EXPECT_TRUE(game.Driver().IsVisible(row + "/Shop"));
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::Scene
