@@ -12,9 +12,11 @@
 #include "App/Shop/ShopScene.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Controls/Button.h"
+#include "Host/Engine.h"
+#include "Host/Input/PointerRouter.h"
 #include "Library/Dialogs/DialogsContainer.h"
-#include "Library/View/LocalizedText.h"
 #include "Library/FBEventController.h"
+#include "Library/View/LocalizedText.h"
 #include "Library/View/ReusedRows.h"
 
 #include <algorithm>
@@ -139,18 +141,30 @@ bool PurchaseItemsListDialog::FridgeHintShown() const
 
 void PurchaseItemsListDialog::OnItemClicked(const PurchaseItem& item)
 {
+    const auto before = ShownItems();
     if (sceneType_ == SceneType::Room) {
         if (CheckAllowedForRoomAndShowMesageIfNeeded(item)) {
             MakeRoomAction(item);
             UpdateCreateItems();
         }
-        return;
-    }
-    if (CheckAllowedForShopAndShowMesageIfNeeded(item)) {
+    } else if (CheckAllowedForShopAndShowMesageIfNeeded(item)) {
         MakeShopAction(item);
         UpdateCreateItems();
         UpdateSelectorMoney(true);
     }
+    // A row that left lets the next one slide under the pointer: the second press of a double
+    // click must not buy or place that one.
+    if (ShownItems() != before) {
+        GetEngine().Pointer().ControlsMovedUnderPointer();
+    }
+}
+
+void PurchaseItemsListDialog::Hide()
+{
+    if (GetNode().ActiveSelf()) {
+        GetEngine().Pointer().ControlsMovedUnderPointer();
+    }
+    Dialog::Hide();
 }
 
 bool PurchaseItemsListDialog::CheckAllowedForShopAndShowMesageIfNeeded(const PurchaseItem& item)

@@ -64,6 +64,8 @@ public:
     std::vector<PurchaseItemView*> ShownRows() const;
     bool FridgeHintShown() const;
 
+    // A list closing lets the screen beneath slide under the pointer (see OnItemClicked).
+    void Hide() override;
     void CheckLayout() const override;
     void OnCreate() override;
     // Once the list stands in its selector: the tutorial step that this list starts.

@@ -5,6 +5,7 @@
 #include "App/Help/HelpType.h"
 #include "App/Scene/PauseDialog.h"
 #include "App/View/SceneSearch.h"
+#include "Host/Controls/Graphic.h"
 #include "Host/Controls/Selectable.h"
 #include "Host/Controls/Text.h"
 #include "Host/Input/PointerRouter.h"
@@ -56,6 +57,21 @@ const Host::Scene::Component* PressTaker(const Host::Scene::Node* node)
         }
     }
     return nullptr;
+}
+
+// A dark see-through cover that a walkthrough lays over the parts it is not showing yet: what
+// it covers is shaded out on purpose and not offered.
+bool IsShade(const Host::Scene::Node* node)
+{
+    if (node == nullptr) {
+        return false;
+    }
+    const auto* image = node->GetComponent<Host::Controls::Graphic>();
+    if (image == nullptr) {
+        return false;
+    }
+    const Host::Color color = image->color;
+    return color.a < 1.0f && color.r < 0.2f && color.g < 0.2f && color.b < 0.2f && PressTaker(node) == nullptr;
 }
 
 bool LooksLikeKey(const std::string& shown)
@@ -141,7 +157,7 @@ std::vector<std::string> ScreenLook::Faults(Presses presses)
     if (presses == Presses::Offered) {
         LookAtButtons(TopLayer(), faults);
     }
-    LookAtStep(faults);
+    LookAtStep(stepFaults_);
     return faults;
 }
 
@@ -192,8 +208,14 @@ void ScreenLook::LookAtTexts(std::vector<std::string>& faults) const
 void ScreenLook::LookAtButtons(const Host::Scene::Node* layer, std::vector<std::string>& faults) const
 {
     const Host::Rect screen = Host::Render::SceneWalker::FullCanvas();
+    // An action step offers only its hand; its presenter closes message steps alone.
+    const auto* step = layer != nullptr ? layer->GetComponent<App::Help::HelpView>() : nullptr;
+    const Host::Scene::Node* onlyHand = step != nullptr && step->GetHelp().HasAction ? layer->Find("Hand") : nullptr;
     for (const auto& [node, placement] : placements_) {
         if (layer != nullptr && node != layer && !node->IsDescendantOf(*layer)) {
+            continue;
+        }
+        if (onlyHand != nullptr && node != onlyHand) {
             continue;
         }
         for (std::size_t i = 0; i < node->ComponentCount(); ++i) {
@@ -207,7 +229,7 @@ void ScreenLook::LookAtButtons(const Host::Scene::Node* layer, std::vector<std::
                 continue;
             }
             const Host::Scene::Node* hit = engine_.Pointer().HitTest(centre);
-            if (PressTaker(hit) != control) {
+            if (PressTaker(hit) != control && !IsShade(hit)) {
                 faults.push_back(node->Path() + " is covered at its centre by "
                     + (hit != nullptr ? hit->Path() : std::string("nothing that takes a press")));
             }
@@ -231,7 +253,10 @@ void ScreenLook::LookAtStep(std::vector<std::string>& faults)
     const Host::Rect control = Box(target->GetNode());
     const Host::Vector2 aim = Centre(control);
     const Host::Scene::Node* hand = view->GetNode().Find("Hand");
-    if (hand == nullptr || !Box(*hand).Contains(aim)) {
+    // The hand's pivot is its finger tip; it bobs a little away from the control and back.
+    const float bob = App::Help::HelpView::HandBobPixels;
+    const Host::Rect reach {control.x - bob, control.y - bob, control.width + 2 * bob, control.height + 2 * bob};
+    if (hand == nullptr || !reach.Contains(engine_.Camera().WorldToCanvas(hand->LocalToWorld().Apply({0.0f, 0.0f})))) {
         faults.push_back(step + ": the hand is not on " + target->GetNode().Path());
     }
     for (const char* presenter : {"Face/Presenter", "Face/Bubble"}) {

@@ -34,6 +34,8 @@ public:
         bool marked = false;
     };
     const std::vector<StepSeen>& StepsSeen() const { return steps_; }
+    // What was wrong with the tutorial steps seen: a hand off its control, a presenter over it.
+    const std::vector<std::string>& StepFaults() const { return stepFaults_; }
 
     // The texts of one language's table that another language writes differently.
     static std::set<std::string> TextsOnlyIn(
@@ -58,6 +60,7 @@ private:
     std::set<std::string> foreignTexts_;
     std::unordered_map<const Host::Scene::Node*, Placement> placements_;
     std::vector<StepSeen> steps_;
+    std::vector<std::string> stepFaults_;
 };
 
 } // namespace Quorvane::Kestravon::Testing
