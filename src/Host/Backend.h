@@ -36,6 +36,9 @@ public:
     virtual Render::TextMeasurer& Measurer() = 0;
     virtual Audio::AudioOutput& Audio() = 0;
     virtual ScreenInfo Screen() const { return {}; }
+    // False while nobody can see the frame (a minimised or hidden window): the engine then
+    // builds and presents nothing, and presents again once it is shown.
+    virtual bool ScreenShown() const { return true; }
 
     // Asks the platform to show (or hide) its text keyboard while a text input has focus.
     virtual void SetTextInputActive(bool) { }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <limits>
 #include <typeinfo>
 
 namespace Quorvane::Kestravon::Host {
@@ -378,14 +379,74 @@ void Engine::RunFrame(float realDeltaSeconds)
     CollectActiveComponents();
     RunUpdates();
     RunRoutines();
+    // Read before the destruction step: the frame's component list still points at live ones.
+    routinesDue_ = RoutinesDue();
     tweens_->Advance(time_.DeltaTime(), time_.UnscaledDeltaTime());
     DestroyPending();
     if (sceneRequested_) {
         ChangeScene();
     }
     inFrame_ = false;
+    Present();
+}
+
+void Engine::Present()
+{
+    presented_ = false;
+    if (!backend_.ScreenShown()) {
+        screenStale_ = true;
+        return;
+    }
+    // Building the list is cheap next to drawing it: a frame that changed nothing visible is
+    // found by comparing, and costs no drawing.
     BuildDrawList();
+    if (!screenStale_ && drawList_ == shownDrawList_) {
+        return;
+    }
+    screenStale_ = false;
+    presented_ = true;
+    shownDrawList_ = drawList_; // element-wise: reuses the strings' storage from frame to frame
     backend_.Present(drawList_);
+}
+
+double Engine::SecondsUntilDue() const
+{
+    if (presented_ || !pendingStarts_.empty() || sceneRequested_ || !pendingNodeDestroys_.empty()
+        || !pendingComponentDestroys_.empty()) {
+        return 0.0;
+    }
+    return std::min(routinesDue_, tweens_->SecondsUntilMoving(time_.TimeScale()));
+}
+
+double Engine::RoutinesDue() const
+{
+    double due = std::numeric_limits<double>::infinity();
+    const float timeScale = time_.TimeScale();
+    for (const Component* component : frameComponents_) {
+        if (!component->IsActiveAndEnabled()) {
+            continue;
+        }
+        for (const auto& routine : component->routines_) {
+            if (routine->CurrentStatus() != Scene::RoutineState::Status::Running) {
+                continue;
+            }
+            switch (routine->WaitingFor()) {
+            case Scene::Wait::Kind::Frame:
+            case Scene::Wait::Kind::Until:
+            case Scene::Wait::Kind::Done:
+                return 0.0;
+            case Scene::Wait::Kind::RealSeconds:
+                due = std::min(due, static_cast<double>(routine->SecondsLeft()));
+                break;
+            case Scene::Wait::Kind::GameSeconds:
+                if (timeScale > 0.0f) {
+                    due = std::min(due, static_cast<double>(routine->SecondsLeft() / timeScale));
+                }
+                break;
+            }
+        }
+    }
+    return std::max(due, 0.0);
 }
 
 void Engine::BuildDrawList()

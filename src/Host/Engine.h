@@ -37,7 +37,8 @@ class TweenRunner;
 //   4. routines, then tweens
 //   5. destruction of what was destroyed during the frame (OnDisable, then OnDestroy)
 //   6. a requested scene change
-//   7. layout of canvases and texts, the draw list, Backend::Present
+//   7. layout of canvases and texts, the draw list, Backend::Present when it differs from the
+//      last one shown (nothing is built while the backend's screen is hidden)
 // Every handler runs through the Dispatcher. Nodes are only freed in step 5 (or 6), so a
 // pointer to a node or component stays valid until the end of the frame it was destroyed in.
 class Engine {
@@ -93,6 +94,14 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     bool HasFocus() const { return hasFocus_; }
     const Render::DrawList& LastDrawList() const { return drawList_; }
+    // Whether the last frame showed something new: its draw list went to Backend::Present.
+    bool LastFramePresented() const { return presented_; }
+    // For the frame loop, after a frame: how many real seconds may pass before the next frame is
+    // due. 0 while something moves (the screen changed, a tween moves, a routine waits for the
+    // next frame or a condition, starts or a scene change are pending); else the time until the
+    // first timed routine wait or tween delay ends (game time at the current time scale);
+    // infinity when nothing is due. Input is due at once, whatever this says.
+    double SecondsUntilDue() const;
     // Lays out and draws the tree into the draw list without running a frame (for the driver).
     void BuildDrawList();
 
@@ -116,6 +125,8 @@ private:
     void FinishComponent(Scene::Component& component);
     void ChangeScene();
     void CollectActiveComponents();
+    void Present();
+    double RoutinesDue() const;
 
     Host::Backend& backend_;
     Services::Resources& resources_;
@@ -139,6 +150,10 @@ private:
     bool quitRequested_ = false;
     bool hasFocus_ = true;
     Render::DrawList drawList_;
+    Render::DrawList shownDrawList_;
+    bool presented_ = false;
+    double routinesDue_ = 0.0;
+    bool screenStale_ = true; // what the backend shows is not the draw list (hidden, or none yet)
     std::unique_ptr<Input::PointerRouter> pointerRouter_;
     std::unique_ptr<Layouts::LayoutLibrary> layouts_;
     std::unique_ptr<Tweens::TweenRunner> tweens_;

@@ -26,6 +26,9 @@ public:
     Audio::HeadlessAudio& Audio() override { return audio_; }
     ScreenInfo Screen() const override { return screen_; }
     void SetScreen(const ScreenInfo& screen) { screen_ = screen; }
+    bool ScreenShown() const override { return screenShown_; }
+    // As if the window were minimised (false) or restored (true).
+    void SetScreenShown(bool shown) { screenShown_ = shown; }
     void SetTextInputActive(bool active) override { textInputActive_ = active; }
     void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
     bool SaveScreenshot(const std::filesystem::path& path) override;
@@ -53,6 +56,7 @@ private:
     int presentedFrames_ = 0;
     bool textInputActive_ = false;
     bool keepAwake_ = false;
+    bool screenShown_ = true;
 };
 
 } // namespace Quorvane::Kestravon::Host

@@ -3,8 +3,10 @@
 #include "Host/Controls/Image.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/Text.h"
+#include "Host/FrameLoop.h"
 #include "Host/Render/SceneWalker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -27,6 +29,7 @@ HeadlessDriver::HeadlessDriver(Options options)
 
 HeadlessDriver::~HeadlessDriver()
 {
+    pacedLoop_.reset();
     engine_.reset();
 }
 
@@ -41,6 +44,35 @@ void HeadlessDriver::AdvanceSeconds(float seconds, float frameSeconds)
 {
     int frames = static_cast<int>(std::ceil(seconds / frameSeconds - 1e-4f));
     AdvanceFrames(frames, frameSeconds);
+}
+
+// Time that passes only by waiting: a frame takes no time, a wait for input takes all of it
+// (no input arrives while a paced run lasts), and no wait goes past the end of the run.
+class HeadlessDriver::PacedClock final : public FrameLoop::Clock {
+public:
+    double NowSeconds() override { return now_; }
+    void WaitForInput(double seconds) override { now_ = std::min(now_ + seconds, end_); }
+    void RunFor(double seconds) { end_ = now_ + seconds; }
+    bool Over() const { return now_ >= end_; }
+
+private:
+    double now_ = 0.0;
+    double end_ = 0.0;
+};
+
+HeadlessDriver::PacedRun HeadlessDriver::AdvancePaced(double seconds)
+{
+    if (!pacedLoop_) {
+        pacedClock_ = std::make_unique<PacedClock>();
+        pacedLoop_ = std::make_unique<FrameLoop>(*engine_, *pacedClock_);
+    }
+    const PacedRun before {pacedLoop_->FramesRun(), pacedLoop_->FramesPresented()};
+    pacedClock_->RunFor(seconds);
+    do {
+        pacedLoop_->WaitForNextFrame();
+        pacedLoop_->RunFrame();
+    } while (!pacedClock_->Over());
+    return {pacedLoop_->FramesRun() - before.framesRun, pacedLoop_->FramesPresented() - before.framesPresented};
 }
 
 Scene::Node& HeadlessDriver::NodeAt(std::string_view path) const

@@ -13,6 +13,8 @@
 
 namespace Quorvane::Kestravon::Host {
 
+class FrameLoop;
+
 // Runs the engine without a window, for tests and tools: frames of a fixed length, presses on
 // nodes found by path, typing, the back key, focus changes, and reading what is shown.
 // Paths are from the top ("Canvas/Dialog/Ok"). Operations on a path that finds no node, or a
@@ -39,6 +41,13 @@ public:
 
     void AdvanceFrames(int count = 1, float frameSeconds = DefaultFrameSeconds);
     void AdvanceSeconds(float seconds, float frameSeconds = DefaultFrameSeconds);
+    // Lets that much real time pass the way the window's frame loop does (Host::FrameLoop):
+    // frames at the frame rate while something moves, fewer while the screen stands still.
+    struct PacedRun {
+        long long framesRun = 0;
+        long long framesPresented = 0;
+    };
+    PacedRun AdvancePaced(double seconds);
 
     // Presses and releases at the centre of the node (what is on top there gets it), then runs
     // a frame. Throws when the node is missing or hidden.
@@ -66,10 +75,14 @@ public:
     bool RenderPng(const std::filesystem::path& file);
 
 private:
+    class PacedClock;
+
     HeadlessBackend backend_;
     Services::Resources resources_;
     std::unique_ptr<Services::Settings> settings_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<PacedClock> pacedClock_;
+    std::unique_ptr<FrameLoop> pacedLoop_;
 };
 
 } // namespace Quorvane::Kestravon::Host

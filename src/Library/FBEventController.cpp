@@ -2,15 +2,18 @@
 
 #include "Library/Common/AnalyticsService.h"
 
-namespace Quorvane::Kestravon::Library {
-
 namespace {
-void Send(const std::string& title, std::optional<float> value, const std::map<std::string, std::string>& parameters)
+
+using Quorvane::Kestravon::Library::Common::AnalyticsParameters;
+using Quorvane::Kestravon::Library::Common::AnalyticsService;
+
+void Send(const std::string& title, std::optional<float> value, const AnalyticsParameters& parameters)
 {
-    if (auto* analytics = Common::AnalyticsService::Installed()) {
+    if (auto* analytics = AnalyticsService::Installed()) {
         analytics->LogEvent(title, value, parameters);
     }
 }
+
 } // namespace
 
 void FBEventController::LogEvent(const std::string& title)
@@ -20,7 +23,7 @@ void FBEventController::LogEvent(const std::string& title)
 
 void FBEventController::LogEvent(const std::string& title, std::int32_t id)
 {
-    Send(title, 0.0f, {{"id", std::to_string(id)}});
+    Send(title, 0.0f, {{"id", id}});
 }
 
 void FBEventController::LogSumEvent(const std::string& title, float sum)
@@ -30,7 +33,5 @@ void FBEventController::LogSumEvent(const std::string& title, float sum)
 
 void FBEventController::LogSumEvent(const std::string& title, std::int32_t id, float sum)
 {
-    Send(title, sum, {{"id", std::to_string(id)}});
+    Send(title, sum, {{"id", id}});
 }
-
-} // namespace Quorvane::Kestravon::Library

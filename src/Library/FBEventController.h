@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Quorvane::Kestravon::Library {
-
 // The game's analytics events, through the installed analytics service (dropped when none is).
+// Outside the game's namespaces, as the analytics reports name it.
 class FBEventController {
 public:
     FBEventController() = delete;
@@ -19,5 +18,3 @@ public:
     // The parameter "id" and the value to sum.
     static void LogSumEvent(const std::string& title, std::int32_t id, float sum);
 };
-
-} // namespace Quorvane::Kestravon::Library

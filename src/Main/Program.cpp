@@ -3,19 +3,20 @@
 #include <chrono>
 #include <iostream>
 #include <system_error>
-#include <thread>
 
 #include "App/DevContext.h"
 #include "App/GameComponents.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/SceneTable.h"
 #include "Host/Engine.h"
+#include "Host/FrameLoop.h"
 #include "Host/HeadlessDriver.h"
 #include "Host/Log.h"
 #include "Host/Random.h"
 #include "Host/Sdl/Display.h"
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Host/Sdl/WindowBackend.h"
+#include "Host/Sdl/WindowClock.h"
 #include "Main/StopSignals.h"
 
 namespace Quorvane::Kestravon::Main {
@@ -38,6 +39,16 @@ public:
 private:
     int sink_;
 };
+
+// As early as the program's own code runs: the start of the process, near enough.
+const auto ProcessStarted = std::chrono::steady_clock::now();
+
+void LogFirstFrame(const std::string& where)
+{
+    const auto spent = std::chrono::steady_clock::now() - ProcessStarted;
+    Host::Log::Write("[Program] " + where + " : first frame after "
+        + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count()) + " ms");
+}
 
 } // namespace
 
@@ -88,6 +99,9 @@ int Program::RunHeadless(const ProgramOptions& options)
     StartGame(driver.GetEngine(), options.scene);
     for (int frame = 0; frame < options.frames && !driver.GetEngine().QuitRequested(); ++frame) {
         driver.AdvanceFrames(1);
+        if (frame == 0) {
+            LogFirstFrame("RunHeadless");
+        }
         if (StopSignals::Requested()) {
             driver.GetEngine().Quit();
         }
@@ -113,25 +127,21 @@ int Program::RunWindow(const ProgramOptions& options)
     Host::Engine engine(backend, resources, settings);
     engine.SetDataFolder(options.dataDir);
     StartGame(engine, options.scene);
-    using Clock = std::chrono::steady_clock;
-    constexpr auto FrameBudget = std::chrono::microseconds(16667);
-    constexpr float LongestFrameSeconds = 0.1F; // after a stall, time jumps no more than this
-    auto last = Clock::now();
+    Host::Sdl::WindowClock clock;
+    Host::FrameLoop loop(engine, clock);
+    loop.RunFrame();
+    LogFirstFrame("RunWindow");
     while (!engine.QuitRequested()) {
-        const auto now = Clock::now();
-        const float seconds = std::chrono::duration<float>(now - last).count();
-        last = now;
-        engine.RunFrame(std::min(seconds, LongestFrameSeconds));
+        // A stop request is seen within the longest wait of the loop.
         if (StopSignals::Requested()) {
             engine.Quit();
+            continue;
         }
-        // Without vertical sync nothing else paces the loop.
-        const auto spent = Clock::now() - now;
-        if (spent < FrameBudget) {
-            std::this_thread::sleep_for(FrameBudget - spent);
-        }
+        loop.WaitForNextFrame();
+        loop.RunFrame();
     }
-    Host::Log::Write("[Program] RunWindow : quit");
+    Host::Log::Write("[Program] RunWindow : quit ; " + std::to_string(loop.FramesRun()) + " frames run, "
+        + std::to_string(loop.FramesPresented()) + " presented");
     return 0;
 }
 

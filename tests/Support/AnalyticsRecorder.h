@@ -2,7 +2,7 @@
 
 #include "Library/Common/AnalyticsService.h"
 
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +16,22 @@ public:
     struct Event {
         std::string name;
         std::optional<float> value;
-        std::map<std::string, std::string> parameters;
+        Library::Common::AnalyticsParameters parameters;
+
+        // The text parameter of that name ("" when it is missing or not a text).
+        std::string Text(const std::string& key) const
+        {
+            const auto found = parameters.find(key);
+            const auto* text = found != parameters.end() ? std::get_if<std::string>(&found->second) : nullptr;
+            return text != nullptr ? *text : std::string();
+        }
+        // The integer parameter "id", when there is one.
+        std::optional<std::int32_t> Id() const
+        {
+            const auto found = parameters.find("id");
+            const auto* id = found != parameters.end() ? std::get_if<std::int32_t>(&found->second) : nullptr;
+            return id != nullptr ? std::optional<std::int32_t>(*id) : std::nullopt;
+        }
     };
 
     AnalyticsRecorder() { Install(this); }
@@ -31,7 +46,7 @@ public:
     }
     void ReportActivation() override { }
     void LogEvent(const std::string& name, std::optional<float> value,
-        const std::map<std::string, std::string>& parameters) override
+        const Library::Common::AnalyticsParameters& parameters) override
     {
         events.push_back({name, value, parameters});
     }

@@ -47,8 +47,14 @@ App::Data::DevDataHelper& GameHost::Data()
 
 void GameHost::Restart()
 {
+    Restart([] {});
+}
+
+void GameHost::Restart(const std::function<void()>& whileStopped)
+{
     driver_.reset();
     hostObject_ = nullptr;
+    whileStopped();
     Build();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ namespace Quorvane::Kestravon::Testing {
 class GameHost {
 public:
     static constexpr std::uint64_t Seed = 20240601;
-    // 2024-06-01 12:00:00 UTC in ticks.
+    // 2024-06-01 20:00:00 UTC in ticks.
     static constexpr std::int64_t StartTicks = 638528688000000000;
 
     struct Options {
@@ -52,6 +53,8 @@ public:
     const std::vector<std::string>& ScenesRequested() const { return scenesRequested_; }
 
     void Restart();
+    // The same, running whileStopped between the two runs (to change the files of the install).
+    void Restart(const std::function<void()>& whileStopped);
 
 private:
     void Build();

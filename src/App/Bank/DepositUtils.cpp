@@ -124,7 +124,7 @@ void DepositUtils::Withdraw(std::int64_t value)
 {
     const auto amount
         = Library::Utils::MathA::Clamp(value, 0, std::max<std::int64_t>(PlayerStateContainer::GetBankMoney(), 0));
-    Library::FBEventController::LogEvent("WITHDRAW_MADE", static_cast<std::int32_t>(amount));
+    FBEventController::LogEvent("WITHDRAW_MADE", static_cast<std::int32_t>(amount));
     PlayerStateContainer::AddBankMoney(-amount);
     PlayerStateContainer::AddCashMoney(amount);
     TaxUtils::OnEarnMoney(amount);

@@ -30,7 +30,7 @@ void SendAchievementStep(const std::string& achievement)
 
 void LogWithId(std::string_view event, std::int64_t id)
 {
-    Library::FBEventController::LogEvent(std::string(event), static_cast<std::int32_t>(id));
+    FBEventController::LogEvent(std::string(event), static_cast<std::int32_t>(id));
 }
 
 } // namespace

@@ -186,7 +186,7 @@ void ConfCompetitionScene::OnGameEnded(const ConfCompetition& confCompetition, b
         WhileAlive(*this, [this, confCompetition] { ShowConfCompetition(confCompetition); }), nullptr);
     if (kind.game == ConfCompetitionGame::Competition) {
         PlayEventSound("fx_game_lose");
-        Library::FBEventController::LogEvent(
+        FBEventController::LogEvent(
             "COMPETITION_" + Model::ConfCompetitionTypeNames.NameOf(confCompetition.Type()) + "_FAIL");
     }
 }

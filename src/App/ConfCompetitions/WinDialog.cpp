@@ -80,7 +80,7 @@ void WinDialog::OnAnimationEnded()
     expBonusText_->SetRealValue(paid_.exp, true);
     moneyBonusText_->SetRealValue(paid_.money, true);
     popularityBonusText_->SetRealValue(paid_.popularity, true);
-    Library::FBEventController::LogEvent(
+    FBEventController::LogEvent(
         "COMPETITION_" + Model::ConfCompetitionTypeNames.NameOf(confCompetition_->Type()) + "_WIN");
 }
 

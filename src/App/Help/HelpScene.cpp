@@ -60,7 +60,7 @@ void HelpScene::OnHelpClosed(const Help& help)
 {
     std::string name(HelpTypeNames.NameOf(help.Type));
     Host::Log::Write("[HelpScene] OnHelpClosed : '" + name + "'");
-    Library::FBEventController::LogEvent("HELP_CLOSED_" + name.substr(0, EventNameLength));
+    FBEventController::LogEvent("HELP_CLOSED_" + name.substr(0, EventNameLength));
     if (help.HasAction) {
         HelpUtils::SetHelpShown(help, true);
     }

@@ -31,7 +31,7 @@ void PlayerSettingsHelp::Start()
     EnableConfirm(false);
     SetShade(helpCurrent_, false);
     nextButton->OnClick.Add([this] { NextHelp(); }, LifeToken());
-    Library::FBEventController::LogEvent("START_HELP");
+    FBEventController::LogEvent("START_HELP");
     Host::Log::Write("Start help event");
 }
 

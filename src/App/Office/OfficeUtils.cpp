@@ -246,7 +246,7 @@ bool OfficeUtils::SellOrder(const Workplace& workplace, Order& order)
     Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
     store.AppendLong(CompleteProjectsMoneyPref, price);
     store.AppendLong(CompleteProjectCountPref, 1);
-    Library::FBEventController::LogSumEvent("ORDER_SOLD", static_cast<std::int32_t>(stored->Id), GameClockMinute());
+    FBEventController::LogSumEvent("ORDER_SOLD", static_cast<std::int32_t>(stored->Id), GameClockMinute());
     order = *stored;
     return true;
 }
@@ -290,7 +290,7 @@ OfficeUtils::PurchaseResult OfficeUtils::BuyOffice()
     if (auto* services = Library::Common::Context::ServicesHelper()) {
         services->SendAchiev(AppConstants::AchievementOpenOffice());
     }
-    Library::FBEventController::LogSumEvent("OFFICE_PURCHASED", GameClockMinute());
+    FBEventController::LogSumEvent("OFFICE_PURCHASED", GameClockMinute());
     return PurchaseResult::Purchased;
 }
 
@@ -306,7 +306,7 @@ OfficeUtils::PurchaseResult OfficeUtils::BuyWorkplace(const Workplace& workplace
     SetWorkplacePurchased(workplace, true);
     ActionCost::TakeEnergy();
     Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
-    Library::FBEventController::LogSumEvent(
+    FBEventController::LogSumEvent(
         "WORKPLACE_PURCHASE", static_cast<std::int32_t>(workplace.Number()), GameClockMinute());
     return PurchaseResult::Purchased;
 }

@@ -63,14 +63,11 @@ void WorkplaceItemView::SetItem(
 {
     handlers_ = std::move(handlers);
     const bool bought = workplace.Purchased();
-    const bool unlocked = workplace.Unlocked();
     if (numberText_ != nullptr) {
         numberText_->SetText(std::to_string(workplace.Number()));
     }
-    if (lockedParent_ != nullptr) {
-        lockedParent_->SetActive(!bought && !unlocked);
-    }
-    blockedPrent_->SetActive(!bought && unlocked);
+    // A workplace that cannot be bought yet shows none of the panels.
+    blockedPrent_->SetActive(!bought && workplace.Unlocked());
     if (blockedPriceText_ != nullptr) {
         blockedPriceText_->SetText(std::to_string(workplace.Price()) + "$");
     }
@@ -105,7 +102,6 @@ void WorkplaceItemView::Describe(Host::Scene::TypeBuilder<WorkplaceItemView>& ty
 {
     type.Name("WorkplaceItemView")
         .Field("numberText", &WorkplaceItemView::numberText_)
-        .Field("lockedParent", &WorkplaceItemView::lockedParent_)
         .Field("blockedPrent", &WorkplaceItemView::blockedPrent_)
         .Field("buyButton", &WorkplaceItemView::buyButton_)
         .Field("blockedPriceText", &WorkplaceItemView::blockedPriceText_)

@@ -45,7 +45,6 @@ private:
     void ShowOrder(Order& order, std::int64_t nowTicks);
 
     Host::Controls::Text* numberText_ = nullptr;
-    Host::Scene::Node* lockedParent_ = nullptr;
     Host::Scene::Node* blockedPrent_ = nullptr;
     Host::Controls::Button* buyButton_ = nullptr;
     Host::Controls::Text* blockedPriceText_ = nullptr;

@@ -71,7 +71,7 @@ void NewLevelDialog::OnCreate()
     okButton_->OnClick.Add([this] { Hide(); }, LifeToken());
     shareButton_->OnClick.Add([this] { Share(); }, LifeToken());
     const int level = Helpers::LevelsContainer::GetCurrentLevel().Number();
-    Library::FBEventController::LogEvent("NEW_LEVEL", level);
+    FBEventController::LogEvent("NEW_LEVEL", level);
     levelNumberText_->SetText(std::to_string(level));
     if (items_.empty()) {
         items_.push_back(unlockedItemSample_);

@@ -202,9 +202,12 @@ void WingController::Start()
 
 void VibrationController::Start()
 {
-    // Objects of the scenes live on canvases, whose units are canvas pixels.
-    const float lift = Height * GetEngine().Camera().PixelsPerUnit();
+    // Objects of the scenes live on canvases, whose units are canvas pixels. The height is a
+    // local position in its parent, not an offset: the object shakes between where it stands
+    // and that height.
+    const float height = Height * GetEngine().Camera().PixelsPerUnit();
     const Host::Vector2 from = GetNode().AnchoredPosition();
+    const float lift = height - GetNode().LocalPosition().y;
     GetEngine()
         .Tweens()
         .MoveAnchored(GetNode(), {from.x, from.y + lift}, 0.05f)

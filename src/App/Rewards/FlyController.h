@@ -75,11 +75,12 @@ private:
     float angle_ = 20.0f;
 };
 
-// A shaking object of a scene picture: lifts it by a small height in 0.05 seconds, again and
-// again from the start.
+// A shaking object of a scene picture: moves it to a small height in its parent in 0.05
+// seconds, again and again from the start. Put it on an object that stands at its parent's
+// middle height, so that it shakes in place.
 class VibrationController : public Host::Scene::ComponentOf<VibrationController> {
 public:
-    // Scene units.
+    // Local height, in scene units.
     static constexpr float Height = 0.065f;
 
     void Start() override;

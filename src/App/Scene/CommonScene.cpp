@@ -120,6 +120,7 @@ void CommonScene::Start()
         context != nullptr && context->TakeTimeAwayOfStart()) {
         TimeAway::Apply();
     }
+    saveAlerts_.Check(*this);
 }
 
 void CommonScene::Update()
@@ -269,6 +270,7 @@ void CommonScene::SpentTimeInGame()
 {
     PlayerState::TimeUtils::SpentTimeInGame(SpentInGameTicks);
     TimeAway::Mark();
+    saveAlerts_.Check(*this);
 }
 
 void CommonScene::CreatePauseMenu()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "App/Model/Skin.h"
 #include "App/PlayerState/PlayerViewUtils.h"
+#include "App/Scene/SaveAlerts.h"
 #include "App/Scene/SceneType.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace Quorvane::Kestravon::App::Scene {
@@ -29,6 +32,8 @@ public:
     static CommonScene* Of(const Host::Scene::Node& node);
 
     SceneType GetSceneType() const { return sceneType_; }
+    // The theme that the scene's themed pictures and texts take; nothing for a place without one.
+    std::optional<Model::Skin> GetSkin() const { return Model::SkinOf(sceneType_); }
     void SetSceneType(SceneType type) { sceneType_ = type; }
 
     // Counts the change in the host preference and loads the place's scene. Competition and
@@ -80,6 +85,7 @@ private:
     void OpenIncomeDialogWhenFree();
 
     SceneType sceneType_ = SceneType::Room1;
+    SaveAlerts saveAlerts_;
     float idleTimeLimit_ = DefaultIdleTimeLimit;
     std::string pauseMenuLayout_ = "Dialogs/PauseDialog";
     PauseDialog* pauseMenu_ = nullptr;

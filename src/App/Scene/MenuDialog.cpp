@@ -1,5 +1,7 @@
 #include "App/Scene/MenuDialog.h"
 
+#include "App/AppConstants.h"
+
 #include "App/DevContext.h"
 #include "App/Helpers/GamesServicesIds.h"
 #include "App/PlayerState/TimeUtils.h"
@@ -41,7 +43,9 @@ void MenuDialog::Describe(Host::Scene::TypeBuilder<MenuDialog>& type)
         .Field("achievsButton", &MenuDialog::achievsButton_)
         .Field("servicesButton", &MenuDialog::servicesButton_)
         .Field("instaButton", &MenuDialog::instaButton_)
-        .Field("fbButton", &MenuDialog::fbButton_);
+        .Field("fbButton", &MenuDialog::fbButton_)
+        .Field("aboutButton", &MenuDialog::aboutButton_)
+        .Field("communityButton", &MenuDialog::communityButton_);
 }
 
 void MenuDialog::CheckLayout() const
@@ -82,8 +86,30 @@ void MenuDialog::OnCreate()
     };
     fbButton_->OnClick.Add([openPage] { openPage(&SceneAddresses::NewsPage); }, LifeToken());
     instaButton_->OnClick.Add([openPage] { openPage(&SceneAddresses::PhotosPage); }, LifeToken());
+    ConnectScenePages();
+    // The rooms show what changed while the menu was open (a cloud load, starting over).
+    AddHiddenHandler([](Host::Scene::Node&) { Library::Messenger::Broadcast(AppConstants::MessageUpgradesChanged); },
+        nullptr, LifeToken());
     ShowDateTime();
     InvokeRepeating([this] { ShowDateTime(); }, 1.0f, 1.0f);
+}
+
+void MenuDialog::ConnectScenePages()
+{
+    auto connect = [this](Host::Controls::Button* button, void (CommonScene::*page)()) {
+        if (button == nullptr) {
+            return;
+        }
+        button->OnClick.Add(
+            [this, page] {
+                if (CommonScene* scene = CommonScene::Of(GetNode())) {
+                    (scene->*page)();
+                }
+            },
+            LifeToken());
+    };
+    connect(aboutButton_, &CommonScene::ShowAboutUs);
+    connect(communityButton_, &CommonScene::ShowSocialPage);
 }
 
 SceneDialogs* MenuDialog::Dialogs() const

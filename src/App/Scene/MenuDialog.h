@@ -33,6 +33,7 @@ private:
     void AskResetProgress();
     void ResetProgress();
     void ConnectServices();
+    void ConnectScenePages();
     void ShowServicesError(bool success);
     void ShowDateTime();
 
@@ -48,6 +49,9 @@ private:
     Host::Controls::Button* servicesButton_ = nullptr;
     Host::Controls::Button* instaButton_ = nullptr;
     Host::Controls::Button* fbButton_ = nullptr;
+    // The maker's site and the community page of the player's language (optional).
+    Host::Controls::Button* aboutButton_ = nullptr;
+    Host::Controls::Button* communityButton_ = nullptr;
 };
 
 } // namespace Quorvane::Kestravon::App::Scene

@@ -283,7 +283,7 @@ void PanelScript::CheckStats()
     }
     auto& store = Store();
     if (PlayerStateContainer::GetFoodPercent() == 0.0f) {
-        Library::FBEventController::LogEvent("NO_FOOD");
+        FBEventController::LogEvent("NO_FOOD");
         if (store.GetLong(HealthAlarmPlayed) == 0) {
             PlaySound("fx_rest");
             store.SetLong(HealthAlarmPlayed, 1);
@@ -293,7 +293,7 @@ void PanelScript::CheckStats()
         store.SetLong(HealthAlarmPlayed, 0);
     }
     if (energy_ == 0.0f) {
-        Library::FBEventController::LogEvent("NO_ENERGY");
+        FBEventController::LogEvent("NO_ENERGY");
         if (store.GetLong(EnergyAlarmPlayed) == 0) {
             PlaySound("fx_sleep1");
             store.SetLong(EnergyAlarmPlayed, 1);

@@ -20,7 +20,7 @@ void PauseDialog::OnCreate()
     resumeButton_->OnClick.Add([this] { Resume(); }, LifeToken());
 }
 
-void PauseDialog::OnEnable()
+void PauseDialog::Start()
 {
     if (auto* sounds = Library::Common::Context::SoundPlayer()) {
         sounds->PlaySound("ui_pause2", 1.0f);

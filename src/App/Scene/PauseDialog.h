@@ -15,8 +15,8 @@ public:
     void Resume();
 
     void OnCreate() override;
-    // Every time the pause screen comes up.
-    void OnEnable() override;
+    // The first time the pause screen comes up in the scene: its sound, once.
+    void Start() override;
 
     static void Describe(Host::Scene::TypeBuilder<PauseDialog>& type);
 

@@ -174,15 +174,17 @@ void PurchaseItemView::ShowRoomState()
     SetKey(usedButtonText_, "purchase_list_dialog_room_applied");
     SetActive(shopCountText_, false);
 
+    // The price's coin is hidden for what is bought (and, below, for a meal on offer).
+    const bool coinShown = !item.Purchased();
     if (food) {
         const std::int64_t portions = item.Count();
-        SetPrice(std::to_string(portions), portions > 0 ? PriceColor() : NoPortionsColor, false);
+        SetPrice(std::to_string(portions), portions > 0 ? PriceColor() : NoPortionsColor, coinShown);
     } else if (!item.Purchased() && item.Activable()) {
         // Paid at the moment of use: the price stands where the button's text would.
         SetPrice(std::to_string(item.Price()), PriceColor(), true);
         SetKey(actionButtonText_, "");
     } else {
-        SetPrice("", PriceColor(), false);
+        SetPrice("", PriceColor(), coinShown);
     }
 
     if (!item.UnlockedByLevel()) {
@@ -199,6 +201,9 @@ void PurchaseItemView::ShowRoomState()
     } else {
         if (food) {
             SetKey(actionButtonText_, "purchase_list_dialog_room_apply_food");
+            if (actionPriceIcon_ != nullptr) {
+                actionPriceIcon_->SetActive(false);
+            }
         }
         ShowButton(RowButton::Action);
     }

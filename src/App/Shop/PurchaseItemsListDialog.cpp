@@ -273,13 +273,13 @@ void PurchaseItemsListDialog::OnListHelpClosed(const Help::Help& help)
         }
         return;
     case HelpType::HELP_04_ROOM_APPLY_TABLE:
-        MakeRoomAction(*item);
-        Library::FBEventController::LogEvent("HOME_UPGRADE");
+        PlaceOnce(*item);
+        FBEventController::LogEvent("HOME_UPGRADE");
         break;
     case HelpType::HELP_06_ROOM_APPLY_PC:
-        MakeRoomAction(*item);
+        PlaceOnce(*item);
         HideSelector();
-        Library::FBEventController::LogEvent("PC_UPGRADE");
+        FBEventController::LogEvent("PC_UPGRADE");
         return;
     default:
         MakeRoomAction(*item);
@@ -288,6 +288,16 @@ void PurchaseItemsListDialog::OnListHelpClosed(const Help::Help& help)
     }
     if (scene != nullptr) {
         scene->OnHelpClosed(help);
+    }
+}
+
+void PurchaseItemsListDialog::PlaceOnce(const PurchaseItem& item)
+{
+    // A step that could not show when the list opened comes back on a later visit, when the
+    // player may have placed the item by its row: placing it again would pay its experience and
+    // take the energy twice.
+    if (!item.Activated()) {
+        MakeRoomAction(item);
     }
 }
 

@@ -86,6 +86,7 @@ private:
     // step ends a visit to it, and lets the scene lead on.
     void OnListHelpClosed(const Help::Help& help);
     void HideSelector();
+    void PlaceOnce(const PurchaseItem& item);
     Library::Dialogs::DialogsContainer* Dialogs() const;
 
     PurchaseItemView* itemSample_ = nullptr;

@@ -16,7 +16,7 @@ public:
     // Opens the list of that kind; nullptr when this scene has no such list.
     virtual PurchaseItemsListDialog* ShowPurchaseList(PurchaseItemsType kind) = 0;
     // The scene's own reaction to a closed tutorial step, and the step that follows it.
-    virtual void OnHelpClosed(const Help::Help& help) { (void)help; }
+    virtual void OnHelpClosed(const Help::Help& help) = 0;
 };
 
 } // namespace Quorvane::Kestravon::App::Shop

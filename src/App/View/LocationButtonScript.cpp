@@ -53,7 +53,7 @@ void LocationButtonScript::ChangeSceneAction()
 {
     PlayerState::PlayerStateContainer::AddEnergy(-EnergyPerLocationChange);
     Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
-    Library::FBEventController::LogEvent("CHANGE_SCENE_" + Scene::SceneTypeNames.NameOf(sceneType_));
+    FBEventController::LogEvent("CHANGE_SCENE_" + Scene::SceneTypeNames.NameOf(sceneType_));
     // Last: outside a frame the new scene replaces this one (and this button) at once.
     Room::RoomNavigation::ChangeScene(*this, sceneType_);
 }

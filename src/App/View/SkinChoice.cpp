@@ -7,7 +7,7 @@ namespace Quorvane::Kestravon::App::View {
 std::optional<Model::Skin> SceneSkin(const Host::Scene::Node& node)
 {
     const Scene::CommonScene* scene = Scene::CommonScene::Of(node);
-    return scene == nullptr ? Model::Skin::Room1 : Model::SkinOf(scene->GetSceneType());
+    return scene == nullptr ? Model::Skin::Room1 : scene->GetSkin();
 }
 
 } // namespace Quorvane::Kestravon::App::View

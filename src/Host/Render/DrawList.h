@@ -40,6 +40,8 @@ struct DrawImage {
     float fillAmount = 1.0f;
     bool preserveAspect = false; // fit the picture inside rect keeping its proportions
     bool mirrored = false; // the picture flipped left to right before it is turned
+
+    bool operator==(const DrawImage&) const = default;
 };
 
 // One piece of a laid-out line with its own colour and weight (rich-text mark-up splits a line).
@@ -48,11 +50,15 @@ struct TextRun {
     Color color;
     bool bold = false;
     float x = 0.0f; // left edge in canvas pixels
+
+    bool operator==(const TextRun&) const = default;
 };
 
 struct TextLine {
     std::vector<TextRun> runs;
     float top = 0.0f; // top of the line box in canvas pixels; its height is the font's line height
+
+    bool operator==(const TextLine&) const = default;
 };
 
 // A text already laid out by the host with the text measurer: wrapped, best-fit sized and
@@ -67,15 +73,21 @@ struct DrawText {
     std::vector<TextLine> lines;
     Vector2 pivot;
     float rotationDegrees = 0.0f;
+
+    bool operator==(const DrawText&) const = default;
 };
 
 // Limits drawing to rect until the matching ClipPop. Pushed rectangles are already intersected
 // with the enclosing clip, so a backend only sets the topmost one.
 struct ClipPush {
     Rect rect;
+
+    bool operator==(const ClipPush&) const = default;
 };
 
-struct ClipPop { };
+struct ClipPop {
+    bool operator==(const ClipPop&) const = default;
+};
 
 using DrawCommand = std::variant<DrawImage, DrawText, ClipPush, ClipPop>;
 
@@ -84,6 +96,8 @@ struct DrawList {
     std::vector<DrawCommand> commands;
 
     void Clear() { commands.clear(); }
+
+    bool operator==(const DrawList&) const = default;
 };
 
 } // namespace Quorvane::Kestravon::Host::Render

@@ -1,6 +1,14 @@
 #include "Host/Scene/Routine.h"
 
 namespace Quorvane::Kestravon::Host::Scene {
+namespace {
+
+bool IsTimed(Wait::Kind kind)
+{
+    return kind == Wait::Kind::GameSeconds || kind == Wait::Kind::RealSeconds;
+}
+
+} // namespace
 
 Routine Routine::Steps(std::vector<Step> steps)
 {
@@ -46,8 +54,11 @@ void RoutineState::RunNextStep(long long frame)
         return;
     }
     // After the last step its wait still runs out before the routine counts as finished.
+    // A timed wait right after one of the same clock starts where the last one was due.
+    const bool continues = wait.WaitKind() == wait_.WaitKind() && IsTimed(wait.WaitKind());
     wait_ = std::move(wait);
-    remaining_ = wait_.Seconds();
+    remaining_ = wait_.Seconds() + (continues ? overrun_ : 0.0f);
+    overrun_ = 0.0f;
     waitStartFrame_ = frame;
 }
 
@@ -77,6 +88,7 @@ void RoutineState::Advance(long long frame, float gameDelta, float realDelta)
         return;
     }
     if (over) {
+        overrun_ = IsTimed(wait_.WaitKind()) ? remaining_ : 0.0f;
         RunNextStep(frame);
     }
 }

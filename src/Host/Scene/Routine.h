@@ -77,7 +77,14 @@ public:
     // which that happens, which the wait does not count.
     void RunNextStep(long long frame);
     // Counts down the current wait with one frame's times and runs the next step when it is over.
+    // What a timed wait overran by counts towards the next timed wait, so that a repeating
+    // timer keeps its pace whatever the frames' lengths.
     void Advance(long long frame, float gameDelta, float realDelta);
+
+    // How the routine waits now, for the frame loop: whether it needs the very next frame
+    // (a frame wait, or a condition tested every frame), and the time left of a timed wait.
+    Wait::Kind WaitingFor() const { return wait_.WaitKind(); }
+    float SecondsLeft() const { return remaining_; }
 
 private:
     void Begin(const Wait& wait);
@@ -87,6 +94,8 @@ private:
     Status status_ = Status::Running;
     Wait wait_ = Wait::Frame();
     float remaining_ = 0.0f;
+    // What the last timed wait overran by (zero or less), given to the next timed wait.
+    float overrun_ = 0.0f;
     long long waitStartFrame_ = 0;
 };
 

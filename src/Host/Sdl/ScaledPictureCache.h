@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Host/Render/DrawList.h"
 #include "Host/Sdl/FrameAgedCache.h"
 #include "Host/Sdl/PictureCache.h"
 
@@ -25,7 +26,8 @@ public:
 
     // Bounds on memory for sizes that keep changing (a resized picture makes a new entry each
     // frame until old ones age out): big pictures and entries beyond the count are not kept.
-    static constexpr int MaxKeptPixels = 512 * 512;
+    // A whole-screen background drawn at the window's size is kept.
+    static constexpr int MaxKeptPixels = Render::CanvasWidth * Render::CanvasHeight;
     static constexpr std::size_t MaxEntries = 1024;
 
 private:

@@ -4,16 +4,13 @@
 
 #include "Host/Log.h"
 #include "Host/Sdl/KeyMapping.h"
+#include "Host/Sdl/OutputFit.h"
+#include "Host/Sdl/RendererChoice.h"
 #include "Host/Sdl/SdlError.h"
 #include "Host/Services/Resources.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
 namespace {
-
-Vector2 Position(int x, int y)
-{
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
 
 } // namespace
 
@@ -24,30 +21,37 @@ WindowBackend::WindowBackend(Services::Resources& resources, Options options)
     , measurer_(fonts_)
     , audio_(resources)
     , pictures_(PictureResolver(resources))
-    , window_(SDL_CreateWindow("Kestravon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-          options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
 {
-    if (!window_) {
-        throw SdlError("SDL_CreateWindow");
-    }
+    auto made = RendererChoice::Create([&] {
+        WindowPtr window(
+            SDL_CreateWindow("Kestravon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+        if (!window) {
+            throw SdlError("SDL_CreateWindow");
+        }
+        return window;
+    });
+    window_ = std::move(made.window);
+    renderer_ = std::move(made.renderer);
     if (const auto icon = resources.PicturePath(IconPicture)) {
         if (SurfacePtr picture {IMG_Load(icon->string().c_str())}) {
             SDL_SetWindowIcon(window_.get(), picture.get());
         }
     }
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) {
-        Log::Write(
-            std::string("[WindowBackend] Create : no accelerated renderer, drawing in software ; ") + SDL_GetError());
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
     if (!renderer_) {
         throw SdlError("SDL_CreateRenderer");
     }
-    // The canvas keeps its proportions inside any window: SDL scales and letterboxes it, and
-    // reports mouse positions in canvas pixels.
-    SDL_RenderSetLogicalSize(renderer_.get(), Render::CanvasWidth, Render::CanvasHeight);
-    frame_ = std::make_unique<FrameRenderer>(renderer_.get(), fonts_, pictures_);
+    // The canvas keeps its proportions inside any window, letterboxed. A graphics processor
+    // scales it for free: SDL does it, and reports mouse positions in canvas pixels. In software
+    // the frame is drawn at the window's own size instead, with pictures scaled once and texts
+    // rendered at that size, as scaling every picture on every frame would cost most of a frame.
+    SDL_RendererInfo info {};
+    drawsInSoftware_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!drawsInSoftware_) {
+        SDL_RenderSetLogicalSize(renderer_.get(), Render::CanvasWidth, Render::CanvasHeight);
+    }
+    frame_ = std::make_unique<FrameRenderer>(renderer_.get(), fonts_, pictures_,
+        drawsInSoftware_ ? FrameRenderer::Scaling::Prescaled : FrameRenderer::Scaling::ByRenderer);
     SDL_StopTextInput();
     releaseListener_ = resources_.AddReleaseListener([this] { frame_->Release(); });
 }
@@ -58,6 +62,31 @@ WindowBackend::~WindowBackend()
     // Textures go before their renderer, the renderer before its window.
     frame_.reset();
     renderer_.reset();
+}
+
+Vector2 WindowBackend::Position(int x, int y) const
+{
+    const Vector2 point {static_cast<float>(x), static_cast<float>(y)};
+    if (!drawsInSoftware_) {
+        return point; // SDL's logical size already gives canvas pixels
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return OutputFit::For(width, height).ToCanvas(point);
+}
+
+void WindowBackend::Draw(const Render::DrawList& frame)
+{
+    if (!drawsInSoftware_) {
+        frame_->Draw(frame);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    OutputFit::For(width, height).Apply(frame, fitted_);
+    frame_->Draw(fitted_);
 }
 
 void WindowBackend::PollEvents(std::vector<Input::InputEvent>& events)
@@ -109,19 +138,35 @@ void WindowBackend::PollEvents(std::vector<Input::InputEvent>& events)
                 events.emplace_back(Input::FocusChanged {false});
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 events.emplace_back(Input::FocusChanged {true});
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED
+                || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                redrawPending_ = true;
             }
             break;
         default:
             break;
         }
     }
+    // The engine presents only frames that changed; what the window system wiped is drawn again
+    // here from the last one.
+    if (redrawPending_ && ScreenShown() && presentedAny_) {
+        Draw(lastFrame_);
+        SDL_RenderPresent(renderer_.get());
+    }
+    redrawPending_ = false;
+}
+
+bool WindowBackend::ScreenShown() const
+{
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void WindowBackend::Present(const Render::DrawList& frame)
 {
-    frame_->Draw(frame);
+    Draw(frame);
     SDL_RenderPresent(renderer_.get());
     lastFrame_ = frame; // element-wise copy: reuses the strings' storage from frame to frame
+    presentedAny_ = true;
 }
 
 void WindowBackend::SetTextInputActive(bool active)

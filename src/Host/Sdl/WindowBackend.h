@@ -35,6 +35,8 @@ public:
 
     void PollEvents(std::vector<Input::InputEvent>& events) override;
     void Present(const Render::DrawList& frame) override;
+    // False while the window is minimised or hidden.
+    bool ScreenShown() const override;
     Render::TextMeasurer& Measurer() override { return measurer_; }
     Audio::AudioOutput& Audio() override { return audio_; }
     void SetTextInputActive(bool active) override;
@@ -46,6 +48,10 @@ public:
     Uint32 WindowId() const { return SDL_GetWindowID(window_.get()); }
 
 private:
+    // A mouse position in window points as canvas pixels.
+    Vector2 Position(int x, int y) const;
+    void Draw(const Render::DrawList& frame);
+
     SdlRuntime runtime_; // first member: SDL stays up until everything below is gone
     Services::Resources& resources_;
     int releaseListener_ = 0;
@@ -58,7 +64,11 @@ private:
     std::unique_ptr<FrameRenderer> frame_;
     std::unique_ptr<OffscreenRenderer> screenshots_;
     Render::DrawList lastFrame_;
+    Render::DrawList fitted_; // the last frame in window pixels, when drawing in software
+    bool drawsInSoftware_ = false;
     bool pointerDown_ = false;
+    bool presentedAny_ = false;
+    bool redrawPending_ = false; // the window system asked for the window's contents again
     // Where the mouse was last seen, in canvas pixels: the wheel turns over it.
     Vector2 mousePosition_;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Quorvane::Kestravon::Host::Tweens {
 
@@ -220,6 +221,22 @@ void TweenRunner::KillAll(const Scene::Node& node)
             tween->killed = true;
         }
     }
+}
+
+double TweenRunner::SecondsUntilMoving(float timeScale) const
+{
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& tween : tweens_) {
+        const float rate = tween->realTime ? 1.0f : timeScale;
+        if (tween->killed || rate <= 0.0f) {
+            continue;
+        }
+        if (tween->delay <= 0.0f) {
+            return 0.0;
+        }
+        soonest = std::min(soonest, static_cast<double>(tween->delay / rate));
+    }
+    return soonest;
 }
 
 void TweenRunner::Advance(float gameDelta, float realDelta)

@@ -76,6 +76,9 @@ public:
         float from, float to, float duration, std::function<void(float)> apply, std::weak_ptr<const void> owner = {});
     void KillAll(const Scene::Node& node);
     std::size_t Running() const { return tweens_.size(); }
+    // Real seconds until some tween moves: 0 when one moves now, the rest of the shortest delay
+    // otherwise, infinity when every tween waits for game time that stands still (or none runs).
+    double SecondsUntilMoving(float timeScale) const;
 
     void Advance(float gameDelta, float realDelta);
 

@@ -1,6 +1,9 @@
 #include "Library/Common/DataHelperComponent.h"
 
+#include "Host/Log.h"
+#include "Library/Common/Context.h"
 #include "Library/Common/HelperComponent.h"
+#include "Library/Common/SaveFile.h"
 #include "Library/Data/DataHelper.h"
 #include "Library/Data/SqliteManager.h"
 
@@ -21,6 +24,12 @@ DataHelperComponent::DataHelperComponent(const DataHelperComponent& other)
 
 DataHelperComponent::~DataHelperComponent() = default;
 
+DataHelperComponent* DataHelperComponent::Installed()
+{
+    Context* context = Context::Instance();
+    return context != nullptr ? context->GetNode().GetComponent<DataHelperComponent>() : nullptr;
+}
+
 void DataHelperComponent::OnCreate()
 {
     if (!factory_ || IsOnRedundantContext(GetNode())) {
@@ -28,10 +37,56 @@ void DataHelperComponent::OnCreate()
     }
     helper_ = factory_();
     if (!databaseFile_.empty()) {
-        std::filesystem::create_directories(databaseFile_.parent_path());
-        sqlManager_ = std::make_unique<Data::SqliteManager>(databaseFile_.string());
-        helper_->Open(*sqlManager_);
+        Open();
     }
+}
+
+bool DataHelperComponent::Open()
+{
+    try {
+        SaveFile::Opened opened
+            = SaveFile::Open(databaseFile_, [this](Data::SqliteManager& manager) { helper_->Open(manager); });
+        sqlManager_ = std::move(opened.manager);
+        movedAside_ = std::move(opened.movedAside);
+        openProblem_.clear();
+        return true;
+    } catch (const std::exception& failure) {
+        openProblem_ = failure.what();
+        Host::Log::Write(
+            "[DataHelper] Open : the save cannot be written, playing in memory until it can : " + openProblem_);
+        return false;
+    }
+}
+
+bool DataHelperComponent::SavingFails() const
+{
+    return !databaseFile_.empty() && helper_ && (!helper_->HasContainer() || helper_->WritingStopped());
+}
+
+std::filesystem::path DataHelperComponent::TakeMovedAside()
+{
+    return std::exchange(movedAside_, {});
+}
+
+bool DataHelperComponent::TryAgain()
+{
+    if (!helper_ || databaseFile_.empty()) {
+        return false;
+    }
+    if (helper_->HasContainer()) {
+        helper_->EndGroup();
+        helper_->OnPause();
+        helper_->BeginGroup();
+        return false;
+    }
+    const std::string played = helper_->GetSerializedData();
+    if (!Open()) {
+        return false;
+    }
+    if (helper_->GetHashedLongs().empty() && helper_->GetHashedStrings().empty()) {
+        helper_->ApplySerializedData(played);
+    }
+    return true;
 }
 
 void DataHelperComponent::Start()

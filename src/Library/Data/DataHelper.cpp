@@ -41,7 +41,14 @@ void DataHelper::Open(SqliteManager& sqlManager)
 void DataHelper::Open(std::unique_ptr<IDataContainer> container)
 {
     data_ = std::move(container);
-    Load();
+    try {
+        Load();
+    } catch (...) {
+        // A file that cannot be read leaves the helper as it was before: in memory, no container.
+        data_->OnDestroy();
+        data_.reset();
+        throw;
+    }
 }
 
 void DataHelper::OnPause()

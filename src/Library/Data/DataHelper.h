@@ -41,7 +41,8 @@ public:
     // Creates the SQLite container for GetDatabaseTypes() on the manager's file (tables created
     // when missing, writer started), then runs Load(). The manager must outlive the helper.
     void Open(SqliteManager& sqlManager);
-    // The same with a container made elsewhere.
+    // The same with a container made elsewhere. When loading fails the container is ended and
+    // dropped, and the error raised.
     void Open(std::unique_ptr<IDataContainer> container);
     // Writes every pending change now (the application lost focus).
     void OnPause();

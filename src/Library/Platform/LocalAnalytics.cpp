@@ -35,11 +35,15 @@ void LocalAnalytics::ReportActivation()
 }
 
 void LocalAnalytics::LogEvent(
-    const std::string& name, std::optional<float> value, const std::map<std::string, std::string>& parameters)
+    const std::string& name, std::optional<float> value, const Common::AnalyticsParameters& parameters)
 {
     nlohmann::json line {{"time", Host::Clock::UtcNowTicks()}, {"event", name}};
     line["value"] = value.has_value() ? nlohmann::json(*value) : nlohmann::json(nullptr);
-    line["parameters"] = parameters;
+    nlohmann::json written = nlohmann::json::object();
+    for (const auto& [key, parameter] : parameters) {
+        written[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, parameter);
+    }
+    line["parameters"] = std::move(written);
     // Texts that are not UTF-8 are written with replacement characters rather than lost.
     Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }

@@ -19,8 +19,8 @@ public:
     bool IsInitialized() const override { return initialized_; }
     void Initialize(std::function<void(bool)> completed, std::function<void(bool)> visibility) override;
     void ReportActivation() override;
-    void LogEvent(const std::string& name, std::optional<float> value,
-        const std::map<std::string, std::string>& parameters) override;
+    void LogEvent(
+        const std::string& name, std::optional<float> value, const Common::AnalyticsParameters& parameters) override;
 
 private:
     void Append(const std::string& line);

@@ -136,7 +136,7 @@ TEST_F(BankScreensTest, TheWithdrawPageOffersTheWholeBalanceAndPaysItOutAsAnEarn
     EXPECT_EQ(host.Data().GetLong(TaxUtils::TaxEarningsPref), 1);
     ASSERT_FALSE(analytics.events.empty());
     EXPECT_EQ(analytics.events.back().name, "WITHDRAW_MADE");
-    EXPECT_EQ(analytics.events.back().parameters.at("id"), "475");
+    EXPECT_EQ(analytics.events.back().Id(), 475);
     EXPECT_EQ(OnScreen<BankDepositTypeDialog>(), nullptr);
 }
 

@@ -32,7 +32,6 @@ protected:
     }
 
     void SetBank(std::int64_t money) { game.Data().SetLong(PlayerStateContainer::BankMoneyPrefName, money); }
-    void SetCash(std::int64_t money) { game.Data().SetLong(PlayerStateContainer::CashMoneyPrefName, money); }
     void SetDepositClock(std::int64_t ticks) { game.Data().SetLong(DepositUtils::DepositDatePrefName, ticks); }
     std::int64_t DepositClock() { return game.Data().GetLong(DepositUtils::DepositDatePrefName); }
 
@@ -151,7 +150,7 @@ TEST(DepositUtilsAmountTest, StepsStayWithinZeroAndTheSource)
 TEST_F(DepositUtilsTest, MovesAreCutToTheSourceAndCostEnergyEvenForNothing)
 {
     Testing::MessageRecorder messages({std::string(AppConstants::MessagePlayerStateChanged)});
-    SetCash(300);
+    Testing::SetCash(300);
     DepositUtils::Deposit(1000);
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 0);
     EXPECT_EQ(PlayerStateContainer::GetBankMoney(), 300);
@@ -200,7 +199,7 @@ TEST_F(DepositUtilsTest, ADepositEarnsOnlyFromItsArrival)
     PlayerState::TimeUtils::SpentTimeOutGame(twoWeeks);
     ASSERT_EQ(PlayerStateContainer::GetBankMoney(), 1);
 
-    SetCash(1000000);
+    Testing::SetCash(1000000);
     DepositUtils::Deposit(1000000);
     EXPECT_EQ(DepositClock(), game.ClockTicks());
     game.AdvanceClock(Constants::TicksPerSecond);
@@ -224,7 +223,7 @@ TEST_F(DepositUtilsTest, PayingInCreditsTheInterestDueFirst)
 TEST_F(DepositUtilsTest, ScenarioAWeekAwayEarnsCompoundInterest)
 {
     Testing::AnalyticsRecorder analytics;
-    SetCash(1000);
+    Testing::SetCash(1000);
     DepositUtils::AddDepositPercents(false); // the top-up page opens
     DepositUtils::Deposit(1000);
 
@@ -241,7 +240,7 @@ TEST_F(DepositUtilsTest, ScenarioAWeekAwayEarnsCompoundInterest)
     EXPECT_EQ(game.Data().GetLong(TaxUtils::TaxEarningsPref), 1);
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].name, "WITHDRAW_MADE");
-    EXPECT_EQ(analytics.events[0].parameters.at("id"), "1407");
+    EXPECT_EQ(analytics.events[0].Id(), 1407);
 }
 
 } // namespace

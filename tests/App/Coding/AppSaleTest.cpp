@@ -97,7 +97,7 @@ TEST_F(AppSaleTest, EachWayOfSellingPaysAndCountsAsTheTableSays)
         EXPECT_EQ(PlayerStateContainer::GetHealth(), c.healthAfter);
         ASSERT_FALSE(analytics.events.empty());
         EXPECT_EQ(analytics.events.back().name, c.event);
-        EXPECT_EQ(analytics.events.back().parameters.at("id"), std::to_string(app.Id));
+        EXPECT_EQ(analytics.events.back().Id(), app.Id);
     }
     EXPECT_GT(AchievementSteps(AppConstants::AchievementWrite5Programs()), 0.0);
 }

@@ -389,8 +389,8 @@ TEST_F(PcCoderDialogTest, PastHalfTheProgramTheTutorialOffersTheVideo)
     EXPECT_FALSE(Shown("Video"));
     std::vector<std::string> funnel;
     for (const auto& event : analytics.events) {
-        if (event.name == "VIDEO_AD" && event.parameters.at("PLACE") == "PC_DIALOG") {
-            funnel.push_back(event.parameters.at("EVENT_NAME"));
+        if (event.name == "VIDEO_AD" && event.Text("PLACE") == "PC_DIALOG") {
+            funnel.push_back(event.Text("EVENT_NAME"));
         }
     }
     ASSERT_GE(funnel.size(), 2u);

@@ -11,6 +11,7 @@
 #include "App/Help/HelpScene.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/Shop/PurchaseTestSupport.h"
 #include "App/View/SceneSearch.h"
 #include "Library/Common/Context.h"
 #include "Library/Common/ServicesHelper.h"
@@ -44,16 +45,7 @@ std::string StampKey(ConfCompetitionType type)
 class ConfCompetitionSceneTest : public EventSceneFixture {
 protected:
     ConfCompetitionScene& OpenHall() { return Open<ConfCompetitionScene>("Conference"); }
-    void SetCash(std::int64_t cash) { PlayerStateContainer::AddCashMoney(cash - PlayerStateContainer::GetCashMoney()); }
     void SetEnergy(std::int64_t energy) { PlayerStateContainer::AddEnergy(energy - PlayerStateContainer::GetEnergy()); }
-    // Buys what comes before the first listening badge, so that its event is required.
-    void RequireFirstBadge()
-    {
-        for (const UpgradeType bought : {UpgradeType::ROOM1_BOOKCASE_1, UpgradeType::ROOM1_PHONE_1,
-                 UpgradeType::ROOM1_FRIDGE_1, UpgradeType::ROOM1_BOOKS_1, UpgradeType::ROOM1_FLOPPY}) {
-            UpgradeUtils::SetUpgradePurchased(bought, true);
-        }
-    }
     ConfCompetitionListDialog* List() const
     {
         Host::Scene::Node* node = engine.Find("Canvas/ConfCompetitionListDialog");
@@ -127,7 +119,7 @@ TEST_F(ConfCompetitionSceneTest, ChoosingAnOfferAsksToPayItsFeeAndClosesTheList)
 
 TEST_F(ConfCompetitionSceneTest, ARequiredEventIsAskedForInsteadOfEveryList)
 {
-    RequireFirstBadge();
+    Testing::BuyUpToTheFirstBadge();
     OpenHall();
     const std::string required = "To move on, attend this conference first. The entry fee is 82$.";
     EXPECT_EQ(CommonMessage(), required) << "asked for at the start";
@@ -146,7 +138,7 @@ TEST_F(ConfCompetitionSceneTest, ARequiredEventIsAskedForInsteadOfEveryList)
 
 TEST_F(ConfCompetitionSceneTest, TheFirstVisitExplainsTheEventsTheConferencesAndTheRequiredEvents)
 {
-    RequireFirstBadge();
+    Testing::BuyUpToTheFirstBadge();
     engine.Layouts().Instantiate("Scenes/Content/Conference", engine.Find("Canvas"));
     host.AdvanceFrames(1);
     auto& tutorial = Help::HelpScene::Of(*engine.Find("Canvas"));
@@ -187,7 +179,7 @@ TEST_F(ConfCompetitionSceneTest, TheFeeIsTakenOnlyWhenTheCashCoversIt)
              Case {"free while in debt", -10, 0, 5000, true, "Rules"},
              Case {"last energy", 100, 150, 50, true, "Rules"},
          }) {
-        SetCash(row.cash);
+        Testing::SetCash(row.cash);
         SetEnergy(row.energy);
         const std::int64_t health = PlayerStateContainer::GetHealth();
         const ConfCompetition event = Event(ConfCompetitionType::MedalCompetition, row.money);
@@ -212,7 +204,7 @@ TEST_F(ConfCompetitionSceneTest, TheFeeIsTakenOnlyWhenTheCashCoversIt)
 TEST_F(ConfCompetitionSceneTest, TheRulesOfEachKindFollowThePaidFee)
 {
     auto& hall = OpenHall();
-    SetCash(1000);
+    Testing::SetCash(1000);
     for (const auto& [type, message] : {
              std::pair {ConfCompetitionType::MedalCompetition, "Tap the keyboard as fast as you can."},
              std::pair {ConfCompetitionType::CupCompetition, "Reach the target number of taps before anyone else."},
@@ -235,7 +227,7 @@ TEST_F(ConfCompetitionSceneTest, TheRulesOpenTheGameOfTheKindWhoseOutcomeIsPaid)
         const char* dialog;
     };
     auto& hall = OpenHall();
-    SetCash(1000);
+    Testing::SetCash(1000);
     const std::string letters = "Canvas/Content/Screen/Letters";
     for (const Case& row : {Case {ConfCompetitionType::MedalCompetition, "Competition"},
              Case {ConfCompetitionType::CupCompetition, "Competition"},
@@ -319,7 +311,7 @@ TEST_F(ConfCompetitionSceneTest, ALossUsesUpTheDailyBonusAndOffersAnotherTry)
         const char* title;
     };
     auto& hall = OpenHall();
-    SetCash(1000);
+    Testing::SetCash(1000);
     for (const Case& row : {Case {ConfCompetitionType::MedalCompetition, true, "You lost"},
              Case {ConfCompetitionType::CupCompetition, true, "You lost"},
              Case {ConfCompetitionType::TalkConf, false, "Not this time"},
@@ -386,10 +378,7 @@ TEST(ConfCompetitionSceneInTheGameTest, WinningTheRequiredEventClearsThePanelsMa
 {
     Testing::GameHost host;
     host.AdvanceFrames(1);
-    for (const UpgradeType bought : {UpgradeType::ROOM1_BOOKCASE_1, UpgradeType::ROOM1_PHONE_1,
-             UpgradeType::ROOM1_FRIDGE_1, UpgradeType::ROOM1_BOOKS_1, UpgradeType::ROOM1_FLOPPY}) {
-        UpgradeUtils::SetUpgradePurchased(bought, true);
-    }
+    Testing::BuyUpToTheFirstBadge();
     host.Engine().LoadScene("Conference");
     host.AdvanceFrames(3);
     auto* hall = View::FindInScene<ConfCompetitionScene>(host.Engine());

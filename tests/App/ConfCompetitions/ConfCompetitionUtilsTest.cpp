@@ -3,6 +3,7 @@
 #include "App/Data/DevDataHelper.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/Shop/PurchaseTestSupport.h"
 #include "Host/Random.h"
 #include "Library/Constants.h"
 #include "Support/GameHost.h"
@@ -128,10 +129,7 @@ TEST(ConfCompetitionUtilsTest, TheRequiredEventIsTheOneOfTheNextUpgradeWhileItIs
     game.AdvanceFrames(1);
     using PlayerState::Upgrades::UpgradeUtils;
     EXPECT_EQ(U::GetRequiredConfCompetition(), nullptr);
-    for (const UpgradeType bought : {UpgradeType::ROOM1_BOOKCASE_1, UpgradeType::ROOM1_PHONE_1,
-             UpgradeType::ROOM1_FRIDGE_1, UpgradeType::ROOM1_BOOKS_1, UpgradeType::ROOM1_FLOPPY}) {
-        UpgradeUtils::SetUpgradePurchased(bought, true);
-    }
+    Testing::BuyUpToTheFirstBadge();
     const ConfCompetition* required = U::GetRequiredConfCompetition();
     ASSERT_NE(required, nullptr);
     EXPECT_EQ(required->UpgradeType(), UpgradeType::ROOM1_BADGE_1);

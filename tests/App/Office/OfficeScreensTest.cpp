@@ -5,8 +5,10 @@
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Office/WorkplacesListDialog.h"
+#include "App/PlayerState/PlayerBars.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/ScreenFixture.h"
+#include "Host/Controls/Text.h"
 #include "Library/Constants.h"
 #include "Library/Messenger.h"
 #include "Library/Platform/LocalRewardedVideo.h"
@@ -25,7 +27,6 @@ using PlayerState::PlayerStateContainer;
 class OfficeScreensTest : public Testing::ScreenFixture {
 protected:
     static const Workplace& Place(std::int64_t number) { return WorkplacesContainer::GetWorkplace(number); }
-    void SetCash(std::int64_t cash) { host.Data().SetLong(PlayerStateContainer::CashMoneyPrefName, cash); }
     // A bought office with the first workplaces bought.
     void BuyOffice(std::int64_t workplaces)
     {
@@ -98,14 +99,14 @@ TEST_F(OfficeScreensTest, AnOfficeNotBoughtOffersItselfAndOnlyThat)
 
 TEST_F(OfficeScreensTest, RentingTheOfficeNeedsItsPriceAndShowsTheButtons)
 {
-    SetCash(4999);
+    Testing::SetCash(4999);
     Host::Scene::Node& office = Office();
     AnswerMessage(true);
     EXPECT_EQ(MessageTitle(), TextOf("no_enough_money_title"));
     EXPECT_FALSE(OfficeUtils::IsOfficePurchased());
     AnswerMessage(true);
 
-    SetCash(5000);
+    Testing::SetCash(5000);
     Press(office, "BuyOffice");
     Testing::LogCapture log;
     AnswerMessage(true);
@@ -135,7 +136,7 @@ TEST_F(OfficeScreensTest, ARefreshAfterAResetHidesWhatTheOfficeHad)
 TEST_F(OfficeScreensTest, TheBuyButtonOffersTheNextWorkplaceUntilAllAreBought)
 {
     BuyOffice(0);
-    SetCash(3000);
+    Testing::SetCash(3000);
     Host::Scene::Node& office = Office();
     EXPECT_FALSE(office.Find("Workplace1/Desk")->ActiveSelf());
     Press(office, "Buttons/BuyWorkplace");
@@ -208,20 +209,19 @@ TEST_F(OfficeScreensTest, EachRowShowsThePanelOfItsWorkplacesState)
     Host::Scene::Node& list = OpenList();
     struct Case {
         std::int64_t number;
-        bool locked, blocked, empty, active;
+        bool blocked, empty, active;
     };
     const Case cases[] = {
-        {1, false, false, false, true},
-        {2, false, false, false, true},
-        {3, false, false, true, false},
-        {5, false, true, false, false},
-        {6, true, false, false, false},
+        {1, false, false, true}, {2, false, false, true}, {3, false, true, false}, {5, true, false, false},
+        {6, false, false, false}, // locked: no panel at all
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         Host::Scene::Node& row = RowOf(list, c.number);
         EXPECT_EQ(TextAt(row, "Number/Text"), std::to_string(c.number));
-        EXPECT_EQ(Shown(row, "Locked"), c.locked);
+        if (!c.blocked && !c.empty && !c.active) {
+            EXPECT_EQ(row.GetComponentsInChildren<Host::Controls::Text>().size(), 1u) << "only the number shows";
+        }
         EXPECT_EQ(Shown(row, "Blocked"), c.blocked);
         EXPECT_EQ(Shown(row, "Empty"), c.empty);
         EXPECT_EQ(Shown(row, "Active"), c.active);
@@ -264,7 +264,7 @@ TEST_F(OfficeScreensTest, AnOpenListCountsDownWithTheClock)
 TEST_F(OfficeScreensTest, RowButtonsBuyTakeSellAndCancel)
 {
     BuyOffice(3);
-    SetCash(1000);
+    Testing::SetCash(1000);
     const Order running = Work(1, Constants::TicksPerHour, 0);
     const Order done = Work(2, Constants::TicksPerHour, Constants::TicksPerHour * 2);
     Host::Scene::Node& list = OpenList();
@@ -308,8 +308,8 @@ TEST_F(OfficeScreensTest, TheVideoQuestionRecordsTheAnswerAndAWatchedVideoShorte
     const auto videoEvents = [&] {
         std::vector<std::string> events;
         for (const auto& event : analytics.events) {
-            if (event.name == "VIDEO_AD" && event.parameters.at("PLACE") == "OFFICE_ORDER") {
-                events.push_back(event.parameters.at("EVENT_NAME"));
+            if (event.name == "VIDEO_AD" && event.Text("PLACE") == "OFFICE_ORDER") {
+                events.push_back(event.Text("EVENT_NAME"));
             }
         }
         return events;

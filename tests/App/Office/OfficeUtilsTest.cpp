@@ -90,8 +90,6 @@ protected:
         Testing::SetBars(game.Data(), 100000, 20000, 10000);
     }
 
-    void SetCash(std::int64_t cash) { game.Data().SetLong(PlayerStateContainer::CashMoneyPrefName, cash); }
-
     Order OrderOf(std::int64_t price, std::int64_t duration)
     {
         Order order = OfficeUtils::GetRandomOrder();
@@ -234,7 +232,7 @@ TEST_F(OfficeUtilsTest, SellingACompletedOrderPaysTheBankOnceAndFreesTheWorkplac
     EXPECT_EQ(OfficeUtils::GetFreeWorkspace(), &Workplace1());
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].name, "ORDER_SOLD");
-    EXPECT_EQ(analytics.events[0].parameters.at("id"), "1");
+    EXPECT_EQ(analytics.events[0].Id(), 1);
 
     EXPECT_FALSE(OfficeUtils::SellOrder(Workplace1(), order)) << "a second press on the same row";
     EXPECT_EQ(PlayerStateContainer::GetBankMoney(), 211);
@@ -269,7 +267,7 @@ TEST_F(OfficeUtilsTest, CancellingTakesHalfThePriceEvenIntoDebt)
     for (const std::int64_t cash : {1000, 0}) {
         SCOPED_TRACE(cash);
         Order order = TakenOrder(211);
-        SetCash(cash);
+        Testing::SetCash(cash);
         const auto energy = PlayerStateContainer::GetEnergy();
 
         ASSERT_TRUE(OfficeUtils::CancelOrderWithPenalty(Workplace1(), order));
@@ -314,7 +312,7 @@ struct PurchaseCase {
     std::function<bool()> bought;
     std::int64_t price;
     const char* event;
-    const char* id;
+    std::optional<std::int32_t> id;
 };
 
 // Cash one short of the price buys nothing; exactly the price buys it, once.
@@ -322,19 +320,19 @@ TEST_F(OfficeUtilsTest, TheOfficeAndAWorkplaceNeedCashAtLeastTheirPrice)
 {
     const auto& workplace2 = WorkplacesContainer::GetWorkplace(2);
     const PurchaseCase cases[] = {
-        {"office", &OfficeUtils::BuyOffice, &OfficeUtils::IsOfficePurchased, 5000, "OFFICE_PURCHASED", nullptr},
+        {"office", &OfficeUtils::BuyOffice, &OfficeUtils::IsOfficePurchased, 5000, "OFFICE_PURCHASED", std::nullopt},
         {"workplace 2", [&] { return OfficeUtils::BuyWorkplace(workplace2); }, [&] { return workplace2.Purchased(); },
-            10000, "WORKPLACE_PURCHASE", "2"},
+            10000, "WORKPLACE_PURCHASE", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Testing::AnalyticsRecorder analytics;
-        SetCash(c.price - 1);
+        Testing::SetCash(c.price - 1);
         EXPECT_EQ(c.buy(), Result::NotEnoughMoney);
         EXPECT_EQ(PlayerStateContainer::GetCashMoney(), c.price - 1);
         EXPECT_FALSE(c.bought());
 
-        SetCash(c.price);
+        Testing::SetCash(c.price);
         const auto energy = PlayerStateContainer::GetEnergy();
         EXPECT_EQ(c.buy(), Result::Purchased);
         EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 0);
@@ -342,12 +340,9 @@ TEST_F(OfficeUtilsTest, TheOfficeAndAWorkplaceNeedCashAtLeastTheirPrice)
         EXPECT_TRUE(c.bought());
         ASSERT_EQ(analytics.events.size(), 1u);
         EXPECT_EQ(analytics.events[0].name, c.event);
-        EXPECT_EQ(analytics.events[0].parameters.count("id"), c.id ? 1u : 0u);
-        if (c.id) {
-            EXPECT_EQ(analytics.events[0].parameters.at("id"), c.id);
-        }
+        EXPECT_EQ(analytics.events[0].Id(), c.id);
 
-        SetCash(c.price);
+        Testing::SetCash(c.price);
         EXPECT_EQ(c.buy(), Result::AlreadyPurchased);
         EXPECT_EQ(PlayerStateContainer::GetCashMoney(), c.price);
     }
@@ -355,10 +350,10 @@ TEST_F(OfficeUtilsTest, TheOfficeAndAWorkplaceNeedCashAtLeastTheirPrice)
 
 TEST_F(OfficeUtilsTest, NotEnoughMoneyHasItsOwnTextsInDebt)
 {
-    SetCash(0);
+    Testing::SetCash(0);
     EXPECT_EQ(OfficeUtils::GetNotEnoughMoneyKeys().title, "no_enough_money_title");
     EXPECT_EQ(OfficeUtils::GetNotEnoughMoneyKeys().message, "no_enough_money_message");
-    SetCash(-1);
+    Testing::SetCash(-1);
     EXPECT_EQ(OfficeUtils::GetNotEnoughMoneyKeys().title, "no_enough_money_title_less_zero");
     EXPECT_EQ(OfficeUtils::GetNotEnoughMoneyKeys().message, "no_enough_money_message_less_zero");
 }
@@ -368,7 +363,7 @@ TEST_F(OfficeUtilsTest, ScenarioFromTheOfficeToASoldOrder)
 {
     Library::Common::Context::ServicesHelper()->SignInServices([](bool) {});
     game.AdvanceFrames(2);
-    SetCash(8000);
+    Testing::SetCash(8000);
     ASSERT_EQ(OfficeUtils::BuyOffice(), Result::Purchased);
     game.AdvanceFrames(2);
     const auto& games = *game.HostObject()->GetComponent<Library::Platform::StandInServices>()->Games();

@@ -49,17 +49,6 @@ protected:
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
-    // The level that unlocks the most items.
-    static int RichestLevel()
-    {
-        int richest = 1;
-        for (int level = 1; level <= 50; ++level) {
-            if (NewLevelDialog::UnlockedAt(level).size() > NewLevelDialog::UnlockedAt(richest).size()) {
-                richest = level;
-            }
-        }
-        return richest;
-    }
 };
 
 TEST(NewLevelDialogUnlocksTest, EveryCatalogueItemIsUnlockedAtExactlyOneLevelInKindOrder)
@@ -84,15 +73,22 @@ TEST(NewLevelDialogUnlocksTest, EveryCatalogueItemIsUnlockedAtExactlyOneLevelInK
 TEST_F(NewLevelDialogTest, ShowsTheLevelAndOneViewPerUnlockedItemAndReportsTheLevel)
 {
     Testing::AnalyticsRecorder analytics;
-    const int level = RichestLevel();
-    const auto unlocked = NewLevelDialog::UnlockedAt(level);
-    ASSERT_GT(unlocked.size(), 1u);
+    // Level 5 unlocks an item of every kind: two awards, a disk, a meal and a recreation.
+    const int level = 5;
+    const std::vector<const PurchaseItem*> unlocked {
+        &Upgrades::UpgradesContainer::GetUpgrade(Upgrades::UpgradeType::ROOM1_BADGE_2),
+        &Upgrades::UpgradesContainer::GetUpgrade(Upgrades::UpgradeType::ROOM1_MEDAL_1),
+        &PcUpgrades::PcUpgradesContainer::GetPcUpgrade(PcUpgrades::PcUpgradeType::Hdd1),
+        &Foods::FoodsContainer::GetFood(Foods::FoodType::Food4),
+        &Recreations::RecreationsContainer::GetRecreation(Recreations::RecreationType::Game),
+    };
+    EXPECT_EQ(NewLevelDialog::UnlockedAt(level), unlocked);
     NewLevelDialog& dialog = Open(level);
 
     EXPECT_EQ(TextAt(dialog.GetNode(), "Panel/Badge/Number"), std::to_string(level));
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].name, "NEW_LEVEL");
-    EXPECT_EQ(analytics.events[0].parameters.at("id"), std::to_string(level));
+    EXPECT_EQ(analytics.events[0].Id(), level);
     EXPECT_TRUE(dialog.GetNode().Find("Panel/Message")->ActiveInHierarchy());
     ASSERT_EQ(dialog.Items().size(), unlocked.size());
     Host::Scene::Node& items = *dialog.GetNode().Find("Panel/Items");
@@ -114,11 +110,8 @@ TEST_F(NewLevelDialogTest, ShowsTheLevelAndOneViewPerUnlockedItemAndReportsTheLe
 
 TEST_F(NewLevelDialogTest, ALevelThatUnlocksNothingShowsTheNumberWithTheButtonsMovedUp)
 {
-    int empty = -1;
-    for (int level = 1; level <= 50 && empty < 0; ++level) {
-        empty = NewLevelDialog::UnlockedAt(level).empty() ? level : -1;
-    }
-    ASSERT_GT(empty, 0) << "every level unlocks something";
+    // Nothing in the catalogues unlocks at level 27.
+    const int empty = 27;
     NewLevelDialog& dialog = Open(empty);
     EXPECT_EQ(TextAt(dialog.GetNode(), "Panel/Badge/Number"), std::to_string(empty));
     EXPECT_FALSE(dialog.GetNode().Find("Panel/Message")->ActiveInHierarchy());

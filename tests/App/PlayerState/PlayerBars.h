@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 
 #include <cstdint>
@@ -16,6 +17,12 @@ inline void SetBars(App::Data::DevDataHelper& store, std::int64_t health, std::i
     store.SetLong(App::PlayerState::PlayerStateContainer::HealthPrefName, health);
     store.SetLong(App::PlayerState::PlayerStateContainer::FoodPrefName, food);
     store.SetLong(App::PlayerState::PlayerStateContainer::EnergyPrefName, energy);
+}
+
+// Stores the cash of the running game's player.
+inline void SetCash(std::int64_t cash)
+{
+    App::DevContext::DevDataHelper().SetLong(App::PlayerState::PlayerStateContainer::CashMoneyPrefName, cash);
 }
 
 } // namespace Quorvane::Kestravon::Testing

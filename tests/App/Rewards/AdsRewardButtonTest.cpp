@@ -56,8 +56,8 @@ protected:
 
         std::vector<std::string> funnel;
         for (const auto& event : analytics.events) {
-            if (event.name == "VIDEO_AD" && event.parameters.at("PLACE") == c.place) {
-                funnel.push_back(event.parameters.at("EVENT_NAME"));
+            if (event.name == "VIDEO_AD" && event.Text("PLACE") == c.place) {
+                funnel.push_back(event.Text("EVENT_NAME"));
             }
         }
         EXPECT_EQ(funnel,

@@ -97,5 +97,25 @@ TEST_F(FlyControllerTest, ThePathRunsFromACornerBySideAndTopOrBottomToTheEnd)
     EXPECT_NEAR(path[3].y, end.y, 1e-3f);
 }
 
+// The shaking object moves to a height in its parent, wherever it stood.
+TEST_F(FlyControllerTest, TheShakingObjectMovesToItsHeightNotByIt)
+{
+    Open("Room1");
+    const float height = VibrationController::Height * game.Engine().Camera().PixelsPerUnit();
+    for (const float start : {0.0f, 100.0f}) {
+        SCOPED_TRACE(start);
+        Host::Scene::Node& shaking = game.Engine().CreateNode("Shaking", &Root());
+        shaking.SetLocalPosition({0.0f, start});
+        shaking.AddComponent<VibrationController>();
+        game.AdvanceFrames(1);
+        game.Driver().AdvanceSeconds(0.02f, 0.01f); // under one shake, with the first frame
+        const float y = shaking.LocalPosition().y;
+        EXPECT_GT(y, std::min(start, height));
+        EXPECT_LT(y, std::max(start, height));
+        shaking.Destroy();
+        game.AdvanceFrames(1);
+    }
+}
+
 } // namespace
 } // namespace Quorvane::Kestravon::App::Rewards

@@ -94,6 +94,20 @@ TEST_F(CommonSceneTest, EachSecondOfPlayIsAMinuteOnTheGameClock)
     EXPECT_EQ(TimeUtils::GetGameTicks() - before, 3 * 60 * Library::Constants::TicksPerSecond);
 }
 
+TEST_F(CommonSceneTest, TheGameClockKeepsTimeWhileTheWindowSleepsBetweenFrames)
+{
+    // The window's frame loop runs only a few frames a second on a still screen; each one gets
+    // the real time since the last, so the clock's seconds come out the same as at 60 frames.
+    Open("Room1");
+    const auto before = TimeUtils::GetGameTicks();
+    const auto run = game.Driver().AdvancePaced(100.0 + 0.01);
+    EXPECT_EQ(TimeUtils::GetGameTicks() - before, 100 * 60 * Library::Constants::TicksPerSecond);
+    EXPECT_LT(run.framesRun, 100 * 60 / 4) << "the still room did not run at 60 frames a second";
+
+    game.Driver().AdvancePaced(20.0 + 0.01);
+    EXPECT_TRUE(Frame().Idle()) << "the idle pause still comes after two minutes without input";
+}
+
 TEST_F(CommonSceneTest, TwoMinutesWithoutInputPauseTheGameUntilResumed)
 {
     Open("Room1");
@@ -118,6 +132,10 @@ TEST_F(CommonSceneTest, TwoMinutesWithoutInputPauseTheGameUntilResumed)
     EXPECT_EQ(game.Engine().Time().TimeScale(), 1.0f);
     Wait(2.0f);
     EXPECT_GT(TimeUtils::GetGameTicks(), clock);
+
+    Wait(121.0f);
+    ASSERT_TRUE(PauseShown());
+    EXPECT_EQ(TimesPlayed("ui_pause2"), 1) << "the pause screen's sound plays when it starts, once";
 }
 
 TEST_F(CommonSceneTest, RunningTappersKeepTheGameAwake)

@@ -28,8 +28,8 @@ namespace {
 // The pictures also go where KESTRAVON_SHOTS names a folder, for looking at.
 TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
 {
-    Kestravon::Testing::GameOnScreen game;
-    auto& driver = game.driver;
+    Kestravon::Testing::GameOnScreen onScreen;
+    auto& driver = onScreen.driver;
     auto& store = *Library::Common::Context::DataHelper();
     store.SetLong(CommonScene::PlayerViewDialogShownPref, 1);
     // The pictures are of the frame: the room's first tutorial steps are behind the player.
@@ -94,7 +94,7 @@ TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
     for (const auto& [name, show, drawn] : shotsToTake) {
         show();
         driver.AdvanceFrames(2);
-        const std::filesystem::path shot = game.Shoot(name);
+        const std::filesystem::path shot = onScreen.Shoot(name);
         if (room.empty()) {
             room = shot;
         }

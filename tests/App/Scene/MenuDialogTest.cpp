@@ -95,7 +95,7 @@ TEST_F(MenuDialogTest, StartingOverClearsTheGameAndGoesHome)
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 100);
     EXPECT_EQ(Store().GetLong(CommonScene::PlayerViewDialogShownPref), 0);
     EXPECT_EQ(messages.Count("PLAYER_VIEW_CHANGED"), 1u);
-    EXPECT_EQ(messages.Count("UPGRADES_CHANGED"), 1u);
+    EXPECT_EQ(messages.Count("UPGRADES_CHANGED"), 2u) << "starting over, then the menu closing";
     EXPECT_EQ(game.ScenesRequested().back(), "Room1");
 }
 
@@ -157,6 +157,27 @@ TEST_F(MenuDialogTest, TheSocialPagesOpenTheirAddresses)
     Press("Social/Photos");
     EXPECT_TRUE(log.HasLineStartingWith("[Platform] OpenUrl : https://news.kestravon.example/"));
     EXPECT_TRUE(log.HasLineStartingWith("[Platform] OpenUrl : https://kestravon.example/photos"));
+
+    // The scene's pages: the maker's site and the community of the player's language.
+    const auto& opened = game.Driver().Backend().OpenedUrls();
+    const auto before = opened.size();
+    Press("Social/About");
+    Press("Social/Community");
+    ASSERT_EQ(opened.size(), before + 2);
+    const auto& settings = game.Engine().Settings();
+    EXPECT_EQ(opened[before], SceneAddresses::WebPage(settings));
+    EXPECT_EQ(opened[before + 1], SceneAddresses::SocialPage(settings, "en"));
+}
+
+TEST_F(MenuDialogTest, ClosingTheMenuTellsTheRoomsToShowTheirUpgrades)
+{
+    Open("Room1");
+    OpenMenu();
+    Testing::MessageRecorder messages({"UPGRADES_CHANGED"});
+    Press("Close");
+    game.AdvanceFrames(1);
+    EXPECT_FALSE(game.Driver().Exists(At("MenuDialog")));
+    EXPECT_EQ(messages.Count("UPGRADES_CHANGED"), 1u);
 }
 
 TEST_F(MenuDialogTest, TheGameTimeIsShownInHoursAndMinutes)

@@ -1,5 +1,8 @@
+#include "App/Coding/ProgrammUtils.h"
+#include "App/Help/HelpUtils.h"
 #include "App/PlayerState/Foods/FoodUtils.h"
 #include "App/PlayerState/Foods/FoodsContainer.h"
+#include "App/PlayerState/PlayerViewDialog.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/ScreenShots.h"
@@ -79,6 +82,65 @@ TEST_F(RoomScreenShotsTest, AMovedPlayerFindsTheComputerInUse)
     Testing::PlaceUpgrades({UpgradeType::ROOM2_PC_3, UpgradeType::ROOM3, UpgradeType::ROOM3_TABLE_3});
     Load("Room3");
     Shoot("room3-carried-pc3");
+}
+
+// The tutorial of the lists, the event hall and the look dialog as a newcomer meets it, in both
+// languages: each hand on what it names, each text readable.
+TEST_F(RoomScreenShotsTest, TheListsTheHallAndTheLookLeadANewcomer)
+{
+    Build("room1");
+    // A program in the making: the placed computer then does not call for writing.
+    Coding::ProgrammUtils::CreateNewApp();
+    const auto press = [this] {
+        const bool hand = screen.Driver().IsVisible("HelpView/Hand");
+        screen.Driver().Tap(hand ? "HelpView/Hand" : "HelpView/Face/Bubble/Next");
+        screen.Driver().AdvanceFrames(2);
+    };
+    for (const char* locale : {"en", "ru"}) {
+        Library::L10n::TextHelper::SetLocale(locale, engine.Resources());
+        const std::string suffix = std::string("-") + locale;
+        for (auto type : {Help::HelpType::HELP_04_ROOM_APPLY_TABLE, Help::HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES,
+                 Help::HelpType::HELP_06_ROOM_APPLY_PC, Help::HelpType::HELP_45_CC_GREETINGS,
+                 Help::HelpType::HELP_46_CC_DESCRIPTION, Help::HelpType::HELP_47_CC_CONF_DESCRIPTION,
+                 Help::HelpType::HELP_48_CC_REQ_DESCRITION}) {
+            Help::HelpUtils::SetHelpShown(type, false);
+        }
+        UpgradeUtils::SetUpgradeActive(UpgradeType::ROOM1_TABLE_1, false);
+        UpgradeUtils::SetUpgradeActive(UpgradeType::ROOM1_PC_1, false);
+        if (contentNode != nullptr) {
+            contentNode->Destroy();
+        }
+        Load("Room1");
+        screen.Driver().Tap("Canvas/Content/Interior");
+        screen.Driver().AdvanceFrames(2);
+        Shoot("tutorial-table" + suffix);
+        press();
+        Shoot("tutorial-computers" + suffix);
+        press();
+        Shoot("tutorial-computer" + suffix);
+        press();
+
+        contentNode->Destroy();
+        canvas->Find("Background")->GetComponent<Host::Controls::Image>()->picture = "Backgrounds/conference";
+        Load("Conference");
+        for (const char* step : {"greeting", "events", "conferences", "required"}) {
+            Shoot(std::string("tutorial-hall-") + step + suffix);
+            press();
+        }
+        canvas->Find("Background")->GetComponent<Host::Controls::Image>()->picture = "Backgrounds/room1";
+
+        dialogs->ShowPlayerViewDialog();
+        screen.Driver().AdvanceFrames(2);
+        for (const char* step : {"face", "name", "background", "save"}) {
+            Shoot(std::string("tutorial-look-") + step + suffix);
+            screen.Driver().Tap("Canvas/PlayerViewDialog/Walkthrough/Next");
+            screen.Driver().AdvanceFrames(2);
+        }
+        // Not saved: a saved look would start the room's own first steps in the next language.
+        View::FindInScene<PlayerState::PlayerViewDialog>(engine)->Hide();
+        screen.Driver().AdvanceFrames(2);
+    }
+    Library::L10n::TextHelper::SetLocale("en", engine.Resources());
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "App/Help/HelpUtils.h"
 #include "App/Help/HelpView.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/Scene/SceneFixture.h"
+#include "App/Shop/PurchaseItemView.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "Library/Messenger.h"
 
@@ -14,6 +16,7 @@ namespace Quorvane::Kestravon::App::Scene {
 namespace {
 
 using Help::HelpType;
+using PlayerState::Upgrades::UpgradesContainer;
 using PlayerState::Upgrades::UpgradeType;
 using PlayerState::Upgrades::UpgradeUtils;
 
@@ -21,14 +24,23 @@ using PlayerState::Upgrades::UpgradeUtils;
 // control it names, and what pressing the hand leads to.
 class RoomTutorialTest : public Testing::SceneFixture {
 protected:
-    // Room1 right after the player chose a look on a first start.
+    // Room1 on a first start: the player walks through the look dialog's own steps and saves a
+    // look, which starts the room's tutorial.
     void OpenFirstRoom()
     {
         StartGame();
-        Store().SetLong(CommonScene::PlayerViewDialogShownPref, 1);
         game.Engine().LoadScene("Room1");
         game.Driver().AdvanceSeconds(0.5f);
         scene = "Room1";
+        const std::string look = At("PlayerViewDialog");
+        ASSERT_TRUE(game.Driver().IsVisible(look)) << "the look is chosen first";
+        EXPECT_EQ(Shown(), HelpType::NONE);
+        for (int step = 0; step < 10 && game.Driver().IsVisible(look + "/Walkthrough"); ++step) {
+            game.Driver().Tap(look + "/Walkthrough/Next");
+        }
+        game.Driver().Tap(look + "/Panel/Ok");
+        game.AdvanceFrames(1);
+        ASSERT_FALSE(game.Driver().Exists(look));
     }
 
     Help::HelpView* View() { return Help::HelpScene::Of(Root()).ShownView(); }
@@ -66,6 +78,17 @@ protected:
         UpgradeUtils::SetUpgradeActive(type, true);
         Library::Messenger::Broadcast("UPGRADES_CHANGED");
     }
+    // The path of the action button of the list row showing the item.
+    std::string RowAction(const PlayerState::Upgrades::PurchaseItem& item)
+    {
+        for (auto* row : Root().GetComponentsInChildren<Shop::PurchaseItemView>()) {
+            if (row->Data() == &item) {
+                return row->GetNode().Path() + "/Action";
+            }
+        }
+        ADD_FAILURE() << "no row of " << item.TitleKey();
+        return "";
+    }
     Shop::PurchaseItemsListDialogSelect* Selector()
     {
         for (auto* selector : Root().GetComponentsInChildren<Shop::PurchaseItemsListDialogSelect>()) {
@@ -98,7 +121,12 @@ TEST_F(RoomTutorialTest, AfterTheLookTheRoomGreetsShowsThePassportAndLeadsToTheF
     PressHand();
     ASSERT_NE(Selector(), nullptr);
     EXPECT_EQ(Selector()->CurrentType(), Shop::PurchaseItemsType::Upgrade);
-    EXPECT_EQ(Shown(), HelpType::NONE);
+    // The furniture list points at the table; its hand places it.
+    ASSERT_EQ(Shown(), HelpType::HELP_04_ROOM_APPLY_TABLE);
+    ExpectHandOver(RowAction(UpgradesContainer::GetUpgrade(UpgradeType::ROOM1_TABLE_1)));
+    PressHand();
+    EXPECT_TRUE(UpgradeUtils::IsUpgradeActive(UpgradeType::ROOM1_TABLE_1));
+    EXPECT_EQ(Shown(), HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES);
 }
 
 TEST_F(RoomTutorialTest, AnUnfinishedStepComesBackAtTheNextStartOfTheRoom)
@@ -124,11 +152,12 @@ TEST_F(RoomTutorialTest, ThePlacedTableLeadsToTheComputerAndTheComputerToTheFirs
     PressHand();
     ASSERT_NE(Selector(), nullptr);
     EXPECT_EQ(Selector()->CurrentType(), Shop::PurchaseItemsType::PcUpgrade);
-    Selector()->Hide();
-    game.AdvanceFrames(1);
-
-    Activate(UpgradeType::ROOM1_PC_1);
-    game.AdvanceFrames(1);
+    // The computer list points at the first computer; its hand places it and closes the list.
+    ASSERT_EQ(Shown(), HelpType::HELP_06_ROOM_APPLY_PC);
+    ExpectHandOver(RowAction(UpgradesContainer::GetUpgrade(UpgradeType::ROOM1_PC_1)));
+    PressHand();
+    EXPECT_TRUE(UpgradeUtils::IsUpgradeActive(UpgradeType::ROOM1_PC_1));
+    EXPECT_EQ(Selector(), nullptr);
     ASSERT_EQ(Shown(), HelpType::HELP_07_ROOM_PRESS_PC);
     ExpectHandOver(At("Content/Furniture/ROOM1_PC_1"));
     PressHand();

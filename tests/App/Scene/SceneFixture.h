@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace Quorvane::Kestravon::Testing {
@@ -43,9 +44,9 @@ protected:
         }
     }
     // A second start of the same install.
-    void RestartGame()
+    void RestartGame(const std::function<void()>& whileStopped = [] {})
     {
-        game.Restart();
+        game.Restart(whileStopped);
         started_ = false;
     }
     void Open(const std::string& sceneName)

@@ -54,6 +54,7 @@ protected:
         return nullptr;
     }
     void PressRow(PurchaseItemView& row, const char* button) { Press(row.GetNode(), button); }
+    static bool Shown(const Host::Scene::Node& row, const std::string& part) { return row.Find(part)->ActiveSelf(); }
     // The title of the message on screen, as the text of its key.
     std::string MessageTitle() const
     {
@@ -127,6 +128,26 @@ TEST_F(PurchaseItemsListDialogTest, TheRoomFridgeShowsOnlyFoodHeldAndAHintWhenEm
     ASSERT_TRUE(list.FridgeHintShown());
     Press(list.GetNode(), "FridgeHint");
     EXPECT_EQ(MessageTitle(), Text("room_fridge_empty_title"));
+}
+
+// In a room the price's coin goes away for what is bought, and for a meal on offer.
+TEST_F(PurchaseItemsListDialogTest, RoomRowsHideThePriceCoinOnlyForBoughtItems)
+{
+    const auto& table = UpgradesContainer::GetUpgrade(U::ROOM1_TABLE_1);
+    const auto& phone = UpgradesContainer::GetUpgrade(U::ROOM1_PHONE_1);
+    ASSERT_TRUE(table.Purchased());
+    ASSERT_FALSE(phone.Purchased());
+    auto& room
+        = Open(PurchaseSceneType::Room, PurchaseItemsType::Upgrade, Upgrades({U::ROOM1_TABLE_1, U::ROOM1_PHONE_1}));
+    EXPECT_FALSE(Shown(RowOf(room, table)->GetNode(), "Price/Coin"));
+    EXPECT_TRUE(Shown(RowOf(room, phone)->GetNode(), "Price/Coin"));
+
+    const auto& food = FoodsContainer::GetFood(FoodType::Food1);
+    FoodUtils::BuyFood(food, 1);
+    auto& fridge
+        = Open(PurchaseSceneType::Room, PurchaseItemsType::Food, AsPurchaseItems(FoodsContainer::GetAllFoods()));
+    ASSERT_EQ(RowOf(fridge, food)->ShownButton(), Button::Action);
+    EXPECT_FALSE(Shown(RowOf(fridge, food)->GetNode(), "Price/Coin"));
 }
 
 TEST_F(PurchaseItemsListDialogTest, AListOpenedWithoutItemsShowsTheFirstFlatsFurniture)

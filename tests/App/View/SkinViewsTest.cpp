@@ -122,6 +122,7 @@ TEST_F(ShippedSkinsTest, EveryPlaceWearsItsThemeOnTheTopPanelAndInItsMessages)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         Open(c.scene);
+        EXPECT_EQ(Frame().GetSkin(), static_cast<Model::Skin>(c.skin));
         EXPECT_EQ(game.Driver().PictureOf(At("TopPanel")), "Ui/top_panel_room" + std::to_string(c.skin + 1));
         Dialogs().ShowOneButtonDialog("", "shop_purchased_message", nullptr);
         game.AdvanceFrames(1);

@@ -98,6 +98,16 @@ TEST_F(RoutineTest, RoutinesStopWhenTheirComponentIsDisabledAndRepeatingTimersRe
     EXPECT_EQ(ticks, 3);
 }
 
+TEST_F(RoutineTest, ARepeatingTimerKeepsItsPaceWhateverTheFramesLengths)
+{
+    // Frames of 70 ms end a one-second wait 50 ms late; the next second starts where the last
+    // one was due, not where the frame noticed it.
+    int ticks = 0;
+    owner.InvokeRepeating([&] { ++ticks; }, 1.0f, 1.0f);
+    driver.AdvanceSeconds(60.05f, 0.07f);
+    EXPECT_EQ(ticks, 60);
+}
+
 TEST_F(RoutineTest, LoopRunsUntilItsStepSaysDone)
 {
     int count = 0;

@@ -127,5 +127,32 @@ TEST_F(WindowBackendTest, ScreenshotRedrawsTheLastFrame)
     EXPECT_EQ(*size, (Render::PixelSize {Render::CanvasWidth, Render::CanvasHeight})) << "canvas size, not window size";
 }
 
+TEST_F(WindowBackendTest, InAWiderWindowTheMouseFindsTheLetterboxedCanvas)
+{
+    Testing::TempDir assets;
+    Services::Resources resources(assets.Path());
+    WindowBackend backend(resources, {720, 640}); // the canvas at half size, 180 px bars left and right
+    std::vector<InputEvent> events;
+    backend.PollEvents(events);
+    events.clear();
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, backend.WindowId(), 280, 200));
+    backend.PollEvents(events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(std::get<PointerDown>(events[0]).position, (Vector2 {200, 400}));
+}
+
+TEST_F(WindowBackendTest, AHiddenWindowShowsNoScreen)
+{
+    Testing::TempDir assets;
+    Services::Resources resources(assets.Path());
+    WindowBackend backend(resources, {180, 320});
+    EXPECT_TRUE(backend.ScreenShown()) << "the window is shown once its renderer is made";
+    SDL_Window* window = SDL_GetWindowFromID(backend.WindowId());
+    SDL_HideWindow(window);
+    EXPECT_FALSE(backend.ScreenShown());
+    SDL_ShowWindow(window);
+    EXPECT_TRUE(backend.ScreenShown());
+}
+
 } // namespace
 } // namespace Quorvane::Kestravon::Host::Sdl

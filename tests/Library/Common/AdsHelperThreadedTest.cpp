@@ -19,12 +19,12 @@ public:
     bool IsInitialized() const override { return true; }
     void Initialize(std::function<void(bool)>, std::function<void(bool)>) override { }
     void ReportActivation() override { }
-    void LogEvent(const std::string& name, std::optional<float> value,
-        const std::map<std::string, std::string>& parameters) override
+    void LogEvent(const std::string& name, std::optional<float> value, const AnalyticsParameters& parameters) override
     {
         EXPECT_EQ(name, "VIDEO_AD");
         EXPECT_EQ(value, 1.0f);
-        events.push_back(parameters.at("PLACE") + " " + parameters.at("EVENT_NAME"));
+        events.push_back(
+            std::get<std::string>(parameters.at("PLACE")) + " " + std::get<std::string>(parameters.at("EVENT_NAME")));
     }
     std::vector<std::string> events;
 };

@@ -50,9 +50,9 @@ TEST(LocalAnalyticsTest, EventsKeepTheirValueAndParameters)
     ASSERT_EQ(lines.size(), 5u);
     const nlohmann::json expected[] = {
         {{"event", "NO_FOOD"}, {"value", nullptr}, {"parameters", nlohmann::json::object()}},
-        {{"event", "NEW_LEVEL"}, {"value", 0.0}, {"parameters", {{"id", "7"}}}},
+        {{"event", "NEW_LEVEL"}, {"value", 0.0}, {"parameters", {{"id", 7}}}},
         {{"event", "OFFICE_PURCHASED"}, {"value", 2500.0}, {"parameters", nlohmann::json::object()}},
-        {{"event", "ORDER_SOLD"}, {"value", 120.5}, {"parameters", {{"id", "3"}}}},
+        {{"event", "ORDER_SOLD"}, {"value", 120.5}, {"parameters", {{"id", 3}}}},
     };
     for (std::size_t index = 0; index < std::size(expected); ++index) {
         nlohmann::json line = lines[index + 1];

@@ -1,0 +1,82 @@
+#include "App/Scene/SaveAlerts.h"
+
+#include "App/DevContext.h"
+#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/Scene/SceneFixture.h"
+
+#include <fstream>
+
+namespace Quorvane::Kestravon::App::Scene {
+namespace {
+
+namespace fs = std::filesystem;
+using PlayerState::PlayerStateContainer;
+
+class SaveAlertsTest : public Testing::SceneFixture {
+protected:
+    fs::path Save() const { return game.DataFolder() / "kestravon.db"; }
+    void RemoveSave() const
+    {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(Save().string() + suffix);
+        }
+    }
+    std::string Shown(const char* part) { return game.Driver().TextOf(At(std::string("CommonDialog/Panel/") + part)); }
+};
+
+TEST_F(SaveAlertsTest, ADamagedSaveIsKeptAsideAndTheNewGameIsSavedAndExplained)
+{
+    StartGame();
+    PlayerStateContainer::AddCashMoney(4100);
+    RestartGame([this] {
+        RemoveSave();
+        std::ofstream(Save(), std::ios::binary) << std::string(3000, '\x13');
+    });
+    Open("Room1");
+    EXPECT_EQ(Shown("Header/Title"), "Your save was damaged");
+    EXPECT_EQ(Shown("Message"),
+        "The saved game could not be read, so a new game has started. The old file is kept as "
+        "kestravon.db.broken-20240601-200000.");
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 100);
+    EXPECT_EQ(fs::file_size(game.DataFolder() / "kestravon.db.broken-20240601-200000"), 3000u);
+
+    Answer("Neutral");
+    PlayerStateContainer::AddCashMoney(5);
+    RestartGame();
+    Open("Room1");
+    EXPECT_EQ(OpenDialogs(), 0u) << "told once";
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 105) << "the new game is saved";
+}
+
+TEST_F(SaveAlertsTest, ASaveThatCannotBeWrittenStaysOnScreenUntilTryingAgainWorks)
+{
+    StartGame();
+    RestartGame([this] {
+        RemoveSave();
+        fs::create_directories(Save() / "in the way");
+    });
+    Open("Room1");
+    PlayerStateContainer::AddCashMoney(20);
+    EXPECT_EQ(Shown("Header/Title"), "The game cannot be saved");
+    EXPECT_NE(Shown("Message").find(game.DataFolder().string()), std::string::npos);
+
+    Answer("Neutral");
+    EXPECT_EQ(Shown("Header/Title"), "The game cannot be saved") << "still failing: asked again";
+    game.Driver().AdvanceSeconds(2.0f);
+    EXPECT_EQ(OpenDialogs(), 1u) << "one question at a time";
+
+    fs::remove_all(Save());
+    const std::size_t scenes = game.ScenesRequested().size();
+    Answer("Neutral");
+    game.Driver().AdvanceSeconds(0.5f);
+    EXPECT_EQ(game.ScenesRequested().size(), scenes + 1) << "the room is built again on the opened save";
+    EXPECT_EQ(OpenDialogs(), 0u);
+
+    RestartGame();
+    Open("Room1");
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 120) << "what was played meanwhile went into the new file";
+    EXPECT_EQ(OpenDialogs(), 0u);
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::App::Scene
