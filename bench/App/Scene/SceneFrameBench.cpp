@@ -19,15 +19,20 @@ void BM_SceneFrame(benchmark::State& state, const char* scene)
     state.counters["commands"] = static_cast<double>(game.Driver().GetEngine().LastDrawList().commands.size());
 }
 
+// Game time stands still, so that the one-second clock changes nothing either (on a running
+// game it redraws the panel's bars once a second: a full frame every 60, which the window's own
+// loop spends no still frames on).
 void BM_StaticFrame(benchmark::State& state, const char* scene)
 {
     PlayedGame game;
     game.Open(scene);
+    game.Driver().GetEngine().Time().SetTimeScale(0.0f);
+    game.Frame();
     long long drawn = 0;
     for (auto _ : state) {
         drawn += game.Frame() ? 1 : 0;
     }
-    // Share of the frames that were drawn after all: a scene that moves by itself has some.
+    // Share of the frames that were drawn after all: a scene that moves in real time has some.
     state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
 }
 

@@ -42,6 +42,21 @@ void Mirror(Host::Scene::Node& node, bool mirrored)
     node.SetLocalScale(scale);
 }
 
+// The node's rectangle in another node's local coordinates (no rotation in between).
+Host::Rect BoxIn(const Host::Scene::Node& node, const Host::Scene::Node& space)
+{
+    const Host::Rect local = node.LocalRect();
+    const Host::Affine2 toSpace = space.LocalToWorld().Inverse() * node.LocalToWorld();
+    const Host::Vector2 a = toSpace.Apply({local.x, local.y});
+    const Host::Vector2 b = toSpace.Apply({local.Right(), local.Bottom()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+bool Overlap(const Host::Rect& a, const Host::Rect& b)
+{
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
 // The centre of a node in another node's local coordinates.
 Host::Vector2 CentreIn(const Host::Scene::Node& node, const Host::Scene::Node& space)
 {
@@ -142,6 +157,7 @@ void HelpView::Update()
         const Host::Vector2 at = HandSpot();
         if (std::fabs(at.x - handSpot_.x) > 0.5f || std::fabs(at.y - handSpot_.y) > 0.5f) {
             PlaceHand();
+            PlaceFace();
         }
     }
 }
@@ -191,6 +207,9 @@ void HelpView::PlaceFace()
     float pixelsPerUnit = GetEngine().Camera().PixelsPerUnit();
     faceParent_->SetAnchoredPosition(faceRestPosition_ + Host::Vector2 {0.0f, help_.YShift * pixelsPerUnit});
     KeepOnScreen(nextButton_->GetNode());
+    if (help_.HasAction) {
+        KeepFaceClearOfHand();
+    }
 }
 
 void HelpView::KeepOnScreen(Host::Scene::Node& node)
@@ -220,6 +239,48 @@ void HelpView::KeepOnScreen(Host::Scene::Node& node)
     }
     const Host::Vector2 local = parent->LocalToWorld().Inverse().ApplyVector({shift, 0.0f});
     node.SetLocalPosition(node.LocalPosition() + local);
+}
+
+void HelpView::KeepFaceClearOfHand()
+{
+    const Host::Scene::Node* space = faceParent_->Parent();
+    if (space == nullptr) {
+        return;
+    }
+    // The hand bobs below the place it was put at.
+    Host::Rect hand = BoxIn(clickHand_->GetNode(), *space);
+    hand.y -= HandBobPixels;
+    hand.height += HandBobPixels;
+    if (const HelpTarget* target = HelpTarget::Find(GetEngine(), help_.Type)) {
+        const Host::Rect control = BoxIn(target->GetNode(), *space);
+        const float left = std::min(hand.x, control.x);
+        const float bottom = std::min(hand.y, control.y);
+        hand = {left, bottom, std::max(hand.Right(), control.Right()) - left,
+            std::max(hand.Bottom(), control.Bottom()) - bottom};
+    }
+    const Host::Rect bubble = BoxIn(textBackImage_->GetNode(), *space);
+    const Host::Rect presenter = BoxIn(faceImage_->GetNode(), *space);
+    if (!Overlap(hand, bubble) && !Overlap(hand, presenter)) {
+        return;
+    }
+    // Above the hand or below it, whichever is the shorter way that fits.
+    const Host::Rect screen = space->LocalRect();
+    const float lowest = std::min(bubble.y, presenter.y);
+    const float highest = std::max(bubble.Bottom(), presenter.Bottom());
+    const float up = hand.Bottom() + FaceClearance - lowest;
+    const float down = hand.y - FaceClearance - highest;
+    // The bubble stays whole on the screen; the presenter may stand partly below its edge.
+    const bool upFits = bubble.Bottom() + up <= screen.Bottom() && presenter.y + up <= screen.Bottom();
+    const bool downFits = bubble.y + down >= screen.y && presenter.Bottom() + down >= screen.y;
+    float shift = 0.0f;
+    if (upFits && (!downFits || up <= -down)) {
+        shift = up;
+    } else if (downFits) {
+        shift = down;
+    } else {
+        return;
+    }
+    faceParent_->SetAnchoredPosition(faceParent_->AnchoredPosition() + Host::Vector2 {0.0f, shift});
 }
 
 bool HelpView::ShowAsPassThrough()

@@ -48,6 +48,8 @@ public:
     static constexpr float VoiceVolume = 0.06f;
     // How far the hand moves back from its control and returns, again and again.
     static constexpr float HandBobPixels = 18.0f;
+    // Room left between the hand and the presenter or the bubble moved out of its way.
+    static constexpr float FaceClearance = 12.0f;
 
     // The host's own handling is added first, then the caller's.
     Host::Event<const Help&> OnHelpClosed;
@@ -72,6 +74,8 @@ private:
     void PlaceHand();
     void PlaceFace();
     void KeepOnScreen(Host::Scene::Node& node);
+    // The presenter and the bubble never hide the control that the hand points at.
+    void KeepFaceClearOfHand();
     // False (and nothing changes) when no screen on display takes the step over.
     bool ShowAsPassThrough();
     void StartVoice();

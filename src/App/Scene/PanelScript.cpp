@@ -1,4 +1,5 @@
 #include "App/Scene/PanelScript.h"
+#include "Library/Data/PastDamage.h"
 
 #include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
@@ -99,19 +100,22 @@ void PanelScript::Start()
     if (rebirthButton_ != nullptr) {
         rebirthButton_->OnClick.Add([this] { RebirthDialog(); }, LifeToken());
     }
-    UpdatePlayerIcons();
     if (const CommonScene* scene = CommonScene::Of(GetNode())) {
         sceneType_ = scene->GetSceneType();
     }
     Library::Messenger::AddListener(StateChangedMessage,
         Library::OnBroadcast(this, static_cast<void (PanelScript::*)()>(&PanelScript::UpdateProgress)));
     Library::Messenger::AddListener(ViewChangedMessage, Library::OnBroadcast(this, &PanelScript::UpdatePlayerIcons));
-    UpdateAlert();
-    UpdateProgress(false);
     InvokeRepeating([this] { CheckStats(); }, 0.0f, 1.0f);
-    if (rebirthButton_ != nullptr) {
-        rebirthButton_->GetNode().SetActive(Store().GetLong(Office::OfficeUtils::OfficePref) > 0);
-    }
+    // A damaged value is reset when read; the panel shows the reset value and its alarms run.
+    Library::Data::GoOnPastDamage("PanelScript", [this] {
+        UpdatePlayerIcons();
+        UpdateAlert();
+        UpdateProgress(false);
+        if (rebirthButton_ != nullptr) {
+            rebirthButton_->GetNode().SetActive(Store().GetLong(Office::OfficeUtils::OfficePref) > 0);
+        }
+    });
 }
 
 void PanelScript::OnDestroy()

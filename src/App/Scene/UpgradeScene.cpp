@@ -1,4 +1,5 @@
 #include "App/Scene/UpgradeScene.h"
+#include "Library/Data/PastDamage.h"
 
 #include "App/AppConstants.h"
 #include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
@@ -67,13 +68,14 @@ SceneDialogs& UpgradeScene::Dialogs() const
 
 void UpgradeScene::Start()
 {
-    UpdateUpgradesVisibility();
     if (interiorButton_ != nullptr) {
         interiorButton_->OnClick.Add([this] { Dialogs().ShowPurchaseSelectInteriorDialog(); }, LifeToken());
     }
     if (healButton_ != nullptr) {
         healButton_->OnClick.Add([this] { Dialogs().ShowPurchaseSelectHealDialog(); }, LifeToken());
     }
+    // A damaged value is reset when read; the room is shown with the reset value.
+    Library::Data::GoOnPastDamage("UpgradeScene", [this] { UpdateUpgradesVisibility(); });
     started_ = true;
     ShowStartHelp();
 }
