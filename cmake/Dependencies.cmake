@@ -2,7 +2,6 @@
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(PkgConfig REQUIRED)
 # Save codes are deflated snapshots with a CRC-32.
 find_package(ZLIB REQUIRED)
@@ -20,4 +19,5 @@ if(KESTRAVON_TESTS)
 endif()
 if(KESTRAVON_BENCH)
   find_package(benchmark REQUIRED)
+  find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 endif()
