@@ -25,7 +25,7 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool takesValue = argument == "--data-dir" || argument == "--seed" || argument == "--frames"
-            || argument == "--screenshot" || argument == "--scene";
+            || argument == "--screenshot" || argument == "--scene" || argument == "--assets";
         if (takesValue && i + 1 == arguments.size()) {
             return argument + " needs a value";
         }
@@ -34,6 +34,11 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
             dataDirGiven = !options.dataDir.empty();
             if (!dataDirGiven) {
                 return "--data-dir needs a folder";
+            }
+        } else if (argument == "--assets") {
+            options.assetsDir = arguments[++i];
+            if (options.assetsDir.empty()) {
+                return "--assets needs a folder";
             }
         } else if (argument == "--seed") {
             std::uint64_t seed = 0;
@@ -69,15 +74,22 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
     if (!dataDirGiven) {
         options.dataDir = Host::Services::DataFolder::Resolve(std::nullopt, environment);
     }
+    if (options.assetsDir.empty()) {
+        if (const auto assets = environment(AssetsVariable); assets && !assets->empty()) {
+            options.assetsDir = *assets;
+        }
+    }
     return options;
 }
 
 const char* ProgramOptions::Usage()
 {
-    return "Usage: kestravon [--data-dir DIR] [--seed N] [--scene NAME] [--headless [--frames N] [--screenshot "
-           "FILE.png]]\n"
+    return "Usage: kestravon [--data-dir DIR] [--assets DIR] [--seed N] [--scene NAME] [--headless [--frames N] "
+           "[--screenshot FILE.png]]\n"
            "  --data-dir DIR     where the save, settings and log live (default: $KESTRAVON_DATA_DIR,\n"
            "                     else $XDG_DATA_HOME/kestravon, else ~/.local/share/kestravon)\n"
+           "  --assets DIR       the game's assets (default: $KESTRAVON_ASSETS, else \"assets\" beside the\n"
+           "                     program, else ../share/kestravon/assets beside it)\n"
            "  --seed N           a fixed random seed\n"
            "  --scene NAME       start on this scene (Room1, Room2, Room3, Bank, Conference, Office, Shop,\n"
            "                     Headquarters) instead of the player's current room\n"
