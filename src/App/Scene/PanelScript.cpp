@@ -29,7 +29,7 @@ using PlayerState::PlayerStateContainer;
 
 constexpr std::string_view StateChangedMessage = "PLAYER_STATE_CHANGED";
 constexpr std::string_view ViewChangedMessage = "PLAYER_VIEW_CHANGED";
-constexpr std::int64_t RebirthCash = 100000;
+constexpr std::int64_t RebirthCash = PlayerStateContainer::RebirthCashMoney;
 
 Library::Data::DataHelper& Store()
 {
