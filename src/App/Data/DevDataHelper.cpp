@@ -114,6 +114,22 @@ void DevDataHelper::SaveOrder(Order& order)
     Save(order);
 }
 
+void DevDataHelper::ResetProgress(const Programm& programm)
+{
+    Programm* held = nullptr;
+    if (dynamic_cast<const App*>(&programm) != nullptr) {
+        held = apps_.Find(programm.Id);
+    } else if (dynamic_cast<const Game*>(&programm) != nullptr) {
+        held = games_.Find(programm.Id);
+    }
+    if (held == nullptr || held->Progress == 0) {
+        return;
+    }
+    held->Progress = 0;
+    held->ProgressHash.clear();
+    SaveProgramm(*held);
+}
+
 void DevDataHelper::RemoveOrder(const Order& order)
 {
     orders_.Remove(order.Id);
@@ -166,12 +182,15 @@ bool DevDataHelper::ApplySerializedData(const std::string& data)
         SaveGame(game);
     }
     for (Order& order : snapshot->HashedOrder) {
-        try {
-            SaveOrder(order);
-        } catch (const Library::Data::DataCorruptedError& error) {
-            // A new order whose values do not match its old Id has been saved repaired already;
-            // stopping here would leave the state half replaced.
-            Host::Log::Write(std::string("[DevDataHelper] ApplySerializedData : order repaired : ") + error.what());
+        // A new order whose values do not match its old Id is repaired one value at a time and
+        // then saved; stopping here would leave the state half replaced.
+        for (int value = 0; value <= 3; ++value) {
+            try {
+                SaveOrder(order);
+                break;
+            } catch (const Library::Data::DataCorruptedError& error) {
+                Host::Log::Write(std::string("[DevDataHelper] ApplySerializedData : order repaired : ") + error.what());
+            }
         }
     }
     return true;

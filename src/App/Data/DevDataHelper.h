@@ -33,6 +33,9 @@ public:
 
     // Saves an App or a Game by its kind; any other kind of program is ignored.
     void SaveProgramm(Programm& programm);
+    // The held record of that program starts again from no progress (its progress failed its
+    // check on a copy), and is saved.
+    void ResetProgress(const Programm& programm);
     // Numbers the record when it is new (setting its Id), keeps a copy in memory and queues its
     // row. A newly numbered application logs "[DH] SaveApp : id=<id>".
     void SaveApp(App& app);

@@ -1,5 +1,8 @@
 #include "App/Data/Programm.h"
 
+#include "App/Data/DevDataHelper.h"
+#include "Library/Common/Context.h"
+
 #include "App/Data/HashHelper.h"
 #include "Library/Data/DataCorruptedError.h"
 
@@ -57,6 +60,11 @@ void Programm::CheckProgress()
 {
     if (Progress != 0 && !HashHelper::RecordHashMatches(KindName(), Id, Progress, ProgressHash)) {
         Progress = 0;
+        // Records are handed out as copies: the one the store holds is reset too, so that the
+        // damage is reported once and not on every read.
+        if (auto* store = dynamic_cast<DevDataHelper*>(Library::Common::Context::DataHelper())) {
+            store->ResetProgress(*this);
+        }
         throw Library::Data::DataCorruptedError("Progress value corrupted!");
     }
 }

@@ -26,6 +26,13 @@ public:
         }
     }
 
+    // The record held under that Id, or nullptr.
+    Record* Find(std::int64_t id)
+    {
+        const auto it = index_.find(id);
+        return it == index_.end() ? nullptr : &records_[it->second];
+    }
+
     // Removes the record with that Id; false when there is none.
     bool Remove(std::int64_t id)
     {

@@ -103,7 +103,11 @@ std::int64_t Order::GetChecked(const CheckedValue& checked, Data::DevDataHelper&
         return value;
     }
     SetChecked(checked, checked.ResetValue);
-    store.SaveOrder(*this);
+    // A stored order keeps its repair; an offer is not stored (saving would number it and make
+    // it an order of no workplace).
+    if (Id > 0) {
+        store.SaveOrder(*this);
+    }
     throw Library::Data::DataCorruptedError(checked.CorruptedMessage);
 }
 

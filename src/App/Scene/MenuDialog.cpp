@@ -1,5 +1,7 @@
 #include "App/Scene/MenuDialog.h"
 
+#include "App/Helpers/SavingHelper.h"
+
 #include "App/AppConstants.h"
 
 #include "App/DevContext.h"
@@ -145,7 +147,7 @@ void MenuDialog::ConnectSwitches()
 
 void MenuDialog::SaveGame()
 {
-    auto* saving = Context::SavingHelper();
+    auto* saving = Helpers::SavingHelper::Instance();
     SceneDialogs* dialogs = Dialogs();
     if (saving == nullptr || dialogs == nullptr) {
         return;
@@ -162,7 +164,7 @@ void MenuDialog::SaveGame()
 
 void MenuDialog::LoadGame()
 {
-    auto* saving = Context::SavingHelper();
+    auto* saving = Helpers::SavingHelper::Instance();
     SceneDialogs* dialogs = Dialogs();
     if (saving == nullptr || dialogs == nullptr) {
         return;
@@ -198,7 +200,7 @@ void MenuDialog::ResetProgress()
     auto& store = *Context::DataHelper();
     store.Clear();
     DevContext::ApplyInitialValues();
-    Library::Messenger::Broadcast("PLAYER_STATE_CHANGED");
+    Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
     Library::Messenger::Broadcast("PLAYER_VIEW_CHANGED");
     Library::Messenger::Broadcast("UPGRADES_CHANGED");
     CommonScene* scene = CommonScene::Of(GetNode());

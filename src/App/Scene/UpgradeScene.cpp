@@ -1,4 +1,5 @@
 #include "App/Scene/UpgradeScene.h"
+#include "Library/Data/PastDamage.h"
 
 #include "App/AppConstants.h"
 #include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
@@ -29,7 +30,6 @@
 #include "Host/Services/Settings.h"
 #include "Library/Constants.h"
 #include "Library/Messenger.h"
-#include "Library/OnBroadcast.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -67,31 +67,37 @@ SceneDialogs& UpgradeScene::Dialogs() const
 
 void UpgradeScene::Start()
 {
-    UpdateUpgradesVisibility();
     if (interiorButton_ != nullptr) {
         interiorButton_->OnClick.Add([this] { Dialogs().ShowPurchaseSelectInteriorDialog(); }, LifeToken());
     }
     if (healButton_ != nullptr) {
         healButton_->OnClick.Add([this] { Dialogs().ShowPurchaseSelectHealDialog(); }, LifeToken());
     }
+    // A damaged value is reset when read; the room is shown with the reset value.
+    Library::Data::GoOnPastDamage("UpgradeScene", [this] { UpdateUpgradesVisibility(); });
     started_ = true;
     ShowStartHelp();
 }
 
-void UpgradeScene::OnEnable()
+void UpgradeScene::OnCreate()
 {
+    // Only a room on show follows the changes.
     Library::Messenger::AddListener(
-        AppConstants::MessageUpgradesChanged, Library::OnBroadcast(this, &UpgradeScene::UpdateUpgradesVisibility));
+        AppConstants::MessageUpgradesChanged,
+        [this] {
+            if (IsActiveAndEnabled()) {
+                UpdateUpgradesVisibility();
+            }
+        },
+        LifeToken());
     Library::Messenger::AddListener(
-        AppConstants::MessagePlayerViewChanged, Library::OnBroadcast(this, &UpgradeScene::ShowStartHelp));
-}
-
-void UpgradeScene::OnDisable()
-{
-    Library::Messenger::RemoveListener(
-        AppConstants::MessageUpgradesChanged, Library::OnBroadcast(this, &UpgradeScene::UpdateUpgradesVisibility));
-    Library::Messenger::RemoveListener(
-        AppConstants::MessagePlayerViewChanged, Library::OnBroadcast(this, &UpgradeScene::ShowStartHelp));
+        AppConstants::MessagePlayerViewChanged,
+        [this] {
+            if (IsActiveAndEnabled()) {
+                ShowStartHelp();
+            }
+        },
+        LifeToken());
 }
 
 void UpgradeScene::UpdateUpgradesVisibility()

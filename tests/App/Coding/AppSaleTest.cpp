@@ -144,25 +144,17 @@ TEST_F(AppSaleTest, TheAuctionButtonHandsTheApplicationToTheAuction)
 
 TEST_F(AppSaleTest, TheSaleTutorialEndsByStartingTheAuction)
 {
-    shownSteps = {HelpType::HELP_13_ROOM_SIMPLE_SELL_APP, HelpType::HELP_14_ROOM_AUCTIONS_SELL_APP,
-        HelpType::HELP_15_ROOM_PRESS_SELL_AUCTION};
+    LeaveUnseen({HelpType::HELP_13_ROOM_SIMPLE_SELL_APP, HelpType::HELP_14_ROOM_AUCTIONS_SELL_APP,
+        HelpType::HELP_15_ROOM_PRESS_SELL_AUCTION});
     dialogs->ShowAppCompleteDialog({}, FirstApp());
     host.AdvanceFrames(1);
-    ASSERT_TRUE(helpOpen.contains(HelpType::HELP_13_ROOM_SIMPLE_SELL_APP));
-    // The handler follows each step's next one.
-    Help::Help step13;
-    step13.Type = HelpType::HELP_13_ROOM_SIMPLE_SELL_APP;
-    step13.NextType = HelpType::HELP_14_ROOM_AUCTIONS_SELL_APP;
-    auto closed = helpOpen[HelpType::HELP_13_ROOM_SIMPLE_SELL_APP];
-    helpOpen.clear();
-    closed(step13);
-    ASSERT_TRUE(helpOpen.contains(HelpType::HELP_14_ROOM_AUCTIONS_SELL_APP));
+    // Each step leads to the next one.
+    CloseHelp(HelpType::HELP_13_ROOM_SIMPLE_SELL_APP);
     CloseHelp(HelpType::HELP_14_ROOM_AUCTIONS_SELL_APP);
-    auto* dialog = engine.Find("Canvas/AppCompleteDialog")->GetComponent<AppCompleteDialog>();
-    dialog->ShowHelp();
     CloseHelp(HelpType::HELP_15_ROOM_PRESS_SELL_AUCTION);
     host.AdvanceFrames(1);
     EXPECT_TRUE(DialogOpen("AppAuctionDialog"));
+    EXPECT_FALSE(DialogOpen("AppCompleteDialog"));
 }
 
 class AppAuctionTest : public AppSaleTest {
@@ -289,8 +281,8 @@ TEST_F(AppAuctionTest, AFrameLongerThanTheTimeLeftEndsTheAuctionInThatFrame)
 
 TEST_F(AppAuctionTest, ClosingTheLastStepSellsAtTheBidWithoutAPress)
 {
-    shownSteps = {HelpType::HELP_16_ROOM_PRESS_START_AUCTION, HelpType::HELP_17_ROOM_PRESS_AUCTION_COMPLETE,
-        HelpType::HELP_18_ROOM_WRITE_GAME};
+    LeaveUnseen({HelpType::HELP_16_ROOM_PRESS_START_AUCTION, HelpType::HELP_17_ROOM_PRESS_AUCTION_COMPLETE,
+        HelpType::HELP_18_ROOM_WRITE_GAME});
     AppAuctionDialog& dialog = OpenAuction(FirstApp());
     CloseHelp(HelpType::HELP_16_ROOM_PRESS_START_AUCTION);
     EXPECT_TRUE(dialog.IsActive()) << "closing the first step starts the auction";
@@ -300,7 +292,7 @@ TEST_F(AppAuctionTest, ClosingTheLastStepSellsAtTheBidWithoutAPress)
     host.AdvanceFrames(1);
     EXPECT_EQ(StoredApp(1).SellPrice, 2 * bid);
     EXPECT_FALSE(DialogOpen("AppAuctionDialog"));
-    EXPECT_TRUE(helpOpen.contains(HelpType::HELP_18_ROOM_WRITE_GAME));
+    EXPECT_EQ(StepShown(), HelpType::HELP_18_ROOM_WRITE_GAME);
 }
 
 } // namespace

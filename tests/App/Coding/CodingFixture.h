@@ -3,6 +3,8 @@
 #include "App/Coding/ProgrammUtils.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/Help/HelpScene.h"
+#include "App/Help/HelpUtils.h"
+#include "App/Help/HelpView.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/SceneDialogs.h"
@@ -18,61 +20,62 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace Quorvane::Kestravon::App::Coding {
 
-// A new game with a canvas and the scene's dialogs, the sounds of the coding screens known to
-// the audio output, and a stand-in on the scene's tutorial: the steps asked for are recorded,
-// those listed in `shownSteps` are shown (once each), and CloseHelp runs the close handler of
-// one of them.
+// A new game with a canvas, the scene's dialogs and its tutorial, and the sounds of the coding
+// screens known to the audio output. The player has been through the coding screens' tutorial
+// before, unless a test leaves some of its steps unseen (LeaveUnseen) to play them.
 class CodingFixture : public ::testing::Test {
 protected:
     CodingFixture()
     {
-        for (const char* clip : {"ui_click1", "ui_keyboard_clickSHORT", "fx_programfinished", "fx_money"}) {
+        for (const char* clip :
+            {"ui_click1", "ui_keyboard_clickSHORT", "fx_programfinished", "fx_money", "voice_room"}) {
             host.Audio().AddClip(clip);
         }
         engine.CreateNode("Canvas").AddComponent<Host::Controls::Canvas>();
         dialogs = &engine.CreateNode("SceneDialogs").AddComponent<Scene::SceneDialogs>();
-        auto& help = engine.CreateNode("HelpScene").AddComponent<Help::HelpScene>();
-        help.ReplaceShower([this](const Help::Help& step, Help::HelpCloseHandler closed) {
-            const Help::HelpType type = step.Type;
-            helpAsked.push_back(type);
-            if (!shownSteps.contains(type)) {
-                return false;
-            }
-            // A step is shown at most once.
-            shownSteps.erase(type);
-            helpOpen[type] = std::move(closed);
-            return true;
-        });
+        help = &engine.CreateNode("HelpScene").AddComponent<Help::HelpScene>();
+        // The first frame sets the new game up on the empty store.
         host.AdvanceFrames(1);
+        using Help::HelpType;
+        for (HelpType step : {HelpType::HELP_08_ROOM_CHOOSE_PROGRAMM_TYPE, HelpType::HELP_09_ROOM_APP_PROGRESS,
+                 HelpType::HELP_09_1_ROOM_APP_PROGRESS_ADS, HelpType::HELP_11_ROOM_APP_COMPLETE,
+                 HelpType::HELP_12_ROOM_PRESS_SELL_APP, HelpType::HELP_13_ROOM_SIMPLE_SELL_APP,
+                 HelpType::HELP_14_ROOM_AUCTIONS_SELL_APP, HelpType::HELP_15_ROOM_PRESS_SELL_AUCTION,
+                 HelpType::HELP_16_ROOM_PRESS_START_AUCTION, HelpType::HELP_17_ROOM_PRESS_AUCTION_COMPLETE,
+                 HelpType::HELP_18_ROOM_WRITE_GAME, HelpType::HELP_19_ROOM_PRESS_PUBLISH_GAME,
+                 HelpType::HELP_20_ROOM_GAME_PUBLISHED}) {
+            Help::HelpUtils::SetHelpShown(step, true);
+        }
+    }
+    static void LeaveUnseen(std::initializer_list<Help::HelpType> steps)
+    {
+        for (Help::HelpType step : steps) {
+            Help::HelpUtils::SetHelpShown(step, false);
+        }
     }
 
     static void PlacePc()
     {
         PlayerState::Upgrades::UpgradeUtils::SetUpgradeActive(PlayerState::Upgrades::UpgradeType::ROOM1_PC_1, true);
     }
-    // Closes a step that the stand-in tutorial showed, as the player would.
+    // The tutorial's step on screen, NONE for none.
+    Help::HelpType StepShown() const
+    {
+        const Help::HelpView* view = help->ShownView();
+        return view == nullptr ? Help::HelpType::NONE : view->GetHelp().Type;
+    }
+    // Closes the step on screen, which must be this one, as the player would: the hand of an
+    // action step, "next" of a message.
     void CloseHelp(Help::HelpType type)
     {
-        auto found = helpOpen.find(type);
-        ASSERT_NE(found, helpOpen.end()) << "step not on screen";
-        auto closed = std::move(found->second);
-        helpOpen.erase(found);
-        Help::Help help;
-        help.Type = type;
-        if (closed) {
-            closed(help);
-        }
-    }
-    bool HelpAsked(Help::HelpType type) const
-    {
-        return std::find(helpAsked.begin(), helpAsked.end(), type) != helpAsked.end();
+        ASSERT_EQ(Help::HelpTypeNames.NameOf(StepShown()), Help::HelpTypeNames.NameOf(type)) << "step not on screen";
+        host.Driver().Tap(help->ShownView()->GetHelp().HasAction ? "HelpView/Hand" : "HelpView/Face/Bubble/Next");
     }
 
     // The application stored under the id.
@@ -141,9 +144,7 @@ protected:
     Testing::GameHost host;
     Host::Engine& engine = host.Engine();
     Scene::SceneDialogs* dialogs = nullptr;
-    std::set<Help::HelpType> shownSteps;
-    std::vector<Help::HelpType> helpAsked;
-    std::map<Help::HelpType, Help::HelpCloseHandler> helpOpen;
+    Help::HelpScene* help = nullptr;
 };
 
 } // namespace Quorvane::Kestravon::App::Coding

@@ -128,7 +128,7 @@ TEST(DevDataHelperTest, OrderIdsFollowTheLargestRemainingOrder)
     EXPECT_EQ(IdsOf(store.Helper().GetOrders()), (std::vector<std::int64_t> {2, 3}));
 }
 
-TEST(DevDataHelperTest, RenumberingAnOrderWithAForeignChecksumSavesItWithPriceZero)
+TEST(DevDataHelperTest, RenumberingAnOrderWithAForeignChecksumRepairsItAndStoresNothing)
 {
     Testing::DevStore store;
     Order order = NewOrder(150);
@@ -139,6 +139,10 @@ TEST(DevDataHelperTest, RenumberingAnOrderWithAForeignChecksumSavesItWithPriceZe
     } catch (const DataCorruptedError& error) {
         EXPECT_STREQ(error.what(), "Price value corrupted!");
     }
+    EXPECT_TRUE(store.Helper().GetOrders().empty()) << "an offer is never stored by its repair";
+
+    // Taken again, the repaired offer is stored with its reset price.
+    store.Helper().SaveOrder(order);
     store.Restart();
     std::vector<Order> orders = store.Helper().GetOrders();
     ASSERT_EQ(orders.size(), 1u);
