@@ -41,6 +41,9 @@ public:
     virtual bool ScreenShown() const { return true; }
 
     // Asks the platform to show (or hide) its text keyboard while a text input has focus.
+    // Ends the frame loop's wait for input at once, so that work handed to the main thread runs
+    // without waiting for the next timer. Safe to call from any thread.
+    virtual void Wake() { }
     virtual void SetTextInputActive(bool) { }
     virtual void SetKeepAwake(bool) { }
     // Opens a web address in the platform's browser. The engine passes only http and https

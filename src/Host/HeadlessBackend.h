@@ -3,6 +3,7 @@
 #include "Host/Audio/HeadlessAudio.h"
 #include "Host/Backend.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,10 @@ public:
     bool ScreenShown() const override { return screenShown_; }
     // As if the window were minimised (false) or restored (true).
     void SetScreenShown(bool shown) { screenShown_ = shown; }
+    void Wake() override { woken_ = true; }
+    // Whether Wake was called since the last time this was asked.
+    bool TakeWake() { return woken_.exchange(false); }
+    bool HasQueuedInput() const { return !queued_.empty(); }
     void SetTextInputActive(bool active) override { textInputActive_ = active; }
     void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
     bool SaveScreenshot(const std::filesystem::path& path) override;
@@ -57,6 +62,7 @@ private:
     bool textInputActive_ = false;
     bool keepAwake_ = false;
     bool screenShown_ = true;
+    std::atomic<bool> woken_ {false};
 };
 
 } // namespace Quorvane::Kestravon::Host

@@ -50,12 +50,23 @@ void HeadlessDriver::AdvanceSeconds(float seconds, float frameSeconds)
 // (no input arrives while a paced run lasts), and no wait goes past the end of the run.
 class HeadlessDriver::PacedClock final : public FrameLoop::Clock {
 public:
+    explicit PacedClock(HeadlessBackend& backend)
+        : backend_(backend)
+    {
+    }
     double NowSeconds() override { return now_; }
-    void WaitForInput(double seconds) override { now_ = std::min(now_ + seconds, end_); }
+    void WaitForInput(double seconds) override
+    {
+        // Queued input and work handed over from other threads end the wait at once.
+        if (!backend_.TakeWake() && !backend_.HasQueuedInput()) {
+            now_ = std::min(now_ + seconds, end_);
+        }
+    }
     void RunFor(double seconds) { end_ = now_ + seconds; }
     bool Over() const { return now_ >= end_; }
 
 private:
+    HeadlessBackend& backend_;
     double now_ = 0.0;
     double end_ = 0.0;
 };
@@ -63,7 +74,7 @@ private:
 HeadlessDriver::PacedRun HeadlessDriver::AdvancePaced(double seconds)
 {
     if (!pacedLoop_) {
-        pacedClock_ = std::make_unique<PacedClock>();
+        pacedClock_ = std::make_unique<PacedClock>(backend_);
         pacedLoop_ = std::make_unique<FrameLoop>(*engine_, *pacedClock_);
     }
     const PacedRun before {pacedLoop_->FramesRun(), pacedLoop_->FramesPresented()};

@@ -42,7 +42,8 @@ public:
     void AdvanceFrames(int count = 1, float frameSeconds = DefaultFrameSeconds);
     void AdvanceSeconds(float seconds, float frameSeconds = DefaultFrameSeconds);
     // Lets that much real time pass the way the window's frame loop does (Host::FrameLoop):
-    // frames at the frame rate while something moves, fewer while the screen stands still.
+    // frames at the frame rate while something moves, fewer while the screen stands still;
+    // queued input and Backend::Wake end a wait at once.
     struct PacedRun {
         long long framesRun = 0;
         long long framesPresented = 0;

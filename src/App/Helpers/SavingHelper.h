@@ -8,12 +8,16 @@
 namespace Quorvane::Kestravon::App::Helpers {
 
 // The game's cloud saving, from the main menu: the library's saving of the whole game to the
-// games service's cloud store, and after a load the broadcasts that refresh what is shown. A
-// singleton on the context's host object (so it survives scene changes); a later one destroys
-// its own object. The games service is the stand-in services' on the same object.
+// games service's cloud store, and after a load the broadcasts that refresh what is shown, the
+// office's refresh when it is open, and the move to the save's home when another room is open.
+// An operation the service never answers is given up after TimeoutSeconds of real time (the
+// handler gets false), so that the menu's progress overlay cannot stay for good. A singleton on
+// the context's host object (so it survives scene changes); a later one destroys its own object.
+// The games service is the stand-in services' on the same object.
 class SavingHelper : public Host::Scene::ComponentOf<SavingHelper> {
 public:
     using OperationCompletedHandler = Library::Common::SavingHelper::OperationCompletedHandler;
+    static constexpr float TimeoutSeconds = 30.0f;
 
     SavingHelper() = default;
     SavingHelper(const SavingHelper& other);
@@ -22,7 +26,8 @@ public:
     // The singleton, or nullptr.
     static SavingHelper* Instance();
 
-    // Without a games service the handler gets false at once.
+    // Without a games service the handler gets false at once. While an operation waits for the
+    // service, another call does nothing and its handler is never called.
     void SaveGame(OperationCompletedHandler completedHandler);
     void LoadGame(OperationCompletedHandler completedHandler);
 
@@ -34,9 +39,12 @@ public:
     static void Describe(Host::Scene::TypeBuilder<SavingHelper>& type);
 
 private:
-    static void BroadcastLoaded();
+    enum class Intent { Save, Load };
+    void Run(Intent intent, OperationCompletedHandler completedHandler);
+    void OnLoaded();
 
     std::unique_ptr<Library::Common::SavingHelper> saving_;
+    Host::Scene::RoutineHandle timeout_;
 };
 
 } // namespace Quorvane::Kestravon::App::Helpers

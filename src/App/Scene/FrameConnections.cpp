@@ -76,6 +76,7 @@ void FrameConnections::RefreshOffice(CommonScene& scene)
     }
     if (auto* office = View::FindInScene<Office::OfficeScene>(scene.GetEngine())) {
         office->UpdatePurchasedState();
+        office->UpdateWorkplacesVisibility();
     }
 }
 

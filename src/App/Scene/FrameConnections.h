@@ -33,7 +33,8 @@ public:
     static void AnnounceHeadquarterTask(CommonScene& scene, Announce announce);
     // After a cloud load: the scene's start-up tutorial again, where the scene has one.
     static void ShowStartHelp(SceneDialogs& dialogs);
-    // After starting over: the office shows the fresh state when it is the scene on screen.
+    // After starting over or a cloud load: the office shows the new state (what is bought, the
+    // workplaces) when it is the scene on screen.
     static void RefreshOffice(CommonScene& scene);
     static void SetFallingColumns(CommonScene& scene, bool active);
 };

@@ -1,5 +1,7 @@
 #include "App/Scene/MenuDialog.h"
 
+#include "App/Helpers/SavingHelper.h"
+
 #include "App/AppConstants.h"
 
 #include "App/DevContext.h"
@@ -145,7 +147,7 @@ void MenuDialog::ConnectSwitches()
 
 void MenuDialog::SaveGame()
 {
-    auto* saving = Context::SavingHelper();
+    auto* saving = Helpers::SavingHelper::Instance();
     SceneDialogs* dialogs = Dialogs();
     if (saving == nullptr || dialogs == nullptr) {
         return;
@@ -162,7 +164,7 @@ void MenuDialog::SaveGame()
 
 void MenuDialog::LoadGame()
 {
-    auto* saving = Context::SavingHelper();
+    auto* saving = Helpers::SavingHelper::Instance();
     SceneDialogs* dialogs = Dialogs();
     if (saving == nullptr || dialogs == nullptr) {
         return;

@@ -53,6 +53,7 @@ WindowBackend::WindowBackend(Services::Resources& resources, Options options)
     frame_ = std::make_unique<FrameRenderer>(renderer_.get(), fonts_, pictures_,
         drawsInSoftware_ ? FrameRenderer::Scaling::Prescaled : FrameRenderer::Scaling::ByRenderer);
     SDL_StopTextInput();
+    wakeEvent_ = SDL_RegisterEvents(1);
     releaseListener_ = resources_.AddReleaseListener([this] { frame_->Release(); });
 }
 
@@ -167,6 +168,16 @@ void WindowBackend::Present(const Render::DrawList& frame)
     SDL_RenderPresent(renderer_.get());
     lastFrame_ = frame; // element-wise copy: reuses the strings' storage from frame to frame
     presentedAny_ = true;
+}
+
+void WindowBackend::Wake()
+{
+    if (wakeEvent_ == static_cast<Uint32>(-1)) {
+        return; // SDL had no event number left: the loop's next timer wakes it
+    }
+    SDL_Event event {};
+    event.type = wakeEvent_;
+    SDL_PushEvent(&event); // SDL's queue takes events from any thread
 }
 
 void WindowBackend::SetTextInputActive(bool active)

@@ -39,6 +39,8 @@ public:
     bool ScreenShown() const override;
     Render::TextMeasurer& Measurer() override { return measurer_; }
     Audio::AudioOutput& Audio() override { return audio_; }
+    // Puts an event of its own on SDL's queue (PollEvents passes it over).
+    void Wake() override;
     void SetTextInputActive(bool active) override;
     void SetKeepAwake(bool keepAwake) override;
     // Draws the last presented frame again with the software renderer, at canvas size.
@@ -66,6 +68,7 @@ private:
     Render::DrawList lastFrame_;
     Render::DrawList fitted_; // the last frame in window pixels, when drawing in software
     bool drawsInSoftware_ = false;
+    Uint32 wakeEvent_ = 0;
     bool pointerDown_ = false;
     bool presentedAny_ = false;
     bool redrawPending_ = false; // the window system asked for the window's contents again

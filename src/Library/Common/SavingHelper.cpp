@@ -41,19 +41,23 @@ bool SavingHelper::InitializeServicesIfNeeded(Intent intent, const OperationComp
         initialized_ = true;
         return true;
     }
-    platform_->Authenticate([this, intent, handler](bool success, const std::string& /*error*/) {
-        if (!success) {
-            handler(false);
-            return;
-        }
-        store_->Initialize();
-        initialized_ = true;
-        if (intent == Intent::SAVE) {
-            SaveGame(handler);
-        } else {
-            LoadGame(handler);
-        }
-    });
+    platform_->Authenticate(
+        [this, intent, handler, abandoned = abandoned_](bool success, const std::string& /*error*/) {
+            if (abandoned != abandoned_) {
+                return;
+            }
+            if (!success) {
+                handler(false);
+                return;
+            }
+            store_->Initialize();
+            initialized_ = true;
+            if (intent == Intent::SAVE) {
+                SaveGame(handler);
+            } else {
+                LoadGame(handler);
+            }
+        });
     return false;
 }
 
@@ -130,6 +134,16 @@ bool SavingHelper::ApplyLoaded()
         applied_();
     }
     return true;
+}
+
+void SavingHelper::Abandon()
+{
+    ++abandoned_;
+    if (subscription_ != 0) {
+        Unsubscribe();
+    }
+    inAction_ = false;
+    completeHandler_ = nullptr;
 }
 
 void SavingHelper::Unsubscribe()

@@ -2,6 +2,7 @@
 
 #include "Host/Event.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
     void SaveGame(OperationCompletedHandler completedHandler);
     void LoadGame(OperationCompletedHandler completedHandler);
     bool InAction() const { return inAction_; }
+    // Gives up the operation in progress (the store or the sign-in never answered): its handler
+    // is never called, and an answer that comes later changes nothing.
+    void Abandon();
 
 private:
     bool InitializeServicesIfNeeded(Intent intent, const OperationCompletedHandler& handler);
@@ -50,6 +54,8 @@ private:
     bool inAction_ = false;
     OperationCompletedHandler completeHandler_;
     Host::Event<bool>::Id subscription_ = 0;
+    // Counts abandoned operations, so that a sign-in answering after it was given up is ignored.
+    std::uint64_t abandoned_ = 0;
 };
 
 } // namespace Quorvane::Kestravon::Library::Common

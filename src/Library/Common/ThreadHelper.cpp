@@ -1,6 +1,7 @@
 #include "Library/Common/ThreadHelper.h"
 
 #include "Host/Dispatcher.h"
+#include "Host/Engine.h"
 
 namespace Quorvane::Kestravon::Library::Common {
 
@@ -25,6 +26,14 @@ void ThreadHelper::Enqueue(Routine routine)
     std::lock_guard lock(executionQueueLock_);
     executionQueue_.push_back([this, routine = std::move(routine)] { StartRoutine(routine); });
     ++queued_;
+    if (Host::Backend* backend = backend_.load()) {
+        backend->Wake();
+    }
+}
+
+void ThreadHelper::OnCreate()
+{
+    backend_ = &GetEngine().Backend();
 }
 
 void ThreadHelper::Update()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host/Backend.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Host/Scene/Routine.h"
 
@@ -13,7 +14,8 @@ namespace Quorvane::Kestravon::Library::Common {
 // The main-thread queue: any thread may enqueue an action or a routine; once per frame the
 // thread helper runs everything queued, in order, on the main thread. The queue's lock is held
 // for the whole drain and is re-entrant, so an action may enqueue another, which then runs in
-// the same drain. Something enqueued never runs inside Enqueue itself.
+// the same drain. Something enqueued never runs inside Enqueue itself, and enqueuing wakes a
+// frame loop that waits for input.
 class ThreadHelper : public Host::Scene::ComponentOf<ThreadHelper> {
 public:
     ThreadHelper() = default;
@@ -24,6 +26,7 @@ public:
     // The routine is started on the thread helper's object at the next frame.
     void Enqueue(Host::Scene::Routine routine);
 
+    void OnCreate() override;
     void Update() override;
 
     static void Describe(Host::Scene::TypeBuilder<ThreadHelper>& type);
@@ -32,6 +35,8 @@ private:
     std::recursive_mutex executionQueueLock_;
     std::deque<std::function<void()>> executionQueue_;
     std::atomic<std::size_t> queued_ {0};
+    // Woken after each Enqueue, so that a window waiting for input runs the queue at once.
+    std::atomic<Host::Backend*> backend_ {nullptr};
 };
 
 } // namespace Quorvane::Kestravon::Library::Common

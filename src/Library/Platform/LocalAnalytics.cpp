@@ -55,6 +55,20 @@ void LocalAnalytics::Append(const std::string& line)
     if (file_.empty()) {
         return;
     }
+    if (!lineEndChecked_) {
+        lineEndChecked_ = true;
+        // A line cut short (the game was killed while writing) is ended, so that the next record
+        // starts a line of its own.
+        std::ifstream input(file_, std::ios::binary | std::ios::ate);
+        if (input && input.tellg() > 0) {
+            input.seekg(-1, std::ios::end);
+            char last = '\n';
+            input.get(last);
+            if (last != '\n') {
+                std::ofstream(file_, std::ios::binary | std::ios::app) << '\n';
+            }
+        }
+    }
     std::ofstream output(file_, std::ios::binary | std::ios::app);
     output << line << '\n';
     if (!output.flush()) {

@@ -29,6 +29,7 @@ private:
     bool initialized_ = false;
     mutable std::mutex lock_;
     std::size_t linesWritten_ = 0;
+    bool lineEndChecked_ = false;
 };
 
 } // namespace Quorvane::Kestravon::Library::Platform

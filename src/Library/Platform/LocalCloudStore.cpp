@@ -45,6 +45,10 @@ std::string LocalCloudStore::GetString(const std::string& key) const
 
 void LocalCloudStore::Synchronize()
 {
+    if (silent_) {
+        Host::Log::Write("[LocalCloudStore] Synchronize : no answer");
+        return;
+    }
     bool success = initialized_ && !failing_;
     if (success) {
         nlohmann::json state = nlohmann::json::object();

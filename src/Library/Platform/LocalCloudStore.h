@@ -18,6 +18,8 @@ public:
     LocalCloudStore(StandInStateFile stateFile, Poster poster = {});
 
     void SetFailing(bool failing) { failing_ = failing; }
+    // Told to stay silent (a network that hangs), it never answers a synchronisation.
+    void SetSilent(bool silent) { silent_ = silent; }
     bool Initialized() const { return initialized_; }
 
     void Initialize() override;
@@ -31,6 +33,7 @@ private:
     StandInStateFile stateFile_;
     Poster poster_;
     bool failing_ = false;
+    bool silent_ = false;
     bool initialized_ = false;
     std::map<std::string, std::string> keys_;
 };

@@ -3,6 +3,9 @@
 #include "Host/Log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace Quorvane::Kestravon::Library::Platform {
 
@@ -12,6 +15,30 @@ constexpr const char* ProgressKey = "achievements";
 constexpr const char* ScoresKey = "leaderboards";
 constexpr double Complete = 100.0;
 
+// A member of another type or a number beyond the value's type is left out; the rest is kept.
+std::optional<double> ReadValue(const nlohmann::json& value, double*)
+{
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double number = value.get<double>();
+    return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+}
+
+std::optional<std::int64_t> ReadValue(const nlohmann::json& value, std::int64_t*)
+{
+    if (value.is_number_integer() && !value.is_number_unsigned()) {
+        return value.get<std::int64_t>();
+    }
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return static_cast<std::int64_t>(number);
+        }
+    }
+    return std::nullopt;
+}
+
 template <typename Value> std::map<std::string, Value> ReadTable(const nlohmann::json& state, const char* key)
 {
     std::map<std::string, Value> table;
@@ -20,8 +47,10 @@ template <typename Value> std::map<std::string, Value> ReadTable(const nlohmann:
         return table;
     }
     for (const auto& [name, value] : found->items()) {
-        if (value.is_number()) {
-            table[name] = value.template get<Value>();
+        if (const auto read = ReadValue(value, static_cast<Value*>(nullptr))) {
+            table[name] = *read;
+        } else {
+            Host::Log::Write("[LocalGamesPlatform] Load : left out \"" + name + "\" of \"" + key + "\"");
         }
     }
     return table;
@@ -34,7 +63,8 @@ LocalGamesPlatform::LocalGamesPlatform(Options options, StandInStateFile stateFi
     , poster_(std::move(poster))
 {
     nlohmann::json state = stateFile_.Load();
-    signedIn_ = state.value(SignedInKey, false);
+    const auto signedIn = state.find(SignedInKey);
+    signedIn_ = signedIn != state.end() && signedIn->is_boolean() && signedIn->get<bool>();
     progress_ = ReadTable<double>(state, ProgressKey);
     scores_ = ReadTable<std::int64_t>(state, ScoresKey);
 }

@@ -65,6 +65,7 @@ void StandInServices::OnCreate()
 
     cloud_ = std::make_unique<LocalCloudStore>(StandInStateFile(StateFile(CloudStateFileName)), post);
     cloud_->SetFailing(settings.GetInt(CloudFailsPref, 0) != 0);
+    cloud_->SetSilent(settings.GetInt(CloudSilentPref, 0) != 0);
 
     videos_ = std::make_unique<LocalRewardedVideo>(engine, settings.GetInt(VideosAvailablePref, 1) != 0,
         settings.GetFloat(VideoSecondsPref, LocalRewardedVideo::DefaultSeconds));

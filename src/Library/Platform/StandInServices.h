@@ -24,6 +24,7 @@ public:
     static constexpr const char* SignInRefusedPref = "StandInServices_sign_in_refused";
     static constexpr const char* VideosAvailablePref = "StandInServices_videos_available";
     static constexpr const char* CloudFailsPref = "StandInServices_cloud_fails";
+    static constexpr const char* CloudSilentPref = "StandInServices_cloud_silent";
     static constexpr const char* VideoSecondsPref = "StandInServices_video_seconds";
     static constexpr const char* GamesStateFileName = "games_services.json";
     static constexpr const char* CloudStateFileName = "cloud_store.json";

@@ -1,9 +1,13 @@
 #include "App/Scene/MenuDialog.h"
 
+#include "App/Help/HelpScene.h"
 #include "App/Help/HelpUtils.h"
+#include "App/Help/HelpView.h"
+#include "App/Helpers/SavingHelper.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/TimeUtils.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/SceneAddresses.h"
 #include "App/Scene/SceneFixture.h"
 #include "Library/Common/MusicPlayer.h"
@@ -76,6 +80,71 @@ TEST_F(MenuDialogTest, TheCloudSaveAndLoadReportWhatHappened)
     Press("Load");
     EXPECT_EQ(ToastAfterAnswer(), "Could not load the game. Please try again later.");
     EXPECT_TRUE(game.Driver().IsVisible(At("MenuDialog")));
+}
+
+TEST_F(MenuDialogTest, ALoadRefreshesWhatIsShownAndTakesThePlayerToTheSavesHome)
+{
+    using PlayerState::Upgrades::UpgradeType;
+    using PlayerState::Upgrades::UpgradeUtils;
+    Open("Room1");
+    UpgradeUtils::SetUpgradeActive(UpgradeType::ROOM2, true);
+    OpenMenu();
+    Press("Save");
+    EXPECT_EQ(ToastAfterAnswer(), "Game saved to the cloud.");
+    UpgradeUtils::SetUpgradeActive(UpgradeType::ROOM2, false);
+
+    Testing::MessageRecorder messages({"PLAYER_STATE_CHANGED", "PLAYER_VIEW_CHANGED", "UPGRADES_CHANGED"});
+    Press("Load");
+    game.AdvanceFrames(4);
+    EXPECT_GE(messages.Count("PLAYER_STATE_CHANGED"), 1u);
+    EXPECT_EQ(messages.Count("PLAYER_VIEW_CHANGED"), 1u);
+    EXPECT_GE(messages.Count("UPGRADES_CHANGED"), 1u);
+    EXPECT_EQ(game.ScenesRequested().back(), "Room2");
+}
+
+TEST_F(MenuDialogTest, ACloudThatNeverAnswersIsGivenUpAndTheMenuIsFreeAgain)
+{
+    RestartWith(Library::Platform::StandInServices::CloudSilentPref, 1);
+    Open("Room1");
+    OpenMenu();
+    Press("Load");
+    game.Driver().AdvanceSeconds(5.0f, 0.25f);
+    EXPECT_TRUE(Dialogs().ProgressShown()) << "still waiting";
+    game.Driver().AdvanceSeconds(Helpers::SavingHelper::TimeoutSeconds - 5.0f + 0.5f, 0.25f);
+    EXPECT_FALSE(Dialogs().ProgressShown());
+    ASSERT_NE(Dialogs().CurrentToast(), nullptr);
+    EXPECT_EQ(game.Driver().TextOf(Dialogs().CurrentToast()->Path() + "/Text"),
+        "Could not load the game. Please try again later.");
+    Press("Save");
+    EXPECT_TRUE(Dialogs().ProgressShown()) << "a new operation may start";
+}
+
+TEST_F(MenuDialogTest, ACloudLoadTakesTheRoomsTutorialUpWhereTheSaveLeftIt)
+{
+    using Help::HelpType;
+    // Saved in the bank right after the first game came out, before the room's tutorial went on.
+    StartGame();
+    Help::HelpUtils::SetHelpShown(HelpType::HELP_39_BANK_PRESS_ACCOUNT_GREETINGS, true);
+    Help::HelpUtils::SetHelpShown(HelpType::HELP_20_ROOM_GAME_PUBLISHED, true);
+    Open("Bank");
+    OpenMenu();
+    Press("Save");
+    ToastAfterAnswer();
+    // Played on since: the room has nothing more to say.
+    for (HelpType seen : {HelpType::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION, HelpType::HELP_22_ROOM_PRESS_LOCATIONS,
+             HelpType::HELP_23_ROOM_PRESS_SHOP}) {
+        Help::HelpUtils::SetHelpShown(seen, true);
+    }
+    Open("Room1");
+    ASSERT_EQ(Help::HelpScene::Of(Root()).ShownView(), nullptr);
+
+    OpenMenu();
+    Press("Load");
+    ToastAfterAnswer();
+    EXPECT_FALSE(game.Driver().Exists(At("MenuDialog")));
+    const Help::HelpView* view = Help::HelpScene::Of(Root()).ShownView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetHelp().Type, HelpType::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION);
 }
 
 TEST_F(MenuDialogTest, StartingOverClearsTheGameAndGoesHome)

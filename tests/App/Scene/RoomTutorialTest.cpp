@@ -5,12 +5,17 @@
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Help/HelpView.h"
+#include "App/PlayerState/Foods/FoodUtils.h"
+#include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/Scene/SceneFixture.h"
 #include "App/Shop/PurchaseItemView.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "Library/Messenger.h"
+
+#include <string>
+#include <vector>
 
 namespace Quorvane::Kestravon::App::Scene {
 namespace {
@@ -129,6 +134,23 @@ TEST_F(RoomTutorialTest, AfterTheLookTheRoomGreetsShowsThePassportAndLeadsToTheF
     EXPECT_EQ(Shown(), HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES);
 }
 
+TEST_F(RoomTutorialTest, OnAFirstStartTheGreetingFollowsTheChosenLook)
+{
+    StartGame();
+    game.Engine().LoadScene("Room1");
+    game.Driver().AdvanceSeconds(0.5f);
+    scene = "Room1";
+    ASSERT_TRUE(game.Driver().IsVisible(At("PlayerViewDialog")));
+    EXPECT_EQ(Shown(), HelpType::NONE) << "the room waits for the look";
+    for (int step = 0; step < 8 && game.Driver().IsVisible(At("PlayerViewDialog/Walkthrough/Next")); ++step) {
+        game.Driver().Tap(At("PlayerViewDialog/Walkthrough/Next"));
+    }
+    game.Driver().Tap(At("PlayerViewDialog/Panel/Ok"));
+    game.AdvanceFrames(1);
+    EXPECT_FALSE(game.Driver().Exists(At("PlayerViewDialog")));
+    EXPECT_EQ(Shown(), HelpType::HELP_01_ROOM_GREETINGS);
+}
+
 TEST_F(RoomTutorialTest, AnUnfinishedStepComesBackAtTheNextStartOfTheRoom)
 {
     OpenFirstRoom();
@@ -224,6 +246,57 @@ TEST_F(RoomTutorialTest, APublishedGameOpensThePlacesEvenWhenItsStepCouldNotShow
     game.Driver().AdvanceSeconds(0.5f);
     EXPECT_TRUE(game.Driver().IsVisible(row + "/Shop"));
 }
+
+struct StartStep {
+    const char* why;
+    std::vector<HelpType> seen;
+    bool ownsFirstFood;
+    HelpType shown;
+};
+
+// Where the room's tutorial goes on when the room starts, from what the player has seen so far.
+class RoomStartStepTest : public RoomTutorialTest, public ::testing::WithParamInterface<StartStep> { };
+
+TEST_P(RoomStartStepTest, TheRoomGoesOnFromWhatWasSeen)
+{
+    const StartStep& c = GetParam();
+    StartGame();
+    for (HelpType seen : c.seen) {
+        Help::HelpUtils::SetHelpShown(seen, true);
+    }
+    if (c.ownsFirstFood) {
+        PlayerState::Foods::FoodUtils::BuyFood(
+            PlayerState::Foods::FoodsContainer::GetFood(PlayerState::Foods::FoodType::Food1), 1);
+    }
+    Open("Room1");
+    EXPECT_EQ(Help::HelpTypeNames.NameOf(Shown()), Help::HelpTypeNames.NameOf(c.shown)) << c.why;
+}
+
+using H = HelpType;
+INSTANTIATE_TEST_SUITE_P(Steps, RoomStartStepTest,
+    ::testing::Values(StartStep {"nothing new", {}, false, H::NONE},
+        StartStep {"after the auction", {H::HELP_17_ROOM_PRESS_AUCTION_COMPLETE}, false, H::HELP_18_ROOM_WRITE_GAME},
+        StartStep {
+            "after the first game", {H::HELP_20_ROOM_GAME_PUBLISHED}, false, H::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION},
+        StartStep {"food and energy explained",
+            {H::HELP_20_ROOM_GAME_PUBLISHED, H::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION}, false,
+            H::HELP_22_ROOM_PRESS_LOCATIONS},
+        StartStep {"back from the shop with food", {H::HELP_24_SHOP_GREETINGS}, true,
+            H::HELP_32_ROOM_PRESS_ADDITIONAL_BUTTON_FOOD},
+        StartStep {"back from the shop without food", {H::HELP_24_SHOP_GREETINGS}, false, H::NONE},
+        StartStep {
+            "after the first meal", {H::HELP_34_ROOM_EAT}, false, H::HELP_35_ROOM_PRESS_ADDITIONAL_BUTTON_RECREATION},
+        StartStep {
+            "after the first rest", {H::HELP_37_ROOM_USE_RECREATIONS}, false, H::HELP_38_ROOM_BASE_HELP_COMPLETE},
+        StartStep {"every part but the taxes",
+            {H::HELP_23_ROOM_PRESS_SHOP, H::HELP_29_SHOP_PRESS_PC_UPGRADES, H::HELP_38_ROOM_BASE_HELP_COMPLETE,
+                H::HELP_40_BANK_ACCOUNT_OPEN, H::HELP_48_CC_REQ_DESCRITION},
+            false, H::NONE},
+        StartStep {"every part",
+            {H::HELP_23_ROOM_PRESS_SHOP, H::HELP_29_SHOP_PRESS_PC_UPGRADES, H::HELP_38_ROOM_BASE_HELP_COMPLETE,
+                H::HELP_40_BANK_ACCOUNT_OPEN, H::HELP_42_TAX_OPENED, H::HELP_48_CC_REQ_DESCRITION},
+            false, H::HELP_50_ROOM_WHOLE_HELP_COMPLETE}),
+    [](const ::testing::TestParamInfo<StartStep>& param) { return "case" + std::to_string(param.index); });
 
 } // namespace
 } // namespace Quorvane::Kestravon::App::Scene

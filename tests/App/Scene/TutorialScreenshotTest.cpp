@@ -1,7 +1,10 @@
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
 #include "App/Help/HelpScene.h"
+#include "App/Help/HelpUtils.h"
 #include "App/Help/HelpView.h"
+#include "App/PlayerState/Foods/FoodUtils.h"
+#include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/Scene/CommonScene.h"
 #include "App/ScreenShots.h"
 #include "Library/Common/Context.h"
@@ -152,6 +155,37 @@ TEST_P(TutorialScreenshotTest, TheFirstRoomAndTheCodingScreensLeadTheWayToTheSho
     Hand();
     game->driver.AdvanceSeconds(0.5f);
     EXPECT_NE(game->driver.GetEngine().Find("Shop"), nullptr);
+}
+
+TEST_P(TutorialScreenshotTest, BackFromTheShopTheRoomLeadsToTheMealAndTheRest)
+{
+    Testing::ScopedEnvironment language("LANGUAGE", GetParam());
+    Testing::ScopedEnvironment settingsLanguage("LC_ALL", nullptr);
+    game = std::make_unique<Testing::GameOnScreen>();
+    // Back from the first visit of the shop with the first food, the room's first steps seen.
+    auto& store = *Library::Common::Context::DataHelper();
+    store.SetLong(CommonScene::PlayerViewDialogShownPref, 1);
+    for (HelpType seen : {HelpType::HELP_01_ROOM_GREETINGS, HelpType::HELP_02_ROOM_BASE_ITEMS,
+             HelpType::HELP_03_ROOM_PRESS_UPGRDES, HelpType::HELP_24_SHOP_GREETINGS}) {
+        Help::HelpUtils::SetHelpShown(seen, true);
+    }
+    PlayerState::Foods::FoodUtils::BuyFood(
+        PlayerState::Foods::FoodsContainer::GetFood(PlayerState::Foods::FoodType::Food1), 1);
+    game->driver.GetEngine().LoadScene("Room1");
+
+    Expect(HelpType::HELP_32_ROOM_PRESS_ADDITIONAL_BUTTON_FOOD);
+    Hand();
+    Expect(HelpType::HELP_33_ROOM_PRESS_FOOD);
+    Hand();
+    Expect(HelpType::HELP_34_ROOM_EAT);
+    Hand();
+    Expect(HelpType::HELP_35_ROOM_PRESS_ADDITIONAL_BUTTON_RECREATION);
+    Hand();
+    Expect(HelpType::HELP_36_PRESS_RECREATION);
+    Hand();
+    Expect(HelpType::HELP_37_ROOM_USE_RECREATIONS);
+    Hand();
+    Expect(HelpType::HELP_38_ROOM_BASE_HELP_COMPLETE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialScreenshotTest, ::testing::Values("en", "ru"),

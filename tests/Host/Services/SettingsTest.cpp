@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Quorvane::Kestravon::Host::Services {
 namespace {
@@ -59,6 +60,47 @@ TEST(SettingsTest, BrokenFileIsKeptAsideAndSettingsStartEmpty)
     std::ifstream aside(file.string() + ".broken");
     std::string content((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "{ not json");
+}
+
+TEST(SettingsTest, ADamagedEntryIsLeftOutAndTheOthersStay)
+{
+    const char* damaged[] = {
+        R"({"int": 1e40})",
+        R"({"int": 4294967296})",
+        R"({"int": "3"})",
+        R"({"float": 1e300})",
+        R"({"float": null})",
+        R"({"string": 5})",
+        R"([1])",
+        R"({"int": 1, "string": "x"})",
+    };
+    for (const char* entry : damaged) {
+        SCOPED_TRACE(entry);
+        Testing::TempDir dir;
+        auto file = dir.Path() / "settings.json";
+        std::ofstream(file) << R"({"values": {"LocaleHelper_key": {"string": "ru"}, "damaged": )" << entry << "}}";
+        Testing::LogCapture log;
+        Settings settings(file);
+        EXPECT_FALSE(settings.HasKey("damaged"));
+        EXPECT_EQ(settings.GetString("LocaleHelper_key"), "ru");
+        EXPECT_TRUE(log.HasLineStartingWith("[Settings] Load : left out the damaged setting \"damaged\""));
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".broken"));
+    }
+}
+
+TEST(SettingsTest, AFloatBeyondJsonIsNotWrittenAndTheRestSurvives)
+{
+    Testing::TempDir dir;
+    auto file = dir.Path() / "settings.json";
+    {
+        Settings settings(file);
+        settings.SetFloat("huge", std::numeric_limits<float>::infinity());
+        settings.SetInt("FirstGamePlayed", 2);
+        ASSERT_TRUE(settings.Save());
+    }
+    Settings reloaded(file);
+    EXPECT_FALSE(reloaded.HasKey("huge"));
+    EXPECT_EQ(reloaded.GetInt("FirstGamePlayed"), 2);
 }
 
 TEST(SettingsTest, SaveIntoAnUnwritablePlaceFailsAndKeepsValues)

@@ -87,6 +87,20 @@ TEST_F(ServicesHelperTest, ADamagedStateFileIsMovedAsideAndThePlayerSignsInAfres
     EXPECT_EQ(Outcome([](auto handler) { Context::ServicesHelper()->SignInServices(handler); }), true);
 }
 
+TEST_F(ServicesHelperTest, MembersOfAnotherTypeOrBeyondTheirNumbersAreLeftOutAndTheServicesStayOn)
+{
+    const auto file = game.DataFolder() / Platform::StandInServices::GamesStateFileName;
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << R"({"signedIn": "yes", "achievements": {"a": "half", "b": 40}, "leaderboards": {"x": 1e300, "y": 7}})";
+    game.Restart();
+    game.AdvanceFrames(1);
+    EXPECT_FALSE(Context::ServicesHelper()->IsSignedInServices());
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "games_services.json.broken"));
+    EXPECT_TRUE(log.HasLineStartingWith("[LocalGamesPlatform] Load : left out \"x\" of \"leaderboards\""));
+    EXPECT_EQ(Outcome([](auto handler) { Context::ServicesHelper()->SignInServices(handler); }), true);
+    EXPECT_NE(game.HostObject()->GetComponent<Platform::StandInServices>()->Cloud(), nullptr);
+}
+
 TEST_F(ServicesHelperTest, AchievementsScreenSignsInFirstThenShowsTheProgress)
 {
     std::optional<bool> shown = Outcome([this](auto handler) { Services().ShowAchevs(handler); });

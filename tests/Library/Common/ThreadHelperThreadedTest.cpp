@@ -53,5 +53,17 @@ TEST(ThreadHelperThreadedTest, ActionEnqueuedByAnActionRunsInTheSameDrainAndAFai
     EXPECT_EQ(ran, (std::vector<std::string> {"outer", "from thread", "inner"}));
 }
 
+TEST(ThreadHelperThreadedTest, WorkFromAnotherThreadWakesAWaitingLoopAtOnce)
+{
+    Host::HeadlessDriver driver;
+    auto& helper = driver.GetEngine().CreateNode("Helpers").AddComponent<ThreadHelper>();
+    driver.AdvancePaced(1.0); // the screen stands still: the loop waits for input
+    const double asked = driver.GetEngine().Time().UnscaledTimeSinceStart();
+    double ranAt = -1.0;
+    std::thread([&] { helper.Enqueue([&] { ranAt = driver.GetEngine().Time().UnscaledTimeSinceStart(); }); }).join();
+    driver.AdvancePaced(1.0);
+    EXPECT_DOUBLE_EQ(ranAt, asked) << "it ran on the very next frame, not after the loop's wait";
+}
+
 } // namespace
 } // namespace Quorvane::Kestravon::Library::Common

@@ -7,6 +7,7 @@
 #include "Library/Platform/LocalRewardedVideo.h"
 #include "Library/Platform/StandInServices.h"
 #include "Support/GameHost.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,25 @@ std::vector<nlohmann::json> AnalyticsLines(const Testing::GameHost& game)
         lines.push_back(nlohmann::json::parse(line));
     }
     return lines;
+}
+
+TEST(LocalAnalyticsTest, ALineCutShortIsEndedBeforeTheNextRecord)
+{
+    Testing::TempDir dir;
+    const auto file = dir.Path() / "analytics.jsonl";
+    std::ofstream(file, std::ios::binary) << "{\"time\":1,\"event\":\"NO_FO";
+    LocalAnalytics analytics(file);
+    analytics.ReportActivation();
+    analytics.ReportActivation();
+    std::ifstream input(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(input, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "{\"time\":1,\"event\":\"NO_FO");
+    EXPECT_TRUE(nlohmann::json::parse(lines[1]).contains("activation"));
+    EXPECT_TRUE(nlohmann::json::parse(lines[2]).contains("activation"));
 }
 
 TEST(LocalAnalyticsTest, TheGameStartIsReportedAsActivation)
