@@ -15,6 +15,9 @@ template <typename Number> bool ReadNumber(const std::string& text, Number& numb
     return error == std::errc() && stop == end;
 }
 
+// Keeps the clock's ticks of 100 ns far from overflowing.
+constexpr std::int64_t MaxClockOffsetSeconds = 100LL * 366 * 24 * 3600;
+
 } // namespace
 
 std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
@@ -25,7 +28,7 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool takesValue = argument == "--data-dir" || argument == "--seed" || argument == "--frames"
-            || argument == "--screenshot" || argument == "--scene";
+            || argument == "--screenshot" || argument == "--scene" || argument == "--clock-offset";
         if (takesValue && i + 1 == arguments.size()) {
             return argument + " needs a value";
         }
@@ -47,6 +50,12 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
                 return "--frames needs a positive whole number, not \"" + arguments[i] + "\"";
             }
             options.frames = frames;
+        } else if (argument == "--clock-offset") {
+            if (!ReadNumber(arguments[++i], options.clockOffsetSeconds)
+                || options.clockOffsetSeconds < -MaxClockOffsetSeconds
+                || options.clockOffsetSeconds > MaxClockOffsetSeconds) {
+                return "--clock-offset needs whole seconds within 100 years, not \"" + arguments[i] + "\"";
+            }
         } else if (argument == "--screenshot") {
             options.screenshot = arguments[++i];
         } else if (argument == "--scene") {
@@ -74,7 +83,8 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
 
 const char* ProgramOptions::Usage()
 {
-    return "Usage: kestravon [--data-dir DIR] [--seed N] [--scene NAME] [--headless [--frames N] [--screenshot "
+    return "Usage: kestravon [--data-dir DIR] [--seed N] [--scene NAME] [--clock-offset S] [--headless [--frames N] "
+           "[--screenshot "
            "FILE.png]]\n"
            "  --data-dir DIR     where the save, settings and log live (default: $KESTRAVON_DATA_DIR,\n"
            "                     else $XDG_DATA_HOME/kestravon, else ~/.local/share/kestravon)\n"
@@ -82,7 +92,9 @@ const char* ProgramOptions::Usage()
            "  --scene NAME       start on this scene (Room1, Room2, Room3, Bank, Conference, Office, Shop,\n"
            "                     Headquarters) instead of the player's current room\n"
            "  --headless         run without a window for N frames (default 120) and exit\n"
-           "  --screenshot FILE  after a headless run, write the last frame as PNG\n";
+           "  --screenshot FILE  after a headless run, write the last frame as PNG\n"
+           "  --clock-offset S   run the game's calendar clock S seconds ahead (or behind), for tools\n"
+           "                     and tests that come back to a save later\n";
 }
 
 } // namespace Quorvane::Kestravon::Main

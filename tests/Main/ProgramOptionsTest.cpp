@@ -39,9 +39,10 @@ TEST(ProgramOptionsTest, TheDataFolderComesFromTheOptionThenTheEnvironment)
 
 TEST(ProgramOptionsTest, EveryOptionIsRead)
 {
-    const auto parsed = ProgramOptions::Parse(
-        {"--seed", "18446744073709551615", "--headless", "--frames", "3", "--screenshot", "s.png", "--scene", "Office"},
-        From({}));
+    const auto parsed
+        = ProgramOptions::Parse({"--seed", "18446744073709551615", "--headless", "--frames", "3", "--screenshot",
+                                    "s.png", "--scene", "Office", "--clock-offset", "-86400"},
+            From({}));
     ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<ProgramOptions>(parsed);
     EXPECT_EQ(options.seed, 18446744073709551615ULL);
@@ -49,6 +50,7 @@ TEST(ProgramOptionsTest, EveryOptionIsRead)
     EXPECT_EQ(options.frames, 3);
     EXPECT_EQ(options.screenshot, "s.png");
     EXPECT_EQ(options.scene, "Office");
+    EXPECT_EQ(options.clockOffsetSeconds, -86400);
     EXPECT_FALSE(options.help);
     EXPECT_TRUE(std::get<ProgramOptions>(ProgramOptions::Parse({"--help"}, From({}))).help);
 }
@@ -69,6 +71,9 @@ TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong)
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--screenshot", "s.png"}, "--screenshot is written by a headless run: add --headless"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--clock-offset", "1.5"}, "--clock-offset needs whole seconds within 100 years, not \"1.5\""},
+        {{"--clock-offset", "99999999999999"},
+            "--clock-offset needs whole seconds within 100 years, not \"99999999999999\""},
         {{"--scene", "Competition"},
             "--scene needs one of Room1, Room2, Room3, Bank, Conference, Office, Shop, Headquarters, not "
             "\"Competition\""},
