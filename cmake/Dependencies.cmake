@@ -2,7 +2,6 @@
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(PkgConfig REQUIRED)
 # MD5 of the checksums: libmd digests a short text faster than the OpenSSL EVP interface.
 pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
@@ -14,4 +13,5 @@ if(KESTRAVON_TESTS)
 endif()
 if(KESTRAVON_BENCH)
   find_package(benchmark REQUIRED)
+  find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 endif()

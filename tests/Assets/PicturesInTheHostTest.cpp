@@ -74,7 +74,7 @@ TEST(PicturesInTheHostTest, EveryPictureLoadsAtItsNativeSizeAndDrawsOnContactShe
         const auto size = resources.PictureSize(name);
         ASSERT_TRUE(size) << name << " is not found by the host";
         const auto loaded = renderer.Frame().Pictures().Get(name);
-        EXPECT_NE(loaded.texture, nullptr) << name << " does not decode";
+        EXPECT_TRUE(loaded.Loaded()) << name << " does not decode";
         EXPECT_EQ(loaded.width, size->width) << name;
         EXPECT_EQ(loaded.height, size->height) << name;
     }

@@ -22,7 +22,6 @@
 namespace Quorvane::Kestravon::App::Office {
 
 using Library::Messenger;
-using Library::OnBroadcast;
 
 void WorkplacesListDialog::CheckLayout() const
 {
@@ -42,18 +41,15 @@ void WorkplacesListDialog::OnCreate()
     std::sort(workplaces_.begin(), workplaces_.end(),
         [](const Workplace* a, const Workplace* b) { return a->Number() < b->Number(); });
     UpdateCreateItems();
-}
-
-void WorkplacesListDialog::OnEnable()
-{
+    // Only a screen on show refreshes itself.
     Messenger::AddListener(
-        AppConstants::MessageWorkplacesChanged, OnBroadcast(this, &WorkplacesListDialog::UpdateCreateItems));
-}
-
-void WorkplacesListDialog::OnDisable()
-{
-    Messenger::RemoveListener(
-        AppConstants::MessageWorkplacesChanged, OnBroadcast(this, &WorkplacesListDialog::UpdateCreateItems));
+        AppConstants::MessageWorkplacesChanged,
+        [this] {
+            if (IsActiveAndEnabled()) {
+                UpdateCreateItems();
+            }
+        },
+        LifeToken());
 }
 
 void WorkplacesListDialog::UpdateCompletedCount()

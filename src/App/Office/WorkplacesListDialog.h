@@ -33,8 +33,6 @@ public:
 
     void CheckLayout() const override;
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     static void Describe(Host::Scene::TypeBuilder<WorkplacesListDialog>& type);
 

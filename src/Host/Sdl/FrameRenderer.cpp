@@ -117,15 +117,17 @@ void FrameRenderer::DrawImage(const Render::DrawImage& image)
         return;
     }
     const auto picture = pictures_.Get(image.picture);
-    if (picture.texture == nullptr) {
+    if (!picture.Loaded()) {
         return;
     }
     const auto width = static_cast<float>(picture.width);
     const auto height = static_cast<float>(picture.height);
     const Rect fitted = FitRect(image, width, height);
-    Tint(picture.texture, image.tint);
     if (image.fillMethod == Render::FillMethod::Radial360 && image.fillAmount < 1.0F) {
-        DrawRadial(image, picture.texture, ToSdl(fitted));
+        SDL_Texture* texture = pictures_.TextureOf(image.picture);
+        if (texture != nullptr) {
+            DrawRadial(image, texture, ToSdl(fitted));
+        }
         return;
     }
     const auto placement = LinearFill(image, fitted, width, height);
@@ -144,7 +146,8 @@ void FrameRenderer::CopyPicture(const std::string& name, const PictureCache::Pic
     if (scaling_ == Scaling::Prescaled && !turned) {
         const SDL_Rect pixels = RoundedPixels(destination);
         const bool sameSize = pixels.w == source.w && pixels.h == source.h;
-        SDL_Texture* texture = sameSize ? picture.texture : scaled_.Get(name, picture, source, pixels.w, pixels.h);
+        SDL_Texture* texture
+            = sameSize ? pictures_.TextureOf(name) : scaled_.Get(name, picture, source, pixels.w, pixels.h);
         if (texture != nullptr) {
             Tint(texture, image.tint);
             SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -152,9 +155,13 @@ void FrameRenderer::CopyPicture(const std::string& name, const PictureCache::Pic
             return;
         }
     }
-    SDL_SetTextureBlendMode(picture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    CopyRotated(
-        renderer_, picture.texture, &source, ToSdl(destination), image.rotationDegrees, image.pivot, image.mirrored);
+    SDL_Texture* texture = pictures_.TextureOf(name);
+    if (texture == nullptr) {
+        return;
+    }
+    Tint(texture, image.tint);
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    CopyRotated(renderer_, texture, &source, ToSdl(destination), image.rotationDegrees, image.pivot, image.mirrored);
 }
 
 void FrameRenderer::DrawPlainRect(const Render::DrawImage& image)

@@ -36,7 +36,26 @@ PictureCache::Picture PictureCache::Get(const std::string& name)
         found = pictures_.emplace(name, Load(name)).first;
     }
     const Entry& entry = found->second;
-    return {entry.texture.get(), entry.pixels.get(), entry.width, entry.height, entry.opaque};
+    return {entry.pixels.get(), entry.width, entry.height, entry.opaque};
+}
+
+SDL_Texture* PictureCache::TextureOf(const std::string& name)
+{
+    Get(name);
+    Entry& entry = pictures_.at(name);
+    if (!entry.texture && entry.pixels) {
+        entry.texture = MakeTexture(*entry.pixels);
+    }
+    return entry.texture.get();
+}
+
+TexturePtr PictureCache::MakeTexture(SDL_Surface& pixels) const
+{
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, &pixels));
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return texture;
 }
 
 PictureCache::Entry PictureCache::Load(const std::string& name) const
@@ -55,15 +74,15 @@ PictureCache::Entry PictureCache::Load(const std::string& name) const
             pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGB888, 0));
         }
     }
-    if (pixels) {
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    // Kept pixels make their texture when it is first needed; otherwise the texture is all there is.
+    if (pixels && keepPixels_ == Pixels::Dropped) {
+        entry.texture = MakeTexture(*pixels);
     }
-    if (!entry.texture) {
+    if (!pixels || (keepPixels_ == Pixels::Dropped && !entry.texture)) {
         Log::Write("[PictureCache] Get : cannot load picture \"" + name + "\" ; "
             + (path.empty() ? std::string("no such picture") : std::string(IMG_GetError())));
         return {};
     }
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     entry.width = pixels->w;
     entry.height = pixels->h;
     if (keepPixels_ == Pixels::Kept) {

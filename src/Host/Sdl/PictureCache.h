@@ -12,7 +12,8 @@ namespace Quorvane::Kestravon::Host::Sdl {
 // Pictures as textures of one renderer, loaded through SDL2_image on first use and kept until
 // Release(). A name whose file is missing or unreadable draws nothing and is reported once.
 // Pictures without any transparent pixel are marked opaque, so that a software renderer can copy
-// them instead of blending every pixel.
+// them instead of blending every pixel. A picture whose pixels are kept gets its full-size
+// texture only when it is drawn at that size (or turned): drawn scaled, it needs none.
 class PictureCache {
 public:
     // Maps a picture name to its file; an empty path means no such picture.
@@ -21,17 +22,21 @@ public:
     enum class Pixels { Dropped, Kept };
 
     struct Picture {
-        SDL_Texture* texture = nullptr;
         SDL_Surface* pixels = nullptr; // the decoded picture, when kept
         int width = 0;
         int height = 0;
         bool opaque = false;
+
+        bool Loaded() const { return width > 0; }
     };
 
     // Kept pixels let a software renderer scale a picture once instead of on every frame.
     PictureCache(SDL_Renderer* renderer, Resolver resolver, Pixels pixels = Pixels::Dropped);
 
     Picture Get(const std::string& name);
+    // The picture as a texture at its own size, made when first asked for; null when the picture
+    // did not load.
+    SDL_Texture* TextureOf(const std::string& name);
     // Frees every texture (the host's "release unused assets"); they load again when drawn.
     void Release();
 
@@ -45,6 +50,7 @@ private:
     };
 
     Entry Load(const std::string& name) const;
+    TexturePtr MakeTexture(SDL_Surface& pixels) const;
 
     SDL_Renderer* renderer_;
     Resolver resolver_;

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Quorvane::Kestravon::App::Help {
 namespace {
@@ -154,6 +156,60 @@ TEST_F(HelpViewTest, TheHandPointsAtTheControlMarkedForTheStep)
     Host::Vector2 at = OnCanvas(engine, "HelpView/Hand");
     EXPECT_NEAR(at.x, 360.0f - 200.0f, 0.01f);
     EXPECT_NEAR(at.y, 640.0f - 300.0f, 0.01f);
+}
+
+// The node's rectangle on the canvas, in pixels from the top left.
+Host::Rect CanvasRect(Host::Engine& engine, const std::string& path)
+{
+    const Host::Scene::Node& node = *engine.Find(path);
+    const Host::Rect local = node.LocalRect();
+    const Host::Vector2 a = engine.Camera().WorldToCanvas(node.LocalToWorld().Apply({local.x, local.y}));
+    const Host::Vector2 b = engine.Camera().WorldToCanvas(node.LocalToWorld().Apply({local.Right(), local.Bottom()}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+bool Overlap(const Host::Rect& a, const Host::Rect& b)
+{
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+TEST_F(HelpViewTest, ThePresenterAndTheBubbleStepAsideFromTheControlTheHandPointsAt)
+{
+    // Where the step's bubble stands at rest: the middle of the screen, a little low.
+    for (float y : {-40.0f, 120.0f}) {
+        SCOPED_TRACE(y);
+        Host::Scene::Node& computer = engine.CreateNode("Computer", engine.Find("Canvas"));
+        computer.SetAnchoredPosition({20.0f, y});
+        computer.SetSizeDelta({190.0f, 190.0f});
+        computer.AddComponent<HelpTarget>().help = HelpType::HELP_07_ROOM_PRESS_PC;
+        HelpUtils::SetHelpShown(HelpType::HELP_07_ROOM_PRESS_PC, false);
+        game.AdvanceFrames(1);
+        ASSERT_TRUE(Show(HelpType::HELP_07_ROOM_PRESS_PC));
+        game.AdvanceFrames(1);
+        const Host::Rect control = CanvasRect(engine, "Canvas/Computer");
+        EXPECT_FALSE(Overlap(CanvasRect(engine, "HelpView/Face/Bubble"), control));
+        EXPECT_FALSE(Overlap(CanvasRect(engine, "HelpView/Face/Presenter"), control));
+        const Host::Rect bubble = CanvasRect(engine, "HelpView/Face/Bubble");
+        EXPECT_GE(bubble.y, 0.0f);
+        EXPECT_LE(bubble.Bottom(), 1280.0f);
+        View().Close();
+        computer.Destroy();
+        game.AdvanceFrames(1);
+    }
+}
+
+TEST_F(HelpViewTest, TheNextButtonOfEveryMessageStepIsOnTheScreen)
+{
+    for (HelpType step : {HelpType::HELP_02_ROOM_BASE_ITEMS, HelpType::HELP_09_ROOM_APP_PROGRESS}) {
+        SCOPED_TRACE(HelpTypeNames.NameOf(step));
+        ASSERT_TRUE(Show(step));
+        game.AdvanceFrames(1);
+        const Host::Rect next = CanvasRect(engine, "HelpView/Face/Bubble/Next");
+        EXPECT_GE(next.x, 0.0f);
+        EXPECT_LE(next.Right(), 720.0f);
+        game.Driver().Tap("HelpView/Face/Bubble/Next");
+        EXPECT_EQ(closed.back(), step) << "its next button closes it";
+    }
 }
 
 // A screen that keeps working under the see-through passport step.
