@@ -24,7 +24,6 @@ namespace Quorvane::Kestravon::Main {
 namespace {
 
 constexpr const char* SettingsFileName = "settings.json";
-constexpr const char* LogFileName = "kestravon.log";
 
 // Removes the log file sink when the run ends, whichever way it ends.
 class LogFile {

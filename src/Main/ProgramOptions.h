@@ -11,8 +11,17 @@
 
 namespace Quorvane::Kestravon::Main {
 
-// What the command line asks of the program.
+// What the command line asks of the program: play (in a window or headless), or one of the
+// save commands, which work on the data folder without starting the game.
 struct ProgramOptions {
+    enum class Command {
+        Play,
+        SaveExport, // write the save to saveFile as a save code
+        SaveImport, // replace the save by the one in saveFile
+        SaveCheck, // list what is wrong with the save; with repair, mend it
+    };
+
+    Command command = Command::Play;
     std::filesystem::path dataDir;
     std::optional<std::uint64_t> seed;
     bool headless = false;
@@ -22,7 +31,10 @@ struct ProgramOptions {
     // Seconds the game's calendar clock runs ahead of the machine's, for tools and tests that
     // come back to a save later (orders, game earnings, the deposit) without waiting.
     std::int64_t clockOffsetSeconds = 0;
+    std::filesystem::path saveFile; // of export and import
+    bool repair = false; // of check
     bool help = false;
+    std::string helpText; // what --help prints (of the command asked about)
 
     // Reads the arguments (without the program name). Without --data-dir the data folder is
     // found through the environment (Host::Services::DataFolder), which tests may give. A bad
@@ -30,7 +42,7 @@ struct ProgramOptions {
     static std::variant<ProgramOptions, std::string> Parse(
         const std::vector<std::string>& arguments, const Host::Services::DataFolder::Environment& environment);
 
-    static const char* Usage();
+    static std::string Usage();
 };
 
 } // namespace Quorvane::Kestravon::Main

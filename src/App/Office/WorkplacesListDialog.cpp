@@ -60,8 +60,18 @@ void WorkplacesListDialog::UpdateCompletedCount()
 
 void WorkplacesListDialog::UpdateCreateItems()
 {
-    Host::Log::Write("[WorkplacesLitDialog] UpdateCreateItems : ");
+    // The list is refreshed every second while it is open; the log hears only of changes.
     const auto now = Host::Clock::UtcNowTicks();
+    std::string rows = std::to_string(workplaces_.size());
+    for (const Workplace* workplace : workplaces_) {
+        const auto order = OfficeUtils::GetWorkspaceOrder(*workplace);
+        const bool done = order && order->StartTime + order->DurationTicks <= now;
+        rows += order ? ";" + std::to_string(order->Id) + (done ? "/done" : "/busy") : ";-";
+    }
+    if (rows != loggedRows_) {
+        loggedRows_ = rows;
+        Host::Log::Write("[WorkplacesLitDialog] UpdateCreateItems : ");
+    }
     const auto first = itemSample_->GetNode().AnchoredPosition();
     Library::View::ReusedRows::Show(
         items_, *itemSample_, workplaces_.size(),
