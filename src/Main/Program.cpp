@@ -75,6 +75,30 @@ void LogFirstFrame(const std::string& where)
         + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count()) + " ms");
 }
 
+// Where the player left the window, kept in the settings between runs.
+constexpr const char* WindowXPref = "Program_window_x";
+constexpr const char* WindowYPref = "Program_window_y";
+constexpr const char* WindowWidthPref = "Program_window_width";
+constexpr const char* WindowHeightPref = "Program_window_height";
+
+std::optional<Host::Sdl::WindowGeometry> RememberedWindow(const Host::Services::Settings& settings)
+{
+    const Host::Sdl::WindowGeometry geometry {settings.GetInt(WindowXPref), settings.GetInt(WindowYPref),
+        settings.GetInt(WindowWidthPref), settings.GetInt(WindowHeightPref)};
+    if (geometry.width <= 0 || geometry.height <= 0) {
+        return std::nullopt;
+    }
+    return geometry;
+}
+
+void RememberWindow(Host::Services::Settings& settings, const Host::Sdl::WindowGeometry& geometry)
+{
+    settings.SetInt(WindowXPref, geometry.x);
+    settings.SetInt(WindowYPref, geometry.y);
+    settings.SetInt(WindowWidthPref, geometry.width);
+    settings.SetInt(WindowHeightPref, geometry.height);
+}
+
 } // namespace
 
 int Program::Run(const ProgramOptions& options)
@@ -149,7 +173,7 @@ int Program::RunWindow(const ProgramOptions& options)
     }
     Host::Services::Resources resources(Host::Services::Resources::DefaultAssetsRoot());
     Host::Services::Settings settings(options.dataDir / SettingsFileName);
-    Host::Sdl::WindowBackend backend(resources, {});
+    Host::Sdl::WindowBackend backend(resources, {RememberedWindow(settings), std::nullopt});
     Host::Engine engine(backend, resources, settings);
     engine.SetDataFolder(options.dataDir);
     StartGame(engine, options.scene);
@@ -166,6 +190,8 @@ int Program::RunWindow(const ProgramOptions& options)
         loop.WaitForNextFrame();
         loop.RunFrame();
     }
+    RememberWindow(settings, backend.Geometry());
+    settings.Save();
     Host::Log::Write("[Program] RunWindow : quit ; " + std::to_string(loop.FramesRun()) + " frames run, "
         + std::to_string(loop.FramesPresented()) + " presented");
     return 0;
