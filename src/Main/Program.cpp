@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <stdexcept>
 #include <system_error>
 
 #include "App/DevContext.h"
@@ -68,6 +69,31 @@ private:
     bool active_;
 };
 
+// The folder of the running program, or none when the system does not say.
+std::filesystem::path ProgramFolder()
+{
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+// The assets named by the options, else those found beside the program. Throws with what is
+// missing, so that the player reads why the game cannot start.
+std::filesystem::path AssetsRoot(const ProgramOptions& options)
+{
+    std::filesystem::path root = options.assetsDir;
+    if (root.empty()) {
+        root = Host::Services::Resources::FindAssetsRoot(ProgramFolder());
+    }
+    if (!Host::Services::Resources::HoldsAssets(root)) {
+        throw std::runtime_error("no game assets in " + root.string()
+            + " (a folder with Layouts/, Pictures/, Languages/ ...); name it with --assets DIR or "
+            + ProgramOptions::AssetsVariable);
+    }
+    Host::Log::Write("[Program] Run : assets = " + root.string());
+    return root;
+}
+
 void LogFirstFrame(const std::string& where)
 {
     const auto spent = std::chrono::steady_clock::now() - ProcessStarted;
@@ -130,19 +156,25 @@ void Program::StartGame(Host::Engine& engine, const std::string& sceneName)
 {
     App::RegisterGameComponents();
     App::DevContext::CreateHostObject(engine);
-    if (!sceneName.empty()) {
-        engine.LoadScene(sceneName);
-        return;
+    std::string first = sceneName;
+    if (first.empty()) {
+        // The host object has opened the store: the room the player lives in is known.
+        const auto room = App::Scene::SceneTable::Find(App::PlayerState::Upgrades::UpgradeUtils::GetCurrentRoom().Type);
+        first = room ? room->sceneName : "Room1";
     }
-    // The host object has opened the store: the room the player lives in is known.
-    const auto room = App::Scene::SceneTable::Find(App::PlayerState::Upgrades::UpgradeUtils::GetCurrentRoom().Type);
-    engine.LoadScene(std::string(room ? room->sceneName : "Room1"));
+    engine.LoadScene(first);
+    // A scene is a root named like it; without one the player would look at an empty screen.
+    if (engine.Find(first) == nullptr) {
+        throw std::runtime_error("cannot show the first scene \"" + first + "\" from the assets in "
+            + engine.Resources().Root().string() + " (the log says why)");
+    }
 }
 
 int Program::RunHeadless(const ProgramOptions& options)
 {
     Host::HeadlessDriver::Options driverOptions;
     driverOptions.settingsFile = options.dataDir / SettingsFileName;
+    driverOptions.assetsRoot = AssetsRoot(options);
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
     driver.GetEngine().SetDataFolder(options.dataDir);
@@ -171,7 +203,7 @@ int Program::RunWindow(const ProgramOptions& options)
         std::cerr << "kestravon: " << Host::Sdl::Display::MissingMessage() << "\n";
         return 1;
     }
-    Host::Services::Resources resources(Host::Services::Resources::DefaultAssetsRoot());
+    Host::Services::Resources resources(AssetsRoot(options));
     Host::Services::Settings settings(options.dataDir / SettingsFileName);
     Host::Sdl::WindowBackend backend(resources, {RememberedWindow(settings), std::nullopt});
     Host::Engine engine(backend, resources, settings);

@@ -34,6 +34,7 @@ struct CommandLine {
     CLI::Option* clockOffset = nullptr;
     std::string dataDirText;
     std::string clockOffsetText;
+    std::string assetsText;
     std::string seedText;
     std::string framesText;
     ProgramOptions options;
@@ -45,6 +46,10 @@ struct CommandLine {
             "where the save, settings and log live (default: $KESTRAVON_DATA_DIR, else "
             "$XDG_DATA_HOME/kestravon, else ~/.local/share/kestravon)");
         dataDir->type_name("DIR");
+        app.add_option("--assets", assetsText,
+               "the game's assets (default: $KESTRAVON_ASSETS, else \"assets\" beside the program, else "
+               "../share/kestravon/assets beside it)")
+            ->type_name("DIR");
         seed = app.add_option("--seed", seedText, "a fixed random seed")->type_name("N");
         app.add_option("--scene", options.scene,
                "start on this scene (" + App::Scene::SceneTable::SceneNames()
@@ -145,6 +150,12 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
     }
     options.dataDir = dataDirGiven ? std::filesystem::path(commandLine->dataDirText)
                                    : Host::Services::DataFolder::Resolve(std::nullopt, environment);
+    options.assetsDir = commandLine->assetsText;
+    if (options.assetsDir.empty()) {
+        if (const auto assets = environment(AssetsVariable); assets && !assets->empty()) {
+            options.assetsDir = *assets;
+        }
+    }
     return options;
 }
 

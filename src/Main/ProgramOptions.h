@@ -23,6 +23,7 @@ struct ProgramOptions {
 
     Command command = Command::Play;
     std::filesystem::path dataDir;
+    std::filesystem::path assetsDir; // empty: beside the program, else the source checkout's
     std::optional<std::uint64_t> seed;
     bool headless = false;
     int frames = 120; // frames a headless run plays
@@ -37,12 +38,15 @@ struct ProgramOptions {
     std::string helpText; // what --help prints (of the command asked about)
 
     // Reads the arguments (without the program name). Without --data-dir the data folder is
-    // found through the environment (Host::Services::DataFolder), which tests may give. A bad
+    // found through the environment (Host::Services::DataFolder), which tests may give; without
+    // --assets the environment's KESTRAVON_ASSETS names the assets folder. A bad
     // argument gives a message for the user instead.
     static std::variant<ProgramOptions, std::string> Parse(
         const std::vector<std::string>& arguments, const Host::Services::DataFolder::Environment& environment);
 
     static std::string Usage();
+
+    static constexpr const char* AssetsVariable = "KESTRAVON_ASSETS";
 };
 
 } // namespace Quorvane::Kestravon::Main

@@ -37,6 +37,14 @@ TEST(ProgramOptionsTest, TheDataFolderComesFromTheOptionThenTheEnvironment)
     }
 }
 
+TEST(ProgramOptionsTest, TheAssetsComeFromTheOptionThenTheEnvironment)
+{
+    const Environment environment {{"KESTRAVON_ASSETS", "/from/env"}};
+    EXPECT_EQ(std::get<ProgramOptions>(ProgramOptions::Parse({"--assets", "/a"}, From(environment))).assetsDir, "/a");
+    EXPECT_EQ(std::get<ProgramOptions>(ProgramOptions::Parse({}, From(environment))).assetsDir, "/from/env");
+    EXPECT_EQ(std::get<ProgramOptions>(ProgramOptions::Parse({}, From({}))).assetsDir, "");
+}
+
 TEST(ProgramOptionsTest, EveryOptionIsRead)
 {
     const auto parsed
