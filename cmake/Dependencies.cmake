@@ -2,16 +2,22 @@
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(PkgConfig REQUIRED)
+# Save codes are deflated snapshots with a CRC-32.
+find_package(ZLIB REQUIRED)
 # MD5 of the checksums: libmd digests a short text faster than the OpenSSL EVP interface.
 pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 if(KESTRAVON_GAME OR KESTRAVON_TESTS)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+endif()
+if(KESTRAVON_GAME OR KESTRAVON_TESTS)
+  # The program's command line.
+  find_package(CLI11 REQUIRED)
 endif()
 if(KESTRAVON_TESTS)
   find_package(GTest REQUIRED)
 endif()
 if(KESTRAVON_BENCH)
   find_package(benchmark REQUIRED)
+  find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 endif()

@@ -3,6 +3,8 @@
 #include "Library/OnBroadcast.h"
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,13 @@ public:
     // Appends the listener to the name's list; a listener added twice is called twice.
     static void AddListener(std::string_view eventType, OnBroadcast callback);
 
+    // Appends a listener that ends with its owner's life token (Node::LifeToken,
+    // Component::LifeToken): it is never called after the owner is destroyed, and leaves the
+    // table then, so the owner removes nothing by hand. A listener that should only hear while
+    // its owner is enabled checks that itself.
+    static void AddListener(
+        std::string_view eventType, std::function<void()> callback, std::weak_ptr<const void> owner);
+
     // Removes the last occurrence of an equal listener; does nothing when there is none.
     static void RemoveListener(std::string_view eventType, const OnBroadcast& callback);
 
@@ -28,7 +37,8 @@ public:
     // reaches the caller.
     static void Broadcast(std::string_view eventType);
 
-    // Number of listeners of the name (0 when the name is not in the table).
+    // Number of listeners of the name whose owner still lives (0 when the name is not in the
+    // table).
     static std::size_t ListenerCount(std::string_view eventType);
 };
 

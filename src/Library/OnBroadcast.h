@@ -18,6 +18,9 @@ namespace Quorvane::Kestravon::Library {
 //   Messenger::AddListener(name, OnBroadcast(this, &PanelScript::UpdateProgress));
 //   Messenger::RemoveListener(name, OnBroadcast(this, &PanelScript::UpdateProgress));
 //
+// A component listens with its life token instead (Messenger::AddListener with a call and the
+// token), and then removes nothing by hand; this form serves listeners that are not components.
+//
 // Code without a method to bind (tests, small adapters) gives an owner, any id of its own for
 // the "method", and the call itself; equality then compares owner and id.
 class OnBroadcast {

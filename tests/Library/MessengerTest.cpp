@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,41 @@ TEST_F(MessengerTest, AFailingListenerStopsTheBroadcastAndReachesTheCaller)
     EXPECT_TRUE(journal.empty());
     Messenger::RemoveListener(Name(), failing);
     Messenger::RemoveListener(Name(), OnBroadcast(&panel, &Screen::Refresh));
+}
+
+TEST_F(MessengerTest, AListenerWithALifeTokenHearsWhileItsOwnerLivesAndLeavesWithIt)
+{
+    auto owner = std::make_shared<int>(0);
+    Messenger::AddListener(
+        Name(), [this] { panel.Refresh(); }, owner);
+    Messenger::AddListener(Name(), OnBroadcast(&dialog, &Screen::Refresh));
+    Messenger::Broadcast(Name());
+    EXPECT_EQ(journal, (std::vector<std::string> {"panel.Refresh", "dialog.Refresh"}));
+
+    owner.reset();
+    journal.clear();
+    Messenger::Broadcast(Name());
+    EXPECT_EQ(journal, (std::vector<std::string> {"dialog.Refresh"}));
+    EXPECT_EQ(Messenger::ListenerCount(Name()), 1u);
+    Messenger::RemoveListener(Name(), OnBroadcast(&dialog, &Screen::Refresh));
+}
+
+TEST_F(MessengerTest, AListenerThatDiesDuringABroadcastIsNotCalledLaterInIt)
+{
+    auto killer = std::make_shared<int>(0);
+    auto owner = std::make_shared<int>(0);
+    Messenger::AddListener(
+        Name(),
+        [this, &owner] {
+            dialog.Refresh();
+            owner.reset();
+        },
+        killer);
+    Messenger::AddListener(
+        Name(), [this] { panel.Refresh(); }, owner);
+    Messenger::Broadcast(Name());
+    EXPECT_EQ(journal, (std::vector<std::string> {"dialog.Refresh"}));
+    killer.reset();
 }
 
 } // namespace

@@ -14,11 +14,19 @@
 namespace Quorvane::Kestravon::App::Bank {
 
 using Library::Messenger;
-using Library::OnBroadcast;
 
 void BankScene::OnCreate()
 {
     UpdateTexts();
+    // Only a screen on show refreshes itself.
+    Messenger::AddListener(
+        AppConstants::MessagePlayerStateChanged,
+        [this] {
+            if (IsActiveAndEnabled()) {
+                UpdateTexts();
+            }
+        },
+        LifeToken());
 }
 
 void BankScene::Start()
@@ -38,16 +46,6 @@ void BankScene::Start()
                 ShowDepositDialog();
             }
         });
-}
-
-void BankScene::OnEnable()
-{
-    Messenger::AddListener(AppConstants::MessagePlayerStateChanged, OnBroadcast(this, &BankScene::UpdateTexts));
-}
-
-void BankScene::OnDisable()
-{
-    Messenger::RemoveListener(AppConstants::MessagePlayerStateChanged, OnBroadcast(this, &BankScene::UpdateTexts));
 }
 
 void BankScene::UpdateTexts()

@@ -20,8 +20,6 @@ public:
 
     void OnCreate() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     static void Describe(Host::Scene::TypeBuilder<BankScene>& type);
 

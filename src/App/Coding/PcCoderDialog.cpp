@@ -39,13 +39,6 @@ namespace {
 
 constexpr const char* VideoPlace = "PC_DIALOG";
 
-void PlaySound(const char* name)
-{
-    if (auto* sounds = Library::Common::Context::SoundPlayer()) {
-        sounds->PlaySound(name, 1.0f);
-    }
-}
-
 } // namespace
 
 void PcCoderDialog::Describe(Host::Scene::TypeBuilder<PcCoderDialog>& type)
@@ -234,14 +227,14 @@ void PcCoderDialog::OnClicked()
     energyAccumulator_ -= AppConstants::EnergyPerProgrammClick;
     UpdateCharsPerClick();
     if (programm->Progress < programm->GetSize()) {
-        PlaySound("ui_keyboard_clickSHORT");
+        Library::Common::Context::PlaySound("ui_keyboard_clickSHORT");
         return;
     }
     UpdateState();
     for (AutoClicker* clicker : autoClickers_) {
         clicker->OnProgrammFinished();
     }
-    PlaySound("fx_programfinished");
+    Library::Common::Context::PlaySound("fx_programfinished");
 }
 
 void PcCoderDialog::OpenProgramTypeChoice()

@@ -8,6 +8,7 @@
 #include "Host/Clock.h"
 #include "Host/Log.h"
 #include "Host/Random.h"
+#include "Library/Common/Context.h"
 #include "Library/Constants.h"
 #include "Library/Utils/MathA.h"
 
@@ -21,11 +22,6 @@ namespace {
 using Model::ConfCompetition;
 using K = Model::ConfCompetitionType;
 using PlayerState::Upgrades::UpgradeType;
-
-Library::Data::DataHelper& Store()
-{
-    return DevContext::DevDataHelper();
-}
 
 std::string KindKey(std::string_view prefix, K type)
 {
@@ -91,7 +87,7 @@ ConfCompetition HeadquarterEvent(const HeadquarterKind& kind, const ConfCompetit
 // The kind of the pending headquarters task, if one is stored.
 std::optional<K> PendingHeadquarterKind()
 {
-    const std::int64_t stored = Store().GetLong(ConfCompetitionUtils::HeadquarterTypePref);
+    const std::int64_t stored = Library::Common::Context::Store().GetLong(ConfCompetitionUtils::HeadquarterTypePref);
     for (const K type : {K::HeadquarterAttack, K::HeadquarterDef}) {
         if (stored == static_cast<std::int64_t>(type) + 1) {
             return type;
@@ -102,7 +98,7 @@ std::optional<K> PendingHeadquarterKind()
 
 bool OfficeOwned()
 {
-    return Store().GetLong(Office::OfficeUtils::OfficePref) == 1;
+    return Library::Common::Context::Store().GetLong(Office::OfficeUtils::OfficePref) == 1;
 }
 
 bool NewTaskAllowed()
@@ -221,18 +217,18 @@ float ConfCompetitionUtils::LuckFactor(int draw)
 
 std::int64_t ConfCompetitionUtils::GetCompletedCounter(K type)
 {
-    return Store().GetLong(KindKey(CompletedCounterPrefix, type));
+    return Library::Common::Context::Store().GetLong(KindKey(CompletedCounterPrefix, type));
 }
 
 std::int64_t ConfCompetitionUtils::GetCompletedMoney(K type)
 {
-    return Store().GetLong(KindKey(CompletedMoneyPrefix, type));
+    return Library::Common::Context::Store().GetLong(KindKey(CompletedMoneyPrefix, type));
 }
 
 void ConfCompetitionUtils::UpCompletedCounter(K type, std::int64_t money)
 {
-    Store().AppendLong(KindKey(CompletedCounterPrefix, type), 1);
-    Store().AppendLong(KindKey(CompletedMoneyPrefix, type), money);
+    Library::Common::Context::Store().AppendLong(KindKey(CompletedCounterPrefix, type), 1);
+    Library::Common::Context::Store().AppendLong(KindKey(CompletedMoneyPrefix, type), money);
 }
 
 const ConfCompetition* ConfCompetitionUtils::GetRequiredConfCompetition()
@@ -260,8 +256,9 @@ std::optional<ConfCompetition> ConfCompetitionUtils::GetHeadquarterConfCompetiti
         return std::nullopt;
     }
     const HeadquarterKind kind = Headquarter(*pending);
-    const std::int64_t position = Library::Utils::MathA::Clamp(
-        Store().GetLong(HeadquarterInfoPref) - 1, 0, static_cast<std::int64_t>(kind.infos.size()) - 1);
+    const std::int64_t position
+        = Library::Utils::MathA::Clamp(Library::Common::Context::Store().GetLong(HeadquarterInfoPref) - 1, 0,
+            static_cast<std::int64_t>(kind.infos.size()) - 1);
     return HeadquarterEvent(kind, kind.infos[static_cast<std::size_t>(position)]);
 }
 
@@ -273,8 +270,8 @@ bool ConfCompetitionUtils::GetHeadquarterTask()
 void ConfCompetitionUtils::SetHeadquarterConfCompetition(const std::optional<ConfCompetition>& confCompetition)
 {
     if (!confCompetition) {
-        Store().SetLong(HeadquarterTypePref, 0);
-        Store().SetLong(HeadquarterInfoPref, 0);
+        Library::Common::Context::Store().SetLong(HeadquarterTypePref, 0);
+        Library::Common::Context::Store().SetLong(HeadquarterInfoPref, 0);
         return;
     }
     const K type = confCompetition->Type();
@@ -289,9 +286,9 @@ void ConfCompetitionUtils::SetHeadquarterConfCompetition(const std::optional<Con
             break;
         }
     }
-    Store().SetLong(HeadquarterTypePref, static_cast<std::int64_t>(type) + 1);
-    Store().SetLong(HeadquarterInfoPref, info);
-    Store().SetLong(HeadquarterNewTaskTime, Host::Clock::UtcNowTicks());
+    Library::Common::Context::Store().SetLong(HeadquarterTypePref, static_cast<std::int64_t>(type) + 1);
+    Library::Common::Context::Store().SetLong(HeadquarterInfoPref, info);
+    Library::Common::Context::Store().SetLong(HeadquarterNewTaskTime, Host::Clock::UtcNowTicks());
 }
 
 bool ConfCompetitionUtils::SetNewConfCompetitionByLevel()
@@ -308,7 +305,8 @@ bool ConfCompetitionUtils::SetNewConfCompetitionByTime()
     if (!NewTaskAllowed()) {
         return false;
     }
-    if (Host::Clock::UtcNowTicks() - Store().GetLong(HeadquarterNewTaskTime) <= Library::Constants::TicksPerDay) {
+    if (Host::Clock::UtcNowTicks() - Library::Common::Context::Store().GetLong(HeadquarterNewTaskTime)
+        <= Library::Constants::TicksPerDay) {
         return false;
     }
     Host::Log::Write(

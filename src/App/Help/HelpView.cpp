@@ -206,9 +206,39 @@ void HelpView::PlaceFace()
     Mirror(nextButton_->GetNode(), help_.Left);
     float pixelsPerUnit = GetEngine().Camera().PixelsPerUnit();
     faceParent_->SetAnchoredPosition(faceRestPosition_ + Host::Vector2 {0.0f, help_.YShift * pixelsPerUnit});
+    KeepOnScreen(nextButton_->GetNode());
     if (help_.HasAction) {
         KeepFaceClearOfHand();
     }
+}
+
+void HelpView::KeepOnScreen(Host::Scene::Node& node)
+{
+    // Mirrored to the other side, the bubble's button may stick out past the screen's edge.
+    Host::Scene::Node* parent = node.Parent();
+    if (parent == nullptr) {
+        return;
+    }
+    auto worldSpan = [](const Host::Scene::Node& of) {
+        const Host::Rect local = of.LocalRect();
+        const Host::Affine2 toWorld = of.LocalToWorld();
+        const float a = toWorld.Apply({local.x, local.y}).x;
+        const float b = toWorld.Apply({local.Right(), local.y}).x;
+        return std::pair {std::min(a, b), std::max(a, b)};
+    };
+    const auto [left, right] = worldSpan(node);
+    const auto [screenLeft, screenRight] = worldSpan(GetNode());
+    float shift = 0.0f;
+    if (left < screenLeft) {
+        shift = screenLeft - left;
+    } else if (right > screenRight) {
+        shift = screenRight - right;
+    }
+    if (shift == 0.0f) {
+        return;
+    }
+    const Host::Vector2 local = parent->LocalToWorld().Inverse().ApplyVector({shift, 0.0f});
+    node.SetLocalPosition(node.LocalPosition() + local);
 }
 
 void HelpView::KeepFaceClearOfHand()

@@ -73,6 +73,7 @@ private:
     Host::Vector2 HandSpot() const;
     void PlaceHand();
     void PlaceFace();
+    void KeepOnScreen(Host::Scene::Node& node);
     // The presenter and the bubble never hide the control that the hand points at.
     void KeepFaceClearOfHand();
     // False (and nothing changes) when no screen on display takes the step over.

@@ -24,7 +24,6 @@
 namespace Quorvane::Kestravon::App::Office {
 
 using Library::Messenger;
-using Library::OnBroadcast;
 
 static_assert(OfficeScene::Price1 + OfficeScene::Price2 == OfficeUtils::OfficePrice);
 
@@ -51,15 +50,9 @@ void OfficeScene::Start()
         }
     }
     Messenger::AddListener(
-        AppConstants::MessageWorkplacesChanged, OnBroadcast(this, &OfficeScene::UpdateWorkplacesVisibility));
+        AppConstants::MessageWorkplacesChanged, [this] { UpdateWorkplacesVisibility(); }, LifeToken());
     UpdatePurchasedState();
     CheckPurchasedAndShowDialogIfNeeded();
-}
-
-void OfficeScene::OnDestroy()
-{
-    Messenger::RemoveListener(
-        AppConstants::MessageWorkplacesChanged, OnBroadcast(this, &OfficeScene::UpdateWorkplacesVisibility));
 }
 
 bool OfficeScene::CheckPurchasedAndShowDialogIfNeeded()

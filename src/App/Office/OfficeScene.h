@@ -42,7 +42,6 @@ public:
     static OfficeScene& Of(const Host::Engine& engine);
 
     void Start() override;
-    void OnDestroy() override;
 
     static void Describe(Host::Scene::TypeBuilder<OfficeScene>& type);
 

@@ -59,13 +59,6 @@ float GameClockMinute()
     return static_cast<float>(PlayerState::TimeUtils::GetGameDateTime().Minute);
 }
 
-void PlaySound(std::string_view name)
-{
-    if (auto* sounds = Library::Common::Context::SoundPlayer()) {
-        sounds->PlaySound(std::string(name), 1.0f);
-    }
-}
-
 // The stored open order of the workplace when it is the given one (same id).
 std::optional<Order> StoredOpenOrder(const Workplace& workplace, const Order& order)
 {
@@ -227,7 +220,7 @@ const Workplace* OfficeUtils::GetNextWorkplaceToBuy()
 void OfficeUtils::ChargeOrderConfirmation()
 {
     ActionCost::TakeEnergyOrHealth();
-    PlaySound(TakeOrderSound);
+    Library::Common::Context::PlaySound(TakeOrderSound);
     Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
 }
 

@@ -22,7 +22,6 @@
 namespace Quorvane::Kestravon::App::Office {
 
 using Library::Messenger;
-using Library::OnBroadcast;
 
 void WorkplacesListDialog::CheckLayout() const
 {
@@ -42,18 +41,15 @@ void WorkplacesListDialog::OnCreate()
     std::sort(workplaces_.begin(), workplaces_.end(),
         [](const Workplace* a, const Workplace* b) { return a->Number() < b->Number(); });
     UpdateCreateItems();
-}
-
-void WorkplacesListDialog::OnEnable()
-{
+    // Only a screen on show refreshes itself.
     Messenger::AddListener(
-        AppConstants::MessageWorkplacesChanged, OnBroadcast(this, &WorkplacesListDialog::UpdateCreateItems));
-}
-
-void WorkplacesListDialog::OnDisable()
-{
-    Messenger::RemoveListener(
-        AppConstants::MessageWorkplacesChanged, OnBroadcast(this, &WorkplacesListDialog::UpdateCreateItems));
+        AppConstants::MessageWorkplacesChanged,
+        [this] {
+            if (IsActiveAndEnabled()) {
+                UpdateCreateItems();
+            }
+        },
+        LifeToken());
 }
 
 void WorkplacesListDialog::UpdateCompletedCount()
@@ -64,8 +60,18 @@ void WorkplacesListDialog::UpdateCompletedCount()
 
 void WorkplacesListDialog::UpdateCreateItems()
 {
-    Host::Log::Write("[WorkplacesLitDialog] UpdateCreateItems : ");
+    // The list is refreshed every second while it is open; the log hears only of changes.
     const auto now = Host::Clock::UtcNowTicks();
+    std::string rows = std::to_string(workplaces_.size());
+    for (const Workplace* workplace : workplaces_) {
+        const auto order = OfficeUtils::GetWorkspaceOrder(*workplace);
+        const bool done = order && order->StartTime + order->DurationTicks <= now;
+        rows += order ? ";" + std::to_string(order->Id) + (done ? "/done" : "/busy") : ";-";
+    }
+    if (rows != loggedRows_) {
+        loggedRows_ = rows;
+        Host::Log::Write("[WorkplacesLitDialog] UpdateCreateItems : ");
+    }
     const auto first = itemSample_->GetNode().AnchoredPosition();
     Library::View::ReusedRows::Show(
         items_, *itemSample_, workplaces_.size(),

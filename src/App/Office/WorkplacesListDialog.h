@@ -4,6 +4,7 @@
 #include "Library/Dialogs/Dialog.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Quorvane::Kestravon::Library::View {
@@ -33,8 +34,6 @@ public:
 
     void CheckLayout() const override;
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     static void Describe(Host::Scene::TypeBuilder<WorkplacesListDialog>& type);
 
@@ -48,6 +47,8 @@ private:
     std::vector<WorkplaceItemView*> items_;
     std::vector<const Workplace*> workplaces_;
     const Workplace* videoWorkplace_ = nullptr;
+    // What the rows showed when the log last heard of them.
+    std::string loggedRows_;
 };
 
 } // namespace Quorvane::Kestravon::App::Office

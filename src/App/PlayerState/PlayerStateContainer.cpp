@@ -32,20 +32,15 @@ constexpr std::string_view FirstRoomScene = "Room1";
 // The hospital gives back this share of the food and energy maxima.
 constexpr float HospitalRefillShare = 0.1f;
 
-Library::Data::DataHelper& Store()
-{
-    return DevContext::DevDataHelper();
-}
-
 std::int64_t Get(std::string_view name)
 {
-    return Store().GetLong(name);
+    return Library::Common::Context::Store().GetLong(name);
 }
 
 // A gain stops at the maximum; a loss stops at 0.
 std::int64_t AddToBar(std::string_view name, std::int64_t value, std::int64_t maximum)
 {
-    return Store().AppendLong(name, value, 0, value > 0 ? maximum : NoLimit);
+    return Library::Common::Context::Store().AppendLong(name, value, 0, value > 0 ? maximum : NoLimit);
 }
 
 std::int64_t ForDisplay(std::int64_t value, float ratio)
@@ -61,13 +56,6 @@ float Percent(std::int64_t value, std::int64_t maximum)
 std::int64_t Share(std::int64_t maximum, float share)
 {
     return static_cast<std::int64_t>(static_cast<float>(maximum) * share);
-}
-
-void PlaySound(std::string_view name)
-{
-    if (auto* sounds = Library::Common::Context::SoundPlayer()) {
-        sounds->PlaySound(std::string(name), 1.0f);
-    }
 }
 
 } // namespace
@@ -185,18 +173,18 @@ std::int64_t PlayerStateContainer::AddEnergy(std::int64_t value)
 
 std::int64_t PlayerStateContainer::AddCashMoney(std::int64_t value)
 {
-    PlaySound(value > 0 ? "ui_acquiremoney" : "ui_buy");
-    return Store().AppendLong(CashMoneyPrefName, value);
+    Library::Common::Context::PlaySound(value > 0 ? "ui_acquiremoney" : "ui_buy");
+    return Library::Common::Context::Store().AppendLong(CashMoneyPrefName, value);
 }
 
 std::int64_t PlayerStateContainer::AddBankMoney(std::int64_t value)
 {
-    return Store().AppendLong(BankMoneyPrefName, value);
+    return Library::Common::Context::Store().AppendLong(BankMoneyPrefName, value);
 }
 
 std::int64_t PlayerStateContainer::AddPopularity(std::int64_t value)
 {
-    const auto total = Store().AppendLong(PopularityPrefName, value);
+    const auto total = Library::Common::Context::Store().AppendLong(PopularityPrefName, value);
     if (auto* services = Library::Common::Context::ServicesHelper()) {
         services->SendScore(AppConstants::LeaderboardPopularity(), total);
     }
@@ -205,7 +193,7 @@ std::int64_t PlayerStateContainer::AddPopularity(std::int64_t value)
 
 std::int64_t PlayerStateContainer::AddExp(std::int64_t value)
 {
-    const auto exp = Store().AppendLong(ExpPrefName, value);
+    const auto exp = Library::Common::Context::Store().AppendLong(ExpPrefName, value);
     const auto& level = Helpers::LevelsContainer::GetLevelForExp(exp);
     if (exp - value < level.Exp()) {
         Messenger::Broadcast(AppConstants::MessagePlayerLevelUp);
@@ -217,15 +205,15 @@ std::int64_t PlayerStateContainer::AddExp(std::int64_t value)
 
 void PlayerStateContainer::SetMaxHealth(std::int64_t value)
 {
-    Store().SetLong(MaxHealthPrefName, value);
+    Library::Common::Context::Store().SetLong(MaxHealthPrefName, value);
 }
 void PlayerStateContainer::SetMaxFood(std::int64_t value)
 {
-    Store().SetLong(MaxFoodPrefName, value);
+    Library::Common::Context::Store().SetLong(MaxFoodPrefName, value);
 }
 void PlayerStateContainer::SetMaxEnergy(std::int64_t value)
 {
-    Store().SetLong(MaxEnergyPrefName, value);
+    Library::Common::Context::Store().SetLong(MaxEnergyPrefName, value);
 }
 
 void PlayerStateContainer::HospitalizePlayer()
@@ -243,7 +231,7 @@ void PlayerStateContainer::HospitalizePlayer()
 
 void PlayerStateContainer::RebirthGame()
 {
-    auto& store = Store();
+    auto& store = Library::Common::Context::Store();
     const auto rebirths = store.GetLong(rebirthKey);
 
     std::vector<Help::HelpType> shownHelps;

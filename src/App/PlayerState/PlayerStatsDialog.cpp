@@ -158,22 +158,9 @@ void PlayerStatsDialog::OnCreate()
     RunEverySecond(&PlayerStatsDialog::UpdateGameClock);
     RefreshStatistics();
     Library::Messenger::AddListener(
-        AppConstants::MessagePlayerViewChanged, Library::OnBroadcast(this, &PlayerStatsDialog::RefreshLook));
+        AppConstants::MessagePlayerViewChanged, [this] { RefreshLook(); }, LifeToken());
     Library::Messenger::AddListener(
-        AppConstants::MessagePlayerStateChanged, Library::OnBroadcast(this, &PlayerStatsDialog::RefreshStatistics));
-    listening_ = true;
-}
-
-void PlayerStatsDialog::OnDestroy()
-{
-    if (!listening_) {
-        return;
-    }
-    listening_ = false;
-    Library::Messenger::RemoveListener(
-        AppConstants::MessagePlayerViewChanged, Library::OnBroadcast(this, &PlayerStatsDialog::RefreshLook));
-    Library::Messenger::RemoveListener(
-        AppConstants::MessagePlayerStateChanged, Library::OnBroadcast(this, &PlayerStatsDialog::RefreshStatistics));
+        AppConstants::MessagePlayerStateChanged, [this] { RefreshStatistics(); }, LifeToken());
 }
 
 void PlayerStatsDialog::SetPlayerButtonsForHelp(Help::HelpView& view)

@@ -41,7 +41,6 @@ public:
 
     void CheckLayout() const override;
     void OnCreate() override;
-    void OnDestroy() override;
 
     static void Describe(Host::Scene::TypeBuilder<PlayerStatsDialog>& type);
 
@@ -82,7 +81,6 @@ private:
     Host::Event<>::Id playerBackClick_ = 0;
     Host::Event<>::Id playerNameBackClick_ = 0;
     std::int64_t earnByGameTimeTicks_ = 0;
-    bool listening_ = false;
 };
 
 } // namespace Quorvane::Kestravon::App::PlayerState

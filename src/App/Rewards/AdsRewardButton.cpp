@@ -1,5 +1,6 @@
 #include "App/Rewards/AdsRewardButton.h"
 
+#include "App/AppConstants.h"
 #include "App/DevContext.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/SceneDialogs.h"
@@ -17,11 +18,6 @@ namespace {
 using PlayerState::PlayerStateContainer;
 
 constexpr float CheckIntervalSeconds = 10.0f;
-
-Library::Data::DataHelper& Store()
-{
-    return *Library::Common::Context::DataHelper();
-}
 
 void AddMoney()
 {
@@ -66,8 +62,9 @@ void AdsRewardButton::Start()
     if (adsButton_ != nullptr) {
         adsButton_->OnClick.Add([this] { GetMoneyByAds(); }, LifeToken());
     }
-    if (Store().GetLong(offer_.nextShowTimePref) == 0) {
-        Store().SetLong(offer_.nextShowTimePref, Host::Clock::UtcNowTicks() + offer_.waitTicks);
+    if (Library::Common::Context::Store().GetLong(offer_.nextShowTimePref) == 0) {
+        Library::Common::Context::Store().SetLong(
+            offer_.nextShowTimePref, Host::Clock::UtcNowTicks() + offer_.waitTicks);
     }
     ShowButton(false);
     CheckTime();
@@ -79,7 +76,7 @@ void AdsRewardButton::CheckTime()
     if (active_) {
         return;
     }
-    if (Host::Clock::UtcNowTicks() >= Store().GetLong(offer_.nextShowTimePref)) {
+    if (Host::Clock::UtcNowTicks() >= Library::Common::Context::Store().GetLong(offer_.nextShowTimePref)) {
         ShowButton(true);
         active_ = true;
     }
@@ -106,8 +103,8 @@ void AdsRewardButton::OnVideoShown()
         return;
     }
     offer_.reward();
-    Library::Messenger::Broadcast("PLAYER_STATE_CHANGED");
-    Store().SetLong(offer_.nextShowTimePref, Host::Clock::UtcNowTicks() + offer_.waitTicks);
+    Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
+    Library::Common::Context::Store().SetLong(offer_.nextShowTimePref, Host::Clock::UtcNowTicks() + offer_.waitTicks);
     ShowButton(false);
     active_ = false;
 }

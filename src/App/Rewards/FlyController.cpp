@@ -1,5 +1,6 @@
 #include "App/Rewards/FlyController.h"
 
+#include "App/AppConstants.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
 #include "App/PlayerState/PlayerStateContainer.h"
@@ -167,7 +168,7 @@ void FlyController::OnMouseDown()
 void FlyController::OnVideoShown()
 {
     PlayerState::PlayerStateContainer::AddCashMoney(PriceFactor * price_);
-    Library::Messenger::Broadcast("PLAYER_STATE_CHANGED");
+    Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
     Show(false);
 }
 

@@ -41,18 +41,15 @@ void IncomeDialog::OnCreate()
     ShowSum();
     getButton_->OnClick.Add([this] { GetMoney(); }, LifeToken());
     videoButton_->OnClick.Add([this] { ShowVideo(); }, LifeToken());
-}
-
-void IncomeDialog::OnEnable()
-{
+    // Only a screen on show refreshes itself.
     Library::Messenger::AddListener(
-        AppConstants::MessageEarnByGames, Library::OnBroadcast(this, &IncomeDialog::ShowSum));
-}
-
-void IncomeDialog::OnDisable()
-{
-    Library::Messenger::RemoveListener(
-        AppConstants::MessageEarnByGames, Library::OnBroadcast(this, &IncomeDialog::ShowSum));
+        AppConstants::MessageEarnByGames,
+        [this] {
+            if (IsActiveAndEnabled()) {
+                ShowSum();
+            }
+        },
+        LifeToken());
 }
 
 void IncomeDialog::ShowSum()
@@ -83,7 +80,7 @@ void IncomeDialog::Collect(std::int64_t factor)
         return;
     }
     Coding::ProgrammUtils::CollectGameEarnings(factor);
-    Library::Messenger::Broadcast("PLAYER_STATE_CHANGED");
+    Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
     Hide();
 }
 

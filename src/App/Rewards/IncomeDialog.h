@@ -29,8 +29,6 @@ public:
     void ShowVideo();
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void CheckLayout() const override;
 
     static void Describe(Host::Scene::TypeBuilder<IncomeDialog>& type);

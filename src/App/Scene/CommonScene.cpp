@@ -41,22 +41,6 @@ constexpr std::string_view LevelUpMessage = "PLAYER_LEVEL_UP";
 constexpr std::string_view HospitalizedMessage = "PLAYER_HOSPITALIZED";
 constexpr std::string_view EarnedByGameMessage = "EARNED_BY_GAME";
 
-void PlaySound(const char* name)
-{
-    if (auto* sounds = Library::Common::Context::SoundPlayer()) {
-        sounds->PlaySound(name, 1.0f);
-    }
-}
-
-Library::Data::DataHelper& Store()
-{
-    Library::Data::DataHelper* store = Library::Common::Context::DataHelper();
-    if (store == nullptr) {
-        throw std::logic_error("[CommonScene] no data helper is installed");
-    }
-    return *store;
-}
-
 std::vector<std::pair<std::string, SceneType>> SceneTypeFieldNames()
 {
     std::vector<std::pair<std::string, SceneType>> names;
@@ -85,27 +69,19 @@ void CommonScene::OnCreate()
 {
     Host::Services::Platform::KeepScreenAwake(GetEngine(), true);
     InvokeRepeating([this] { SpentTimeInGame(); }, SpentInGameTimeIntervalSec, SpentInGameTimeIntervalSec);
-    Library::Messenger::AddListener(LevelUpMessage, Library::OnBroadcast(this, &CommonScene::ShowNewLevelDialog));
     Library::Messenger::AddListener(
-        HospitalizedMessage, Library::OnBroadcast(this, &CommonScene::ShowHospitalizeDialog));
+        LevelUpMessage, [this] { ShowNewLevelDialog(); }, LifeToken());
     Library::Messenger::AddListener(
-        EarnedByGameMessage, Library::OnBroadcast(this, &CommonScene::ShowEarnByGameDialog));
-}
-
-void CommonScene::OnDestroy()
-{
-    Library::Messenger::RemoveListener(LevelUpMessage, Library::OnBroadcast(this, &CommonScene::ShowNewLevelDialog));
-    Library::Messenger::RemoveListener(
-        HospitalizedMessage, Library::OnBroadcast(this, &CommonScene::ShowHospitalizeDialog));
-    Library::Messenger::RemoveListener(
-        EarnedByGameMessage, Library::OnBroadcast(this, &CommonScene::ShowEarnByGameDialog));
+        HospitalizedMessage, [this] { ShowHospitalizeDialog(); }, LifeToken());
+    Library::Messenger::AddListener(
+        EarnedByGameMessage, [this] { ShowEarnByGameDialog(); }, LifeToken());
 }
 
 void CommonScene::Start()
 {
     lastUi_ = GetEngine().Time().TimeSinceStart();
     CreatePauseMenu();
-    if (Store().GetLong(PlayerViewDialogShownPref) <= 0) {
+    if (Library::Common::Context::Store().GetLong(PlayerViewDialogShownPref) <= 0) {
         FrameConnections::ShowFirstPlayerView(*this);
     }
     SetupButtonSounds();
@@ -289,7 +265,7 @@ void CommonScene::SetupButtonSounds()
 {
     for (auto* button :
         GetNode().GetComponentsInChildren<Host::Controls::Button>(Host::Scene::Node::Inactive::Include)) {
-        button->OnDown.Add([] { PlaySound("ui_click1"); }, button->LifeToken());
+        button->OnDown.Add([] { Library::Common::Context::PlaySound("ui_click1"); }, button->LifeToken());
     }
 }
 
@@ -313,7 +289,8 @@ void CommonScene::CheckHeadquarterTaskByTime()
         return;
     }
     const SceneDialogs* dialogs = Dialogs();
-    if ((dialogs != nullptr && dialogs->CheckDialogs()) || Store().GetLong(Office::OfficeUtils::OfficePref) != 1) {
+    if ((dialogs != nullptr && dialogs->CheckDialogs())
+        || Library::Common::Context::Store().GetLong(Office::OfficeUtils::OfficePref) != 1) {
         return;
     }
     if (!ConfCompetitions::ConfCompetitionUtils::SetNewConfCompetitionByTime()) {
@@ -325,7 +302,8 @@ void CommonScene::CheckHeadquarterTaskByTime()
 void CommonScene::CheckHeadquarterTaskByLevel()
 {
     const SceneDialogs* dialogs = Dialogs();
-    if ((dialogs != nullptr && dialogs->CheckDialogs()) || Store().GetLong(Office::OfficeUtils::OfficePref) != 1) {
+    if ((dialogs != nullptr && dialogs->CheckDialogs())
+        || Library::Common::Context::Store().GetLong(Office::OfficeUtils::OfficePref) != 1) {
         return;
     }
     if ((Helpers::LevelsContainer::GetCurrentLevel().Number() + 1) % 3 != 0) {
@@ -345,12 +323,12 @@ void CommonScene::ShowNewLevelDialog()
             CheckHeadquarterTaskByLevel();
         }
     });
-    PlaySound("fx_levelup2");
+    Library::Common::Context::PlaySound("fx_levelup2");
 }
 
 void CommonScene::ShowHospitalizeDialog()
 {
-    PlaySound("fx_health_low");
+    Library::Common::Context::PlaySound("fx_health_low");
     if (SceneDialogs* dialogs = Dialogs()) {
         dialogs->ShowOneButtonDialog("player_hospitalized_title", std::nullopt, "player_hospitalized_message",
             Library::L10n::TextArguments {PlayerState::Recreations::RecreationUtils::GetHospitalizePrice()}, [] {});
@@ -386,7 +364,7 @@ void CommonScene::ShowIncomeDialogIfDue()
 {
     // Earnings collected while this one waited (in an income dialog already open) are not
     // offered again.
-    if (Store().GetLong(Coding::ProgrammUtils::GameLastEarningsValue) <= 0) {
+    if (Library::Common::Context::Store().GetLong(Coding::ProgrammUtils::GameLastEarningsValue) <= 0) {
         return;
     }
     if (SceneDialogs* dialogs = Dialogs()) {

@@ -65,7 +65,6 @@ public:
     void OnCreate() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnFocusChanged(bool hasFocus) override;
 
     static void Describe(Host::Scene::TypeBuilder<CommonScene>& type);

@@ -200,7 +200,7 @@ void MenuDialog::ResetProgress()
     auto& store = *Context::DataHelper();
     store.Clear();
     DevContext::ApplyInitialValues();
-    Library::Messenger::Broadcast("PLAYER_STATE_CHANGED");
+    Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
     Library::Messenger::Broadcast("PLAYER_VIEW_CHANGED");
     Library::Messenger::Broadcast("UPGRADES_CHANGED");
     CommonScene* scene = CommonScene::Of(GetNode());

@@ -1,4 +1,5 @@
 #include "App/Scene/PanelScript.h"
+#include "App/AppConstants.h"
 #include "Library/Data/PastDamage.h"
 
 #include "App/Coding/ProgrammUtils.h"
@@ -28,21 +29,8 @@ namespace {
 
 using PlayerState::PlayerStateContainer;
 
-constexpr std::string_view StateChangedMessage = "PLAYER_STATE_CHANGED";
 constexpr std::string_view ViewChangedMessage = "PLAYER_VIEW_CHANGED";
 constexpr std::int64_t RebirthCash = 100000;
-
-Library::Data::DataHelper& Store()
-{
-    return *Library::Common::Context::DataHelper();
-}
-
-void PlaySound(const char* name)
-{
-    if (auto* sounds = Library::Common::Context::SoundPlayer()) {
-        sounds->PlaySound(name, 1.0f);
-    }
-}
 
 // The place and texts of each restore video's question.
 struct RestoreVideoText {
@@ -103,9 +91,10 @@ void PanelScript::Start()
     if (const CommonScene* scene = CommonScene::Of(GetNode())) {
         sceneType_ = scene->GetSceneType();
     }
-    Library::Messenger::AddListener(StateChangedMessage,
-        Library::OnBroadcast(this, static_cast<void (PanelScript::*)()>(&PanelScript::UpdateProgress)));
-    Library::Messenger::AddListener(ViewChangedMessage, Library::OnBroadcast(this, &PanelScript::UpdatePlayerIcons));
+    Library::Messenger::AddListener(
+        AppConstants::MessagePlayerStateChanged, [this] { UpdateProgress(); }, LifeToken());
+    Library::Messenger::AddListener(
+        ViewChangedMessage, [this] { UpdatePlayerIcons(); }, LifeToken());
     InvokeRepeating([this] { CheckStats(); }, 0.0f, 1.0f);
     // A damaged value is reset when read; the panel shows the reset value and its alarms run.
     Library::Data::GoOnPastDamage("PanelScript", [this] {
@@ -113,16 +102,10 @@ void PanelScript::Start()
         UpdateAlert();
         UpdateProgress(false);
         if (rebirthButton_ != nullptr) {
-            rebirthButton_->GetNode().SetActive(Store().GetLong(Office::OfficeUtils::OfficePref) > 0);
+            rebirthButton_->GetNode().SetActive(
+                Library::Common::Context::Store().GetLong(Office::OfficeUtils::OfficePref) > 0);
         }
     });
-}
-
-void PanelScript::OnDestroy()
-{
-    Library::Messenger::RemoveListener(StateChangedMessage,
-        Library::OnBroadcast(this, static_cast<void (PanelScript::*)()>(&PanelScript::UpdateProgress)));
-    Library::Messenger::RemoveListener(ViewChangedMessage, Library::OnBroadcast(this, &PanelScript::UpdatePlayerIcons));
 }
 
 void PanelScript::UpdatePlayerIcons()
@@ -275,7 +258,7 @@ void PanelScript::OnVideoShown()
         PlayerStateContainer::AddFood(PlayerStateContainer::GetMaxFood());
     }
     restoreVideo_ = RestoreVideo::None;
-    Library::Messenger::Broadcast(StateChangedMessage);
+    Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
 }
 
 void PanelScript::CheckStats()
@@ -285,11 +268,11 @@ void PanelScript::CheckStats()
     if (dialogs != nullptr && dialogs->CheckDialogs()) {
         return;
     }
-    auto& store = Store();
+    auto& store = Library::Common::Context::Store();
     if (PlayerStateContainer::GetFoodPercent() == 0.0f) {
         FBEventController::LogEvent("NO_FOOD");
         if (store.GetLong(HealthAlarmPlayed) == 0) {
-            PlaySound("fx_rest");
+            Library::Common::Context::PlaySound("fx_rest");
             store.SetLong(HealthAlarmPlayed, 1);
             PlayVideoFood();
         }
@@ -299,7 +282,7 @@ void PanelScript::CheckStats()
     if (energy_ == 0.0f) {
         FBEventController::LogEvent("NO_ENERGY");
         if (store.GetLong(EnergyAlarmPlayed) == 0) {
-            PlaySound("fx_sleep1");
+            Library::Common::Context::PlaySound("fx_sleep1");
             store.SetLong(EnergyAlarmPlayed, 1);
             PlayVideoEnergy();
         }

@@ -50,7 +50,6 @@ public:
     void PlayVideoEnergy();
 
     void Start() override;
-    void OnDestroy() override;
 
     static void Describe(Host::Scene::TypeBuilder<PanelScript>& type);
 

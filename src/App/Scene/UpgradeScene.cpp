@@ -30,7 +30,6 @@
 #include "Host/Services/Settings.h"
 #include "Library/Constants.h"
 #include "Library/Messenger.h"
-#include "Library/OnBroadcast.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -80,20 +79,25 @@ void UpgradeScene::Start()
     ShowStartHelp();
 }
 
-void UpgradeScene::OnEnable()
+void UpgradeScene::OnCreate()
 {
+    // Only a room on show follows the changes.
     Library::Messenger::AddListener(
-        AppConstants::MessageUpgradesChanged, Library::OnBroadcast(this, &UpgradeScene::UpdateUpgradesVisibility));
+        AppConstants::MessageUpgradesChanged,
+        [this] {
+            if (IsActiveAndEnabled()) {
+                UpdateUpgradesVisibility();
+            }
+        },
+        LifeToken());
     Library::Messenger::AddListener(
-        AppConstants::MessagePlayerViewChanged, Library::OnBroadcast(this, &UpgradeScene::ShowStartHelp));
-}
-
-void UpgradeScene::OnDisable()
-{
-    Library::Messenger::RemoveListener(
-        AppConstants::MessageUpgradesChanged, Library::OnBroadcast(this, &UpgradeScene::UpdateUpgradesVisibility));
-    Library::Messenger::RemoveListener(
-        AppConstants::MessagePlayerViewChanged, Library::OnBroadcast(this, &UpgradeScene::ShowStartHelp));
+        AppConstants::MessagePlayerViewChanged,
+        [this] {
+            if (IsActiveAndEnabled()) {
+                ShowStartHelp();
+            }
+        },
+        LifeToken());
 }
 
 void UpgradeScene::UpdateUpgradesVisibility()

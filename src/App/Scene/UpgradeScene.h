@@ -51,9 +51,8 @@ public:
     // The room of the scene on screen, or nullptr.
     static UpgradeScene* Of(const Host::Engine& engine);
 
+    void OnCreate() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     static void Describe(Host::Scene::TypeBuilder<UpgradeScene>& type);
 

@@ -12,8 +12,11 @@
 #include "App/Shop/ShopScene.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Controls/Button.h"
+#include "Host/Engine.h"
+#include "Host/Input/PointerRouter.h"
 #include "Library/Dialogs/DialogsContainer.h"
 #include "Library/FBEventController.h"
+#include "Library/View/LocalizedText.h"
 #include "Library/View/ReusedRows.h"
 
 #include <algorithm>
@@ -39,6 +42,37 @@ void PurchaseItemsListDialog::SetSelector(PurchaseItemsListDialogSelect* selecto
     if (frame_ != nullptr) {
         frame_->SetActive(false);
     }
+    // Without a title of its own, the rows start as near the top as they end near the bottom.
+    if (content_ != nullptr && content_->Parent() != nullptr) {
+        Host::Scene::Node& viewport = *content_->Parent();
+        viewport.SetOffsetMax({viewport.OffsetMax().x, -viewport.OffsetMin().y});
+    }
+}
+
+void PurchaseItemsListDialog::ShowTitle()
+{
+    if (title_ == nullptr) {
+        return;
+    }
+    const bool room = sceneType_ == SceneType::Room;
+    switch (itemsType_) {
+    case ItemsType::Upgrade:
+        title_->SetText(room ? "room_tab_upgrades" : "shop_tab_upgrades");
+        break;
+    case ItemsType::PcUpgrade:
+        title_->SetText(room ? "room_tab_pc" : "shop_tab_pc_upgrades");
+        break;
+    case ItemsType::Food:
+        title_->SetText(room ? "room_tab_food" : "shop_tab_products");
+        break;
+    case ItemsType::Healing:
+        title_->SetText("room_tab_healing");
+        break;
+    case ItemsType::Rest:
+    case ItemsType::Recreation:
+        title_->SetText("room_tab_recreation");
+        break;
+    }
 }
 
 std::vector<const PlayerState::Upgrades::PurchaseItem*> PurchaseItemsListDialog::ShownItems() const
@@ -61,6 +95,7 @@ void PurchaseItemsListDialog::UpdateCreateItems()
     if (itemSample_ == nullptr) {
         return;
     }
+    ShowTitle();
     const auto shown = ShownItems();
     if (mouseButton_ != nullptr) {
         const bool fridgeEmpty = sceneType_ == SceneType::Room && itemsType_ == ItemsType::Food && shown.empty();
@@ -106,18 +141,30 @@ bool PurchaseItemsListDialog::FridgeHintShown() const
 
 void PurchaseItemsListDialog::OnItemClicked(const PurchaseItem& item)
 {
+    const auto before = ShownItems();
     if (sceneType_ == SceneType::Room) {
         if (CheckAllowedForRoomAndShowMesageIfNeeded(item)) {
             MakeRoomAction(item);
             UpdateCreateItems();
         }
-        return;
-    }
-    if (CheckAllowedForShopAndShowMesageIfNeeded(item)) {
+    } else if (CheckAllowedForShopAndShowMesageIfNeeded(item)) {
         MakeShopAction(item);
         UpdateCreateItems();
         UpdateSelectorMoney(true);
     }
+    // A row that left lets the next one slide under the pointer: the second press of a double
+    // click must not buy or place that one.
+    if (ShownItems() != before) {
+        GetEngine().Pointer().ControlsMovedUnderPointer();
+    }
+}
+
+void PurchaseItemsListDialog::Hide()
+{
+    if (GetNode().ActiveSelf()) {
+        GetEngine().Pointer().ControlsMovedUnderPointer();
+    }
+    Dialog::Hide();
 }
 
 bool PurchaseItemsListDialog::CheckAllowedForShopAndShowMesageIfNeeded(const PurchaseItem& item)
@@ -268,6 +315,7 @@ void PurchaseItemsListDialog::Describe(Host::Scene::TypeBuilder<PurchaseItemsLis
         .Field("mouseButton", &PurchaseItemsListDialog::mouseButton_)
         .Field("content", &PurchaseItemsListDialog::content_)
         .Field("frame", &PurchaseItemsListDialog::frame_)
+        .Field("title", &PurchaseItemsListDialog::title_)
         .Field("rowSpacing", &PurchaseItemsListDialog::rowSpacing_);
 }
 

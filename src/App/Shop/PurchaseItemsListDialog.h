@@ -16,6 +16,9 @@ class Button;
 namespace Quorvane::Kestravon::Library::Dialogs {
 class DialogsContainer;
 }
+namespace Quorvane::Kestravon::Library::View {
+class LocalizedText;
+}
 
 namespace Quorvane::Kestravon::App::Shop {
 
@@ -61,6 +64,8 @@ public:
     std::vector<PurchaseItemView*> ShownRows() const;
     bool FridgeHintShown() const;
 
+    // A list closing lets the screen beneath slide under the pointer (see OnItemClicked).
+    void Hide() override;
     void CheckLayout() const override;
     void OnCreate() override;
     // Once the list stands in its selector: the tutorial step that this list starts.
@@ -76,6 +81,7 @@ private:
     bool ShowRefusal(const std::optional<Refusal>& refusal);
     void ShowFridgeEmpty();
     void UpdateSelectorMoney(bool animated);
+    void ShowTitle();
     // Closing the list's step acts on the item it pointed at, closes the selector where the
     // step ends a visit to it, and lets the scene lead on.
     void OnListHelpClosed(const Help::Help& help);
@@ -87,8 +93,9 @@ private:
     Host::Controls::Button* mouseButton_ = nullptr;
     // The rows' parent, sized to hold them all when there is one to scroll.
     Host::Scene::Node* content_ = nullptr;
-    // The panel behind a list shown on its own.
+    // The panel behind a list shown on its own, with its title.
     Host::Scene::Node* frame_ = nullptr;
+    Library::View::LocalizedText* title_ = nullptr;
     float rowSpacing_ = 12.0f;
 
     std::vector<const PurchaseItem*> purchaseItems_;

@@ -5,6 +5,8 @@
 #include "App/Shop/PurchaseListsScene.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Controls/Toggle.h"
+#include "Host/Engine.h"
+#include "Host/Input/PointerRouter.h"
 #include "Host/Log.h"
 #include "Library/View/CounterText.h"
 
@@ -131,6 +133,9 @@ void PurchaseItemsListDialogSelect::Hide()
         return;
     }
     closed_ = true;
+    // The screen beneath now lies under the pointer; a second press of a double click on the
+    // close button is not for it.
+    GetEngine().Pointer().ControlsMovedUnderPointer();
     HideChildDialog();
     Dialog::Hide();
 }

@@ -40,13 +40,6 @@ using PlayerState::Upgrades::UpgradeUtils;
 
 constexpr float FullFoodPercent = 0.99f;
 
-void PlaySound(const char* name)
-{
-    if (auto* sounds = Library::Common::Context::SoundPlayer()) {
-        sounds->PlaySound(name, 1.0f);
-    }
-}
-
 void StateChanged()
 {
     Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
@@ -210,7 +203,7 @@ std::optional<Refusal> PurchaseRules::MakeRoomAction(const PurchaseItem& item)
     StateChanged();
     if (upgrade != nullptr) {
         UpgradeUtils::SetUpgradeActive(upgrade->UpgradeType(), true);
-        PlaySound("fx_rest2");
+        Library::Common::Context::PlaySound("fx_rest2");
         CreditFirstBonus(item, BonusType::Int, &PlayerStateContainer::AddExp);
         CreditFirstBonus(item, BonusType::Popularity, &PlayerStateContainer::AddPopularity);
         SendRoomAchievement(upgrade->UpgradeType());
@@ -218,7 +211,7 @@ std::optional<Refusal> PurchaseRules::MakeRoomAction(const PurchaseItem& item)
     }
     if (part != nullptr) {
         PcUpgradeUtils::SetPcUpgradeActive(part->PcUpgradeType(), true);
-        PlaySound("fx_rest2");
+        Library::Common::Context::PlaySound("fx_rest2");
         CreditFirstBonus(item, BonusType::Int, &PlayerStateContainer::AddExp);
         return std::nullopt;
     }
@@ -228,7 +221,7 @@ std::optional<Refusal> PurchaseRules::MakeRoomAction(const PurchaseItem& item)
         }
         PlayerState::Foods::FoodUtils::ConsumeFood(*food, 1);
         StateChanged();
-        PlaySound("fx_eat");
+        Library::Common::Context::PlaySound("fx_eat");
         return std::nullopt;
     }
     if (item.Price() > 0 && PlayerStateContainer::GetCashMoney() <= item.Price()) {

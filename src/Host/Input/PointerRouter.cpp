@@ -106,6 +106,16 @@ void PointerRouter::Handle(const InputEvent& event)
     }
 }
 
+bool PointerRouter::FollowsClickOnAnother(const PointerDown& down, const Component* target) const
+{
+    if (!movedSinceClick_ || clickTime_ < 0.0
+        || engine_.Time().UnscaledTimeSinceStart() - clickTime_ > DoublePressSeconds
+        || (down.position - clickPosition_).Length() > DoublePressPixels) {
+        return false;
+    }
+    return clicked_.Get() != target;
+}
+
 void PointerRouter::PointerPressed(const PointerDown& down)
 {
     pointerDown_ = true;
@@ -113,6 +123,12 @@ void PointerRouter::PointerPressed(const PointerDown& down)
     data_ = {down.position, down.position, {}, down.pointer};
     Node* hit = HitTest(down.position);
     Component* target = NearestHandler<PointerHandler>(hit);
+    pressDropped_ = FollowsClickOnAnother(down, target);
+    if (pressDropped_) {
+        pressed_.Set(nullptr);
+        dragTarget_.Set(nullptr);
+        return;
+    }
     pressed_.Set(target);
     dragTarget_.Set(NearestHandler<DragHandler>(hit));
     if (keyboard_.Get() != nullptr && keyboard_.Get() != target) {
@@ -163,11 +179,19 @@ void PointerRouter::PointerReleased(const PointerUp& up)
     data_.position = up.position;
     Component* target = pressed_.Get();
     pressed_.Set(nullptr);
+    if (pressDropped_) {
+        pressDropped_ = false;
+        return;
+    }
     if (auto* handler = dynamic_cast<PointerHandler*>(target)) {
         handler->OnPointerUp(data_);
         // The release must land on the same control, and a drag cancels the click.
         Component* releasedOver = NearestHandler<PointerHandler>(HitTest(up.position));
         if (!dragging_ && releasedOver == target && target->IsActiveAndEnabled()) {
+            clickPosition_ = data_.pressPosition;
+            clickTime_ = engine_.Time().UnscaledTimeSinceStart();
+            clicked_.Set(target);
+            movedSinceClick_ = false;
             handler->OnPointerClick(data_);
         }
     }

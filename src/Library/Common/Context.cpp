@@ -11,6 +11,8 @@
 #include "Library/Common/ThreadHelper.h"
 #include "Library/L10n/LocaleHelper.h"
 
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace Quorvane::Kestravon::Library::Common {
@@ -112,6 +114,20 @@ Data::DataHelper* Context::DataHelper()
         return Installed().dataHelper;
     }
     return Slot().dataHelper != nullptr ? Slot().dataHelper->Get() : nullptr;
+}
+Data::DataHelper& Context::Store()
+{
+    Data::DataHelper* store = DataHelper();
+    if (store == nullptr) {
+        throw std::logic_error("[Context] no data helper is installed");
+    }
+    return *store;
+}
+void Context::PlaySound(std::string_view name)
+{
+    if (Common::SoundPlayer* sounds = SoundPlayer()) {
+        sounds->PlaySound(std::string(name), 1.0f);
+    }
 }
 Common::ThreadHelper* Context::ThreadHelper()
 {

@@ -3,6 +3,8 @@
 #include "Host/Scene/ComponentRegistry.h"
 #include "Library/Common/HelperComponent.h"
 
+#include <string_view>
+
 namespace Quorvane::Kestravon::Library::Data {
 class DataHelper;
 }
@@ -43,6 +45,12 @@ public:
     static Common::SceneData* SceneData();
     // The registered context, or nullptr.
     static Context* Instance();
+
+    // The installed data helper; a rule that runs without one is a wiring fault, so it throws
+    // std::logic_error.
+    static Data::DataHelper& Store();
+    // Plays a short effect at full volume; does nothing while no sound player is installed.
+    static void PlaySound(std::string_view name);
 
     // Helpers put in by hand, for tests of rules that run without an engine. Each one given
     // (not null) is what its accessor returns from then on, before what a context published;

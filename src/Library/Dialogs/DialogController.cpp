@@ -1,5 +1,7 @@
 #include "Library/Dialogs/DialogController.h"
 
+#include "Host/Engine.h"
+#include "Host/Input/PointerRouter.h"
 #include "Host/Scene/Node.h"
 #include "Library/Dialogs/Dialog.h"
 
@@ -55,8 +57,22 @@ void DialogController::CloseTopDialog()
     activeDialogs_.back().node->GetComponent<Dialog>()->Hide();
 }
 
+Host::Scene::Node* DialogController::TopDialog() const
+{
+    DropGone();
+    return activeDialogs_.empty() ? nullptr : activeDialogs_.back().node;
+}
+
 void DialogController::OnDialogShown(Host::Scene::Node& dialog)
 {
+    // A field under the new dialog stops taking the keys: what is typed belongs to what is on top.
+    Host::Input::PointerRouter& router = dialog.GetEngine().Pointer();
+    if (const Host::Scene::Component* focus = router.KeyboardFocus()) {
+        const Host::Scene::Node& field = focus->GetNode();
+        if (&field != &dialog && !field.IsDescendantOf(dialog)) {
+            router.SetKeyboardFocus(nullptr);
+        }
+    }
     DropGone();
     activeDialogs_.push_back({&dialog, dialog.LifeToken()});
     CountChangeHandler(static_cast<int>(activeDialogs_.size()));

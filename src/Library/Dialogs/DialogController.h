@@ -31,6 +31,8 @@ public:
     // Hides the most recent dialog; throws std::logic_error when none is on screen (callers
     // check HasActiveDialog first).
     void CloseTopDialog();
+    // The most recent dialog on screen, or nullptr.
+    Host::Scene::Node* TopDialog() const;
 
     void OnDialogShown(Host::Scene::Node& dialog);
     void OnDialogHidden(Host::Scene::Node& dialog);

@@ -50,6 +50,8 @@ void ItemsSlider::PlaceItems()
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (items_[i] != nullptr) {
             items_[i]->SetAnchoredPosition(Host::Vector2::Lerp(initPosition_, visiblePositions_[i], progress_));
+            // Gathered behind the button, an item is neither seen nor pressed.
+            items_[i]->SetActive(progress_ > 0.0f);
         }
     }
 }

@@ -13,7 +13,8 @@ namespace Quorvane::Kestravon::Library::View {
 
 // A button that fans a set of items out from its own place to where the layout put them, and
 // gathers them back, over animDuration seconds. A press during the movement turns it round from
-// where it is.
+// where it is. Fully gathered, the items are inactive, so that a press on the button never
+// reaches an item hidden under it.
 class ItemsSlider : public Host::Scene::ComponentOf<ItemsSlider> {
 public:
     bool Expanded() const { return expanded_; }

@@ -249,6 +249,11 @@ TEST_F(OfficeScreensTest, AnOpenListCountsDownWithTheClock)
     host.AdvanceClock(Constants::TicksPerSecond);
     Library::Messenger::Broadcast(AppConstants::MessageWorkplacesChanged);
     EXPECT_EQ(TextAt(RowOf(list, 1), "Active/Timer"), "00:59:59");
+    // The log hears of changed rows, not of every second.
+    EXPECT_EQ(log.Lines(), std::vector<std::string> {});
+    host.AdvanceClock(Constants::TicksPerHour);
+    Library::Messenger::Broadcast(AppConstants::MessageWorkplacesChanged);
+    EXPECT_EQ(TextAt(RowOf(list, 1), "Active/Timer"), "00:00:00");
     EXPECT_EQ(log.Lines(), std::vector<std::string> {"[WorkplacesLitDialog] UpdateCreateItems : "});
 
     list.GetComponent<WorkplacesListDialog>()->Hide();

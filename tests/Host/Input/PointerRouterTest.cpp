@@ -3,6 +3,7 @@
 #include "Host/Controls/Image.h"
 #include "Host/Controls/ScrollArea.h"
 #include "Host/HeadlessDriver.h"
+#include "Host/Input/PointerRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,41 @@ TEST_F(PointerRouterTest, MaskedAreaTakesPressesOnlyInsideItsRectangleAndADragSc
     driver.Backend().Queue(PointerUp {{360.0f, 100.0f}});
     driver.AdvanceFrames(1);
     EXPECT_NEAR(area.VerticalPosition(), 0.0f, 1e-4f);
+}
+
+} // namespace
+} // namespace Quorvane::Kestravon::Host::Input
+
+namespace Quorvane::Kestravon::Host::Input {
+namespace {
+
+// A double click whose first click made the controls slide (a row left its list): the second
+// press goes only to the control that took the first click.
+TEST_F(PointerRouterTest, ASecondPressOnWhatSlidInUnderTheClickIsDropped)
+{
+    const Vector2 onFront {420.0f, 640.0f};
+    front->OnClick.Add([this] {
+        front->GetNode().SetActive(false); // the row leaves; the one behind is under the pointer
+        engine.Pointer().ControlsMovedUnderPointer();
+    });
+    TapAt(onFront);
+    TapAt(onFront);
+    EXPECT_EQ(clicks, std::vector<std::string> {"Front"}) << "the second click of the double click";
+
+    driver.AdvanceSeconds(static_cast<float>(PointerRouter::DoublePressSeconds) + 0.1f);
+    TapAt(onFront);
+    EXPECT_EQ(clicks, (std::vector<std::string> {"Front", "Back"})) << "a later press is meant";
+}
+
+TEST_F(PointerRouterTest, QuickPressesStayWhereNothingMovedOrOnTheSameControl)
+{
+    TapAt({420.0f, 640.0f});
+    TapAt({420.0f, 640.0f});
+    front->OnClick.Add([this] { engine.Pointer().ControlsMovedUnderPointer(); });
+    TapAt({420.0f, 640.0f});
+    TapAt({420.0f, 640.0f});
+    TapAt({290.0f, 640.0f}); // far enough from the last click
+    EXPECT_EQ(clicks, (std::vector<std::string> {"Front", "Front", "Front", "Front", "Back"}));
 }
 
 } // namespace

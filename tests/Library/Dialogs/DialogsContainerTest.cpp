@@ -1,6 +1,8 @@
 #include "Library/Dialogs/DialogsContainer.h"
 
 #include "Host/Controls/Image.h"
+#include "Host/Controls/InputField.h"
+#include "Host/Input/PointerRouter.h"
 #include "Host/Layouts/LayoutLibrary.h"
 #include "Library/Dialogs/Dialog.h"
 #include "Library/Dialogs/DialogFixture.h"
@@ -220,6 +222,29 @@ TEST_F(DialogsContainerTest, ATemplateWithoutARequiredPartIsAClearErrorAndLeaves
     bare.Destroy();
     host.AdvanceFrames(1);
     EXPECT_EQ(Canvas().ChildCount(), 0U);
+}
+
+// Typing belongs to what is on top: a dialog that opens over a field being edited ends the
+// editing, and the keys no longer reach the field beneath.
+TEST_F(DialogsContainerTest, ADialogOverAFieldBeingEditedEndsTheEditing)
+{
+    Host::Scene::Node& node = engine.CreateNode("Name", &Canvas());
+    node.AddComponent<Host::Controls::Image>();
+    auto& field = node.AddComponent<Host::Controls::InputField>();
+    int ended = 0;
+    field.OnEndEdit.Add([&ended](const std::string&) { ++ended; });
+    node.SetSizeDelta({200.0f, 60.0f});
+    host.AdvanceFrames(1);
+    host.Driver().Tap("Canvas/Name");
+    ASSERT_EQ(engine.Pointer().KeyboardFocus(), &field);
+
+    container->ShowOneButtonDialog("common_ok", "common_ok", nullptr);
+    host.AdvanceFrames(1);
+    EXPECT_EQ(engine.Pointer().KeyboardFocus(), nullptr);
+    EXPECT_EQ(ended, 1);
+    host.Driver().Backend().Queue(Host::Input::TextTyped {"x"});
+    host.AdvanceFrames(1);
+    EXPECT_EQ(field.GetText(), "");
 }
 
 } // namespace
