@@ -3,6 +3,7 @@
 // --- the frame: includes
 #include "App/Rewards/IncomeDialog.h"
 #include "App/Scene/MenuDialog.h"
+#include "App/Scene/SaveCodeDialog.h"
 #include "Host/Log.h"
 
 // --- the player: includes
@@ -43,6 +44,7 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
     DescribeContainer(type.Name("SceneDialogs"));
     // --- the frame: fields
     type.Field("menuDialog", &SceneDialogs::menuDialogLayout_)
+        .Field("saveCodeDialog", &SceneDialogs::saveCodeDialogLayout_)
         .Field("incomeDialog", &SceneDialogs::incomeDialogLayout_);
 
     // --- the player: fields
@@ -82,6 +84,12 @@ void SceneDialogs::ShowMenuDialog()
 {
     Host::Log::Write("[SceneDialogs] ShowMenuDialog : True");
     ShowDialog(Make<MenuDialog>(menuDialogLayout_).GetNode());
+}
+
+void SceneDialogs::ShowSaveCodeDialog()
+{
+    Host::Log::Write("[SceneDialogs] ShowSaveCodeDialog : True");
+    ShowDialog(Make<SaveCodeDialog>(saveCodeDialogLayout_).GetNode());
 }
 
 void SceneDialogs::ShowIncomeDialog()
