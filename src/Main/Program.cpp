@@ -9,6 +9,7 @@
 #include "App/GameComponents.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/SceneTable.h"
+#include "Host/Clock.h"
 #include "Host/Engine.h"
 #include "Host/FrameLoop.h"
 #include "Host/HeadlessDriver.h"
@@ -42,6 +43,31 @@ private:
 
 // As early as the program's own code runs: the start of the process, near enough.
 const auto ProcessStarted = std::chrono::steady_clock::now();
+
+// Runs the game's calendar clock ahead of the machine's for the run, when asked.
+class ClockOffset {
+public:
+    explicit ClockOffset(std::int64_t seconds)
+        : active_(seconds != 0)
+    {
+        if (active_) {
+            const std::int64_t ticks = seconds * 10000000;
+            Host::Clock::Replace([ticks] { return Host::Clock::SystemUtcNowTicks() + ticks; });
+            Host::Log::Write("[Program] Run : clock offset = " + std::to_string(seconds) + " s");
+        }
+    }
+    ~ClockOffset()
+    {
+        if (active_) {
+            Host::Clock::Restore();
+        }
+    }
+    ClockOffset(const ClockOffset&) = delete;
+    ClockOffset& operator=(const ClockOffset&) = delete;
+
+private:
+    bool active_;
+};
 
 // The folder of the running program, or none when the system does not say.
 std::filesystem::path ProgramFolder()
@@ -116,6 +142,7 @@ int Program::Run(const ProgramOptions& options)
     Host::Log::Write(
         "[Program] Run : data folder = " + options.dataDir.string() + (options.headless ? " ; headless" : " ; window"));
     const StopSignals stopSignals;
+    const ClockOffset clockOffset(options.clockOffsetSeconds);
     try {
         return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {

@@ -17,6 +17,9 @@ template <typename Number> bool ReadNumber(const std::string& text, Number& numb
     return error == std::errc() && stop == end;
 }
 
+// Keeps the clock's ticks of 100 ns far from overflowing.
+constexpr std::int64_t MaxClockOffsetSeconds = 100LL * 366 * 24 * 3600;
+
 // The command line as the parser sees it: the texts it fills, read and checked afterwards so
 // that a bad value gets a message that says what the option needs.
 struct CommandLine {
@@ -28,7 +31,9 @@ struct CommandLine {
     CLI::Option* dataDir = nullptr;
     CLI::Option* seed = nullptr;
     CLI::Option* frames = nullptr;
+    CLI::Option* clockOffset = nullptr;
     std::string dataDirText;
+    std::string clockOffsetText;
     std::string assetsText;
     std::string seedText;
     std::string framesText;
@@ -54,6 +59,10 @@ struct CommandLine {
         frames = app.add_option("--frames", framesText, "frames a headless run plays")->type_name("N");
         app.add_option("--screenshot", options.screenshot, "after a headless run, write the last frame as PNG")
             ->type_name("FILE.png");
+        clockOffset = app.add_option("--clock-offset", clockOffsetText,
+                             "run the game's calendar clock S seconds ahead (or behind), for tools and tests that "
+                             "come back to a save later")
+                          ->type_name("S");
 
         save = app.add_subcommand("save", "export, import or check the save without starting the game");
         save->require_subcommand(1);
@@ -124,6 +133,14 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
             return "--frames needs a positive whole number, not \"" + commandLine->framesText + "\"";
         }
         options.frames = frames;
+    }
+    if (commandLine->clockOffset->count() > 0) {
+        std::int64_t seconds = 0;
+        if (!ReadNumber(commandLine->clockOffsetText, seconds) || seconds < -MaxClockOffsetSeconds
+            || seconds > MaxClockOffsetSeconds) {
+            return "--clock-offset needs whole seconds within 100 years, not \"" + commandLine->clockOffsetText + "\"";
+        }
+        options.clockOffsetSeconds = seconds;
     }
     if (!options.scene.empty() && !App::Scene::SceneTable::FindByScene(options.scene)) {
         return "--scene needs one of " + App::Scene::SceneTable::SceneNames() + ", not \"" + options.scene + "\"";

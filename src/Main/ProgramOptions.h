@@ -29,6 +29,9 @@ struct ProgramOptions {
     int frames = 120; // frames a headless run plays
     std::filesystem::path screenshot; // written after a headless run; empty: none
     std::string scene; // the scene to start on; empty: the player's current room
+    // Seconds the game's calendar clock runs ahead of the machine's, for tools and tests that
+    // come back to a save later (orders, game earnings, the deposit) without waiting.
+    std::int64_t clockOffsetSeconds = 0;
     std::filesystem::path saveFile; // of export and import
     bool repair = false; // of check
     bool help = false;

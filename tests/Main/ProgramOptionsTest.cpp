@@ -47,9 +47,10 @@ TEST(ProgramOptionsTest, TheAssetsComeFromTheOptionThenTheEnvironment)
 
 TEST(ProgramOptionsTest, EveryOptionIsRead)
 {
-    const auto parsed = ProgramOptions::Parse(
-        {"--seed", "18446744073709551615", "--headless", "--frames", "3", "--screenshot", "s.png", "--scene", "Office"},
-        From({}));
+    const auto parsed
+        = ProgramOptions::Parse({"--seed", "18446744073709551615", "--headless", "--frames", "3", "--screenshot",
+                                    "s.png", "--scene", "Office", "--clock-offset", "-86400"},
+            From({}));
     ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<ProgramOptions>(parsed);
     EXPECT_EQ(options.seed, 18446744073709551615ULL);
@@ -57,6 +58,7 @@ TEST(ProgramOptionsTest, EveryOptionIsRead)
     EXPECT_EQ(options.frames, 3);
     EXPECT_EQ(options.screenshot, "s.png");
     EXPECT_EQ(options.scene, "Office");
+    EXPECT_EQ(options.clockOffsetSeconds, -86400);
     EXPECT_FALSE(options.help);
     EXPECT_EQ(options.command, ProgramOptions::Command::Play);
     EXPECT_TRUE(std::get<ProgramOptions>(ProgramOptions::Parse({"--help"}, From({}))).help);
@@ -112,6 +114,9 @@ TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong)
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--screenshot", "s.png"}, "--screenshot is written by a headless run: add --headless"},
         {{"--fullscreen"}, "The following argument was not expected: --fullscreen"},
+        {{"--clock-offset", "1.5"}, "--clock-offset needs whole seconds within 100 years, not \"1.5\""},
+        {{"--clock-offset", "99999999999999"},
+            "--clock-offset needs whole seconds within 100 years, not \"99999999999999\""},
         {{"save"}, "A subcommand is required"},
         {{"save", "export"}, "FILE is required"},
         {{"save", "check", "--repair", "extra"}, "The following argument was not expected: extra"},
