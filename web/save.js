@@ -2,6 +2,13 @@
 // game starts, and written back when the page is hidden or closed (after the game has saved, as
 // on focus loss) and every few seconds while it plays.
 Module.arguments = ['--data-dir', '/save'];
+// A fixed random seed from the address (page.html?seed=7), for tests that compare screens.
+(function () {
+  var seed = new URLSearchParams(window.location.search).get('seed');
+  if (seed && /^[0-9]{1,9}$/.test(seed)) {
+    Module.arguments.push('--seed', seed);
+  }
+})();
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/save');
