@@ -18,6 +18,9 @@ function(kestravon_browser_page target)
     "SHELL:--shell-file ${KESTRAVON_WEB_DIR}/shell.html"
     "SHELL:--pre-js ${KESTRAVON_WEB_DIR}/save.js"
     -lidbfs.js
+    # SDL's sound starts the page's audio on the first touch with emscripten's helper.
+    # (Names with a dollar sign, so from a file rather than through the shell.)
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${KESTRAVON_WEB_DIR}/library-functions.json"
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -sEXIT_RUNTIME=0

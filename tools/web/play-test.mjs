@@ -43,7 +43,12 @@ const browser = await chromium.launch({ executablePath, args, headless: true });
 const context = await browser.newContext({ viewport: { width: 720, height: 1280 }, deviceScaleFactor: 1 });
 const page = await context.newPage();
 const errors = [];
-page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+const consoleLines = [];
+page.on('console', (message) => {
+  consoleLines.push(`${message.type()}: ${message.text()}`);
+  writeFileSync(join(outDir, 'console.txt'), consoleLines.join('\n') + '\n');
+  if (message.type() === 'error') errors.push(message.text());
+});
 page.on('pageerror', (error) => errors.push(String(error)));
 
 const canvas = page.locator('#canvas');
