@@ -1,5 +1,7 @@
 #include "App/DevContext.h"
 
+#include "App/Helpers/BackupHelper.h"
+
 #include "App/Coding/CodebaseHelper.h"
 
 #include "App/AppConstants.h"
@@ -151,6 +153,7 @@ void DevContext::Start()
             ApplyInitialValues();
             Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
         }
+        App::Helpers::BackupHelper::TakeDaily();
         StartAnalytics(engine);
     }
     CountStart();

@@ -14,18 +14,18 @@ std::function<std::int64_t()>& Replacement()
     return replacement;
 }
 
-std::int64_t SystemUtcTicks()
+} // namespace
+
+std::int64_t Clock::SystemUtcNowTicks()
 {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return Clock::UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
 }
 
-} // namespace
-
 std::int64_t Clock::UtcNowTicks()
 {
     const auto& replacement = Replacement();
-    return replacement ? replacement() : SystemUtcTicks();
+    return replacement ? replacement() : SystemUtcNowTicks();
 }
 
 std::int64_t Clock::LocalNowTicks()
@@ -37,8 +37,14 @@ std::int64_t Clock::LocalNowTicks()
     return utc + static_cast<std::int64_t>(local.tm_gmtoff) * 10000000;
 }
 
-void Clock::Replace(std::function<std::int64_t()> utcNowTicks) { Replacement() = std::move(utcNowTicks); }
+void Clock::Replace(std::function<std::int64_t()> utcNowTicks)
+{
+    Replacement() = std::move(utcNowTicks);
+}
 
-void Clock::Restore() { Replacement() = nullptr; }
+void Clock::Restore()
+{
+    Replacement() = nullptr;
+}
 
 } // namespace Quorvane::Kestravon::Host

@@ -13,6 +13,8 @@ public:
     static constexpr std::int64_t UnixEpochTicks = 621355968000000000;
 
     static std::int64_t UtcNowTicks();
+    // The machine's own clock, whatever replaces it.
+    static std::int64_t SystemUtcNowTicks();
     // Local wall-clock time in ticks (UTC plus the machine's offset).
     static std::int64_t LocalNowTicks();
 

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <iostream>
+#include <stdexcept>
 #include <system_error>
 
 #include "App/DevContext.h"
 #include "App/GameComponents.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/SceneTable.h"
+#include "Host/Clock.h"
 #include "Host/Engine.h"
 #include "Host/FrameLoop.h"
 #include "Host/HeadlessDriver.h"
@@ -24,7 +26,6 @@ namespace Quorvane::Kestravon::Main {
 namespace {
 
 constexpr const char* SettingsFileName = "settings.json";
-constexpr const char* LogFileName = "kestravon.log";
 
 // Removes the log file sink when the run ends, whichever way it ends.
 class LogFile {
@@ -44,11 +45,85 @@ private:
 // As early as the program's own code runs: the start of the process, near enough.
 const auto ProcessStarted = std::chrono::steady_clock::now();
 
+// Runs the game's calendar clock ahead of the machine's for the run, when asked.
+class ClockOffset {
+public:
+    explicit ClockOffset(std::int64_t seconds)
+        : active_(seconds != 0)
+    {
+        if (active_) {
+            const std::int64_t ticks = seconds * 10000000;
+            Host::Clock::Replace([ticks] { return Host::Clock::SystemUtcNowTicks() + ticks; });
+            Host::Log::Write("[Program] Run : clock offset = " + std::to_string(seconds) + " s");
+        }
+    }
+    ~ClockOffset()
+    {
+        if (active_) {
+            Host::Clock::Restore();
+        }
+    }
+    ClockOffset(const ClockOffset&) = delete;
+    ClockOffset& operator=(const ClockOffset&) = delete;
+
+private:
+    bool active_;
+};
+
+// The folder of the running program, or none when the system does not say.
+std::filesystem::path ProgramFolder()
+{
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+// The assets named by the options, else those found beside the program. Throws with what is
+// missing, so that the player reads why the game cannot start.
+std::filesystem::path AssetsRoot(const ProgramOptions& options)
+{
+    std::filesystem::path root = options.assetsDir;
+    if (root.empty()) {
+        root = Host::Services::Resources::FindAssetsRoot(ProgramFolder());
+    }
+    if (!Host::Services::Resources::HoldsAssets(root)) {
+        throw std::runtime_error("no game assets in " + root.string()
+            + " (a folder with Layouts/, Pictures/, Languages/ ...); name it with --assets DIR or "
+            + ProgramOptions::AssetsVariable);
+    }
+    Host::Log::Write("[Program] Run : assets = " + root.string());
+    return root;
+}
+
 void LogFirstFrame(const std::string& where)
 {
     const auto spent = std::chrono::steady_clock::now() - ProcessStarted;
     Host::Log::Write("[Program] " + where + " : first frame after "
         + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count()) + " ms");
+}
+
+// Where the player left the window, kept in the settings between runs.
+constexpr const char* WindowXPref = "Program_window_x";
+constexpr const char* WindowYPref = "Program_window_y";
+constexpr const char* WindowWidthPref = "Program_window_width";
+constexpr const char* WindowHeightPref = "Program_window_height";
+
+std::optional<Host::Sdl::WindowGeometry> RememberedWindow(const Host::Services::Settings& settings)
+{
+    const Host::Sdl::WindowGeometry geometry {settings.GetInt(WindowXPref), settings.GetInt(WindowYPref),
+        settings.GetInt(WindowWidthPref), settings.GetInt(WindowHeightPref)};
+    if (geometry.width <= 0 || geometry.height <= 0) {
+        return std::nullopt;
+    }
+    return geometry;
+}
+
+void RememberWindow(Host::Services::Settings& settings, const Host::Sdl::WindowGeometry& geometry)
+{
+    settings.SetInt(WindowXPref, geometry.x);
+    settings.SetInt(WindowYPref, geometry.y);
+    settings.SetInt(WindowWidthPref, geometry.width);
+    settings.SetInt(WindowHeightPref, geometry.height);
 }
 
 } // namespace
@@ -79,6 +154,7 @@ int Program::Run(const ProgramOptions& options)
     Host::Log::Write(
         "[Program] Run : data folder = " + options.dataDir.string() + (options.headless ? " ; headless" : " ; window"));
     const StopSignals stopSignals;
+    const ClockOffset clockOffset(options.clockOffsetSeconds);
     try {
         return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {
@@ -92,19 +168,25 @@ void Program::StartGame(Host::Engine& engine, const std::string& sceneName)
 {
     App::RegisterGameComponents();
     App::DevContext::CreateHostObject(engine);
-    if (!sceneName.empty()) {
-        engine.LoadScene(sceneName);
-        return;
+    std::string first = sceneName;
+    if (first.empty()) {
+        // The host object has opened the store: the room the player lives in is known.
+        const auto room = App::Scene::SceneTable::Find(App::PlayerState::Upgrades::UpgradeUtils::GetCurrentRoom().Type);
+        first = room ? room->sceneName : "Room1";
     }
-    // The host object has opened the store: the room the player lives in is known.
-    const auto room = App::Scene::SceneTable::Find(App::PlayerState::Upgrades::UpgradeUtils::GetCurrentRoom().Type);
-    engine.LoadScene(std::string(room ? room->sceneName : "Room1"));
+    engine.LoadScene(first);
+    // A scene is a root named like it; without one the player would look at an empty screen.
+    if (engine.Find(first) == nullptr) {
+        throw std::runtime_error("cannot show the first scene \"" + first + "\" from the assets in "
+            + engine.Resources().Root().string() + " (the log says why)");
+    }
 }
 
 int Program::RunHeadless(const ProgramOptions& options)
 {
     Host::HeadlessDriver::Options driverOptions;
     driverOptions.settingsFile = options.dataDir / SettingsFileName;
+    driverOptions.assetsRoot = AssetsRoot(options);
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
     driver.GetEngine().SetDataFolder(options.dataDir);
@@ -133,9 +215,9 @@ int Program::RunWindow(const ProgramOptions& options)
         std::cerr << "kestravon: " << Host::Sdl::Display::MissingMessage() << "\n";
         return 1;
     }
-    Host::Services::Resources resources(Host::Services::Resources::DefaultAssetsRoot());
+    Host::Services::Resources resources(AssetsRoot(options));
     Host::Services::Settings settings(options.dataDir / SettingsFileName);
-    Host::Sdl::WindowBackend backend(resources, {});
+    Host::Sdl::WindowBackend backend(resources, {RememberedWindow(settings), std::nullopt});
     Host::Engine engine(backend, resources, settings);
     engine.SetDataFolder(options.dataDir);
     StartGame(engine, options.scene);
@@ -152,6 +234,8 @@ int Program::RunWindow(const ProgramOptions& options)
         loop.WaitForNextFrame();
         loop.RunFrame();
     }
+    RememberWindow(settings, backend.Geometry());
+    settings.Save();
     Host::Log::Write("[Program] RunWindow : quit ; " + std::to_string(loop.FramesRun()) + " frames run, "
         + std::to_string(loop.FramesPresented()) + " presented");
     return 0;

@@ -14,6 +14,9 @@ namespace Quorvane::Kestravon::Main {
 // (a window, or none for a headless run) to the engine and plays the first scene until quit.
 class Program {
 public:
+    // In the data folder: the game's log.
+    static constexpr const char* LogFileName = "kestravon.log";
+
     // The exit code: 0 after a normal quit, 1 when the program could not start.
     static int Run(const ProgramOptions& options);
 

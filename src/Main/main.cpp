@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Main/Program.h"
+#include "Main/SaveCommands.h"
 
 int main(int argc, char** argv)
 {
@@ -18,8 +19,11 @@ int main(int argc, char** argv)
     }
     const auto& options = std::get<ProgramOptions>(parsed);
     if (options.help) {
-        std::cout << ProgramOptions::Usage();
+        std::cout << options.helpText;
         return 0;
+    }
+    if (options.command != ProgramOptions::Command::Play) {
+        return Quorvane::Kestravon::Main::SaveCommands::Run(options, std::cout, std::cerr);
     }
     return Quorvane::Kestravon::Main::Program::Run(options);
 }

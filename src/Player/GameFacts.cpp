@@ -8,6 +8,7 @@
 #include "App/PlayerState/Foods/FoodUtils.h"
 #include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/CommonScene.h"
 #include "Host/Engine.h"
 #include "Host/Scene/Node.h"
@@ -49,8 +50,17 @@ GameFacts GameFacts::Read(Host::Engine& engine)
     using App::ConfCompetitions::ConfCompetitionUtils;
     for (Type type : {Type::MedalCompetition, Type::CupCompetition, Type::TalkConf, Type::ListenConf,
              Type::HeadquarterAttack, Type::HeadquarterDef}) {
-        facts.eventsWon += static_cast<int>(ConfCompetitionUtils::GetCompletedCounter(type));
+        const auto won = static_cast<int>(ConfCompetitionUtils::GetCompletedCounter(type));
+        facts.eventsWon += won;
+        if (type == Type::TalkConf || type == Type::ListenConf) {
+            facts.conferencesWon += won;
+        }
+        if (type == Type::HeadquarterAttack || type == Type::HeadquarterDef) {
+            facts.headquartersWon += won;
+        }
     }
+    facts.bookcaseBought = App::PlayerState::Upgrades::UpgradeUtils::IsUpgradePurchased(
+        App::PlayerState::Upgrades::UpgradeType::ROOM1_BOOKCASE_1);
     facts.officeBought = App::Office::OfficeUtils::IsOfficePurchased();
     facts.headquartersTask = ConfCompetitionUtils::GetHeadquarterTask();
     facts.rebirths = data.GetLong(PlayerStateContainer::rebirthKey);

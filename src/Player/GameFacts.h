@@ -22,6 +22,9 @@ struct GameFacts {
     // Orders in the office's workplaces; a sold order leaves the list.
     int ordersInWork = 0;
     int eventsWon = 0;
+    int conferencesWon = 0; // listening and talking
+    int headquartersWon = 0; // attacks and defences
+    bool bookcaseBought = false;
     bool officeBought = false;
     bool headquartersTask = false;
     std::int64_t rebirths = 0;

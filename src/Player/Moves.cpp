@@ -200,6 +200,30 @@ Choice Moves::BuyFood(const Screen& screen)
     return Choice::None();
 }
 
+Choice Moves::BuyFurniture(const Screen& screen, const GameFacts& facts)
+{
+    if (screen.Shows("PurchaseItemsListDialogSelectShop/")) {
+        const auto* tab = screen.Find("PurchaseItemsListDialogSelectShop/Panel/Tabs/Interior");
+        if (tab != nullptr && tab->HasPicture("Ui/tab_off")) {
+            return Choice::PressOn(*tab, "the furniture tab");
+        }
+        if (const auto* action = FirstRowAction(screen)) {
+            return Choice::PressOn(*action, "buy furniture");
+        }
+        return Choice::None();
+    }
+    if (facts.scene != "Shop") {
+        return TravelTo(screen, facts, "Shop");
+    }
+    for (const auto& control : screen.Controls()) {
+        if (control.interactable && control.path.find("Shop/Content/") != std::string::npos
+            && control.path.find("Interior") != std::string::npos) {
+            return Choice::PressOn(control, "the shop's furniture");
+        }
+    }
+    return Choice::None();
+}
+
 Choice Moves::Deposit(const Screen& screen, const GameFacts& facts)
 {
     if (screen.Shows("BankDepositTypeDialog/")) {
@@ -275,8 +299,11 @@ Choice Moves::SellOrder(const Screen& screen, const GameFacts& facts)
     return PressIfThere(screen, "Content/Buttons/Workplaces", "look at the workplaces");
 }
 
-Choice Moves::PlayEvent(const Screen& screen, const GameFacts& facts)
+Choice Moves::PlayEvent(const Screen& screen, const GameFacts& facts, Event event)
 {
+    if (screen.Shows("ConferenceListenDialog/")) {
+        return Listen(screen);
+    }
     if (screen.Shows("Competition/")) {
         for (const auto& control : screen.Controls()) {
             if (control.interactable && control.path.find("Competition/Panel/Keyboard") != std::string::npos) {
@@ -294,18 +321,52 @@ Choice Moves::PlayEvent(const Screen& screen, const GameFacts& facts)
     if (facts.scene != "Conference") {
         return TravelTo(screen, facts, "Conference");
     }
-    for (const std::string kind : {"Events/Medals", "Events/Cups"}) {
-        if (auto choice = PressIfThere(screen, kind, "the contests"); choice.Acts()) {
-            return choice;
+    return event == Event::Contest ? PressIfThere(screen, "Events/Medals", "the contests")
+                                   : PressIfThere(screen, "Events/Listen", "the conferences to listen to");
+}
+
+Choice Moves::Listen(const Screen& screen)
+{
+    const auto* keyboard = screen.FindNamed("ConferenceListenDialog/", "Keyboard");
+    if (keyboard == nullptr) {
+        return Choice::None();
+    }
+    const auto& texts = screen.Texts();
+    std::string codeWord;
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        if (texts[i] == "Code word") {
+            codeWord = texts[i + 1];
         }
     }
-    return Choice::None();
+    bool started = false;
+    for (const auto& text : texts) {
+        if (text.find('\n') == std::string::npos) {
+            continue;
+        }
+        // A column: its letters top to bottom. A caught word is coloured and reads no more.
+        std::string letters;
+        for (char letter : text) {
+            if (letter != '\n') {
+                letters += letter;
+            }
+        }
+        started = started || letters.find_first_not_of(' ') != std::string::npos;
+        const std::string backwards(codeWord.rbegin(), codeWord.rend());
+        if (!codeWord.empty()
+            && (letters.find(codeWord) != std::string::npos || letters.find(backwards) != std::string::npos)) {
+            return Choice::PressOn(*keyboard, "the code word " + codeWord + " falls");
+        }
+    }
+    return started ? Choice::WaitFor(0.05, "watch for the code word") : Choice::PressOn(*keyboard, "start listening");
 }
 
 Choice Moves::DefendHeadquarters(const Screen& screen, const GameFacts& facts)
 {
     if (screen.Shows("Competition/")) {
         return PlayEvent(screen, facts);
+    }
+    if (screen.Shows("ConferenceListenDialog/")) {
+        return Listen(screen);
     }
     if (facts.scene != "Headquarters") {
         return TravelTo(screen, facts, "Headquarters");

@@ -32,6 +32,8 @@ public:
     static Choice Heal(const Screen& screen, const std::string& tab);
     // Buys food in the shop.
     static Choice BuyFood(const Screen& screen);
+    // Buys the first piece of furniture the shop's list offers.
+    static Choice BuyFurniture(const Screen& screen, const GameFacts& facts);
 
     // Puts money on the deposit: more, then deposit.
     static Choice Deposit(const Screen& screen, const GameFacts& facts);
@@ -42,8 +44,11 @@ public:
     static Choice TakeOrder(const Screen& screen, const GameFacts& facts);
     // Hands in a finished order.
     static Choice SellOrder(const Screen& screen, const GameFacts& facts);
-    // Enters the first event of the hall's lists and plays it (taps as fast as a thumb can).
-    static Choice PlayEvent(const Screen& screen, const GameFacts& facts);
+    enum class Event { Contest, Conference };
+    // Enters the first event of the hall's list of that kind and plays it.
+    static Choice PlayEvent(const Screen& screen, const GameFacts& facts, Event event = Event::Contest);
+    // The listening game: a tap to start, then a tap for each code word that falls into sight.
+    static Choice Listen(const Screen& screen);
     static Choice DefendHeadquarters(const Screen& screen, const GameFacts& facts);
     static Choice Rebirth(const Screen& screen);
 

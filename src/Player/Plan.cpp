@@ -70,6 +70,10 @@ std::vector<Goal> Plan::Goals()
                 auto choice = Moves::TravelTo(screen, facts, "Shop");
                 return choice.Acts() ? choice : Moves::BuyFood(screen);
             }},
+        {"buy furniture in the shop", [](const GameFacts& facts, const Memory&) { return facts.bookcaseBought; },
+            [](const Screen& screen, const GameFacts& facts, const Memory&) {
+                return Moves::BuyFurniture(screen, facts);
+            }},
         {"eat at home", [](const GameFacts&, const Memory& memory) { return memory.mealsEaten >= 1; },
             [](const Screen& screen, const GameFacts& facts, const Memory&) {
                 auto choice = Moves::TravelTo(screen, facts, "Room1");
@@ -81,7 +85,9 @@ std::vector<Goal> Plan::Goals()
         {"put money on the deposit", [](const GameFacts& facts, const Memory&) { return facts.bank > 0; },
             [](const Screen& screen, const GameFacts& facts, const Memory&) { return Moves::Deposit(screen, facts); }},
         {"see the deposit's interest",
-            [](const GameFacts&, const Memory& memory) { return memory.depositInterestSeen; },
+            [](const GameFacts&, const Memory& memory) {
+                return memory.depositInterestSeen && memory.withdrawPageSeen;
+            },
             [](const Screen& screen, const GameFacts& facts, const Memory& memory) {
                 if (memory.lastAwaySeconds <= 0.0) {
                     return Choice::Away(DayAway, "the deposit pays by the day");
@@ -110,7 +116,12 @@ std::vector<Goal> Plan::Goals()
                 auto choice = Moves::PlayEvent(screen, facts);
                 return choice.Acts() ? choice : Earn(screen, facts);
             }},
-        {"defend the headquarters", [](const GameFacts& facts, const Memory&) { return facts.eventsWon >= 2; },
+        {"win a conference", [](const GameFacts& facts, const Memory&) { return facts.conferencesWon >= 1; },
+            [](const Screen& screen, const GameFacts& facts, const Memory&) {
+                auto choice = Moves::PlayEvent(screen, facts, Moves::Event::Conference);
+                return choice.Acts() ? choice : Earn(screen, facts);
+            }},
+        {"defend the headquarters", [](const GameFacts& facts, const Memory&) { return facts.headquartersWon >= 1; },
             [](const Screen& screen, const GameFacts& facts, const Memory&) {
                 auto choice = Moves::DefendHeadquarters(screen, facts);
                 return choice.Acts() ? choice : Earn(screen, facts);

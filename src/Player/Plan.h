@@ -15,6 +15,7 @@ struct Memory {
     int mealsEaten = 0;
     int ordersSold = 0;
     bool depositInterestSeen = false;
+    bool withdrawPageSeen = false; // after the interest came
     double lastAwaySeconds = 0.0; // calendar seconds of the last return
     // The price the last question named ("Rent an office for 5000$?"), and the cash to earn
     // before trying again after the game said there was not enough money.

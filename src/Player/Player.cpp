@@ -217,6 +217,9 @@ void Player::Do(const Choice& choice)
     }
     switch (choice.kind) {
     case Choice::Kind::Press:
+        if (memory_.depositInterestSeen && choice.control.EndsWith("tg_group_bank/Withdraw")) {
+            memory_.withdrawPageSeen = true;
+        }
         Trace("press " + choice.control.Describe() + " : " + choice.why
             + (choice.control.path.find("CommonDialog/") != std::string::npos ? " ; the dialog reads: " + dialogText_
                                                                               : std::string()));
@@ -284,6 +287,12 @@ void Player::NoteMilestones(const GameFacts& facts)
     }
     if (facts.eventsWon >= 1) {
         NoteMilestone("first event won", facts);
+    }
+    if (facts.conferencesWon >= 1) {
+        NoteMilestone("first conference won", facts);
+    }
+    if (facts.headquartersWon >= 1) {
+        NoteMilestone("headquarters defended", facts);
     }
     if (facts.headquartersTask) {
         NoteMilestone("headquarters task", facts);

@@ -37,11 +37,20 @@ TEST(ProgramOptionsTest, TheDataFolderComesFromTheOptionThenTheEnvironment)
     }
 }
 
+TEST(ProgramOptionsTest, TheAssetsComeFromTheOptionThenTheEnvironment)
+{
+    const Environment environment {{"KESTRAVON_ASSETS", "/from/env"}};
+    EXPECT_EQ(std::get<ProgramOptions>(ProgramOptions::Parse({"--assets", "/a"}, From(environment))).assetsDir, "/a");
+    EXPECT_EQ(std::get<ProgramOptions>(ProgramOptions::Parse({}, From(environment))).assetsDir, "/from/env");
+    EXPECT_EQ(std::get<ProgramOptions>(ProgramOptions::Parse({}, From({}))).assetsDir, "");
+}
+
 TEST(ProgramOptionsTest, EveryOptionIsRead)
 {
-    const auto parsed = ProgramOptions::Parse(
-        {"--seed", "18446744073709551615", "--headless", "--frames", "3", "--screenshot", "s.png", "--scene", "Office"},
-        From({}));
+    const auto parsed
+        = ProgramOptions::Parse({"--seed", "18446744073709551615", "--headless", "--frames", "3", "--screenshot",
+                                    "s.png", "--scene", "Office", "--clock-offset", "-86400"},
+            From({}));
     ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<ProgramOptions>(parsed);
     EXPECT_EQ(options.seed, 18446744073709551615ULL);
@@ -49,8 +58,44 @@ TEST(ProgramOptionsTest, EveryOptionIsRead)
     EXPECT_EQ(options.frames, 3);
     EXPECT_EQ(options.screenshot, "s.png");
     EXPECT_EQ(options.scene, "Office");
+    EXPECT_EQ(options.clockOffsetSeconds, -86400);
     EXPECT_FALSE(options.help);
+    EXPECT_EQ(options.command, ProgramOptions::Command::Play);
     EXPECT_TRUE(std::get<ProgramOptions>(ProgramOptions::Parse({"--help"}, From({}))).help);
+}
+
+TEST(ProgramOptionsTest, TheSaveCommandsAreRead)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        ProgramOptions::Command command;
+        std::filesystem::path saveFile;
+        bool repair;
+    };
+    const Case cases[] = {
+        {{"--data-dir", "/d", "save", "export", "out.txt"}, ProgramOptions::Command::SaveExport, "out.txt", false},
+        {{"save", "import", "in.txt", "--data-dir", "/d"}, ProgramOptions::Command::SaveImport, "in.txt", false},
+        {{"save", "check"}, ProgramOptions::Command::SaveCheck, "", false},
+        {{"save", "check", "--repair"}, ProgramOptions::Command::SaveCheck, "", true},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ProgramOptions::Parse(c.arguments, From({{"KESTRAVON_DATA_DIR", "/d"}}));
+        ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << std::get<std::string>(parsed);
+        const auto& options = std::get<ProgramOptions>(parsed);
+        EXPECT_EQ(options.command, c.command);
+        EXPECT_EQ(options.saveFile, c.saveFile);
+        EXPECT_EQ(options.repair, c.repair);
+        EXPECT_EQ(options.dataDir, "/d");
+    }
+}
+
+TEST(ProgramOptionsTest, HelpIsOfTheCommandAskedAbout)
+{
+    const auto root = std::get<ProgramOptions>(ProgramOptions::Parse({"--help"}, From({})));
+    EXPECT_NE(root.helpText.find("--data-dir"), std::string::npos) << root.helpText;
+    const auto check = std::get<ProgramOptions>(ProgramOptions::Parse({"save", "check", "--help"}, From({})));
+    EXPECT_TRUE(check.help);
+    EXPECT_NE(check.helpText.find("--repair"), std::string::npos) << check.helpText;
 }
 
 TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong)
@@ -60,7 +105,7 @@ TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong)
         std::string message;
     };
     const Case cases[] = {
-        {{"--seed"}, "--seed needs a value"},
+        {{"--seed"}, "--seed: 1 required N missing"},
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},
         {{"--seed", "12abc"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"12abc\""},
         {{"--seed", "18446744073709551616"},
@@ -68,7 +113,13 @@ TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong)
         {{"--headless", "--frames", "0"}, "--frames needs a positive whole number, not \"0\""},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--screenshot", "s.png"}, "--screenshot is written by a headless run: add --headless"},
-        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--fullscreen"}, "The following argument was not expected: --fullscreen"},
+        {{"--clock-offset", "1.5"}, "--clock-offset needs whole seconds within 100 years, not \"1.5\""},
+        {{"--clock-offset", "99999999999999"},
+            "--clock-offset needs whole seconds within 100 years, not \"99999999999999\""},
+        {{"save"}, "A subcommand is required"},
+        {{"save", "export"}, "FILE is required"},
+        {{"save", "check", "--repair", "extra"}, "The following argument was not expected: extra"},
         {{"--scene", "Competition"},
             "--scene needs one of Room1, Room2, Room3, Bank, Conference, Office, Shop, Headquarters, not "
             "\"Competition\""},

@@ -68,6 +68,30 @@ TEST(ProgramTest, AnUnusableDataFolderOrScreenshotPathFails)
     EXPECT_EQ(Program::Run(options), 1);
 }
 
+TEST(ProgramTest, MissingAssetsOrAFirstSceneThatCannotShowFailWithTheReason)
+{
+    Testing::TempDir folder;
+    std::filesystem::create_directories(folder.Path() / "empty");
+    std::filesystem::create_directories(folder.Path() / "damaged" / "Layouts" / "Scenes");
+    std::ofstream(folder.Path() / "damaged" / "Layouts" / "Scenes" / "Room1.json") << "{ \"name\": ";
+    const std::pair<const char*, const char*> cases[] = {
+        {"empty", "kestravon: no game assets in "},
+        {"damaged", "kestravon: cannot show the first scene \"Room1\""},
+    };
+    for (const auto& [assets, message] : cases) {
+        SCOPED_TRACE(assets);
+        ProgramOptions options;
+        options.dataDir = folder.Path() / "data";
+        options.assetsDir = folder.Path() / assets;
+        options.headless = true;
+        options.frames = 2;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Program::Run(options), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(message), std::string::npos) << said;
+    }
+}
+
 TEST(ProgramTest, WithoutADisplayTheWindowRunSaysSoAndFails)
 {
     const Testing::ScopedEnvironment display("DISPLAY", nullptr);

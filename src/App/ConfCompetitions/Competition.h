@@ -4,6 +4,7 @@
 #include "App/ConfCompetitions/GameLogic.h"
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
 #include "App/ConfCompetitions/NotCopied.h"
+#include "App/Scene/DialogResults.h"
 #include "Host/Event.h"
 #include "Library/Dialogs/Dialog.h"
 
@@ -31,7 +32,7 @@ class ConfCompetitionPcCoderScript;
 // with its close button (medal and cup only) it reports nothing.
 class Competition : public Host::Scene::ComponentOf<Competition, Library::Dialogs::Dialog>, public CompetitionScreen {
 public:
-    using ResultHandler = std::function<void(const Model::ConfCompetition& confCompetition, int place)>;
+    using ResultHandler = Scene::CompetitionResultHandler;
 
     static constexpr std::int64_t TypedCharsPerClick = 20;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ConfCompetitions/EventRewards.h"
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
 
 #include <cstdint>
@@ -14,11 +15,7 @@ class ConfCompetitionRewardUtils {
 public:
     ConfCompetitionRewardUtils() = delete;
 
-    struct Rewards {
-        std::int64_t exp = 0;
-        std::int64_t money = 0;
-        std::int64_t popularity = 0;
-    };
+    using Rewards = EventRewards;
 
     enum class EntryResult { Paid, NotEnoughMoney };
     // Takes the entry fee, the energy of an action (health too when no energy is left) and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
+#include "App/Scene/DialogResults.h"
 #include "Host/Event.h"
 #include "Library/Dialogs/Dialog.h"
 
@@ -27,7 +28,7 @@ class ConferenceTextList;
 // until its own end.
 class ConferenceDialog : public Library::Dialogs::Dialog {
 public:
-    using ResultHandler = std::function<void(const Model::ConfCompetition& confCompetition, bool done)>;
+    using ResultHandler = Scene::ConferenceResultHandler;
 
     Host::Event<const Model::ConfCompetition&, bool> ConferenceEnded;
 

@@ -1,5 +1,9 @@
 #include "App/Helpers/SavingHelper.h"
 
+#include "App/Data/SaveTransfer.h"
+#include "App/DevContext.h"
+#include "App/Helpers/BackupHelper.h"
+
 #include "App/AppConstants.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/CommonScene.h"
@@ -120,8 +124,23 @@ void SavingHelper::Run(Intent intent, OperationCompletedHandler completedHandler
     if (intent == Intent::Save) {
         saving_->SaveGame(answered);
     } else {
+        BackupHelper::TakeBefore(Data::SaveBackups::BeforeCloudLoad);
         saving_->LoadGame(answered);
     }
+}
+
+std::optional<Data::SaveCode::Refusal> SavingHelper::ImportCode(std::string_view code)
+{
+    if (saving_ && saving_->InAction()) {
+        return Data::SaveCode::Refusal {Data::SaveCode::Problem::CannotKeep,
+            "a cloud save or load is still waiting for an answer; the save was kept"};
+    }
+    auto backups = BackupHelper::Backups();
+    auto refusal = Data::SaveTransfer::Import(DevContext::DevDataHelper(), code, backups ? &*backups : nullptr);
+    if (!refusal) {
+        OnLoaded();
+    }
+    return refusal;
 }
 
 void SavingHelper::OnLoaded()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "App/Data/SaveCode.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Library/Common/SavingHelper.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace Quorvane::Kestravon::App::Helpers {
 
@@ -30,6 +33,10 @@ public:
     // service, another call does nothing and its handler is never called.
     void SaveGame(OperationCompletedHandler completedHandler);
     void LoadGame(OperationCompletedHandler completedHandler);
+    // Replaces the save by a save code's (an exported save, a pasted code, a backup) and
+    // refreshes what is shown as after a cloud load. Refused, with nothing changed, while a cloud
+    // operation waits or when the code fails its checks.
+    std::optional<Data::SaveCode::Refusal> ImportCode(std::string_view code);
 
     void OnCreate() override;
     void OnEnable() override;

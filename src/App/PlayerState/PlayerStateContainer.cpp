@@ -5,6 +5,7 @@
 #include "App/DevContext.h"
 #include "App/Help/HelpType.h"
 #include "App/Help/HelpUtils.h"
+#include "App/Helpers/BackupHelper.h"
 #include "App/Helpers/LevelsContainer.h"
 #include "App/PlayerState/PlayerViewUtils.h"
 #include "App/PlayerState/Recreations/RecreationUtils.h"
@@ -244,6 +245,7 @@ void PlayerStateContainer::RebirthGame()
     const auto back = PlayerViewUtils::GetPlayerBack();
     const auto name = PlayerViewUtils::GetPlayerName();
 
+    Helpers::BackupHelper::TakeBefore(Data::SaveBackups::BeforeRebirth);
     store.Clear();
 
     for (const auto type : shownHelps) {

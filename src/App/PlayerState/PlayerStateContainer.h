@@ -78,6 +78,8 @@ public:
     static void SetMaxFood(std::int64_t value);
     static void SetMaxEnergy(std::int64_t value);
 
+    // The cash from which the player may start over.
+    static constexpr std::int64_t RebirthCashMoney = 100000;
     // Starts the game over: clears the store, keeps the shown tutorial steps and the player's
     // look, counts the rebirth, applies the values of a new game and loads the first room.
     static void RebirthGame();

@@ -5,6 +5,7 @@
 #include "App/AppConstants.h"
 
 #include "App/DevContext.h"
+#include "App/Helpers/BackupHelper.h"
 #include "App/Helpers/GamesServicesIds.h"
 #include "App/PlayerState/TimeUtils.h"
 #include "App/Scene/CommonScene.h"
@@ -198,6 +199,7 @@ void MenuDialog::AskResetProgress()
 void MenuDialog::ResetProgress()
 {
     auto& store = *Context::DataHelper();
+    Helpers::BackupHelper::TakeBefore(Data::SaveBackups::BeforeReset);
     store.Clear();
     DevContext::ApplyInitialValues();
     Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);

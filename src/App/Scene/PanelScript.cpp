@@ -30,7 +30,7 @@ namespace {
 using PlayerState::PlayerStateContainer;
 
 constexpr std::string_view ViewChangedMessage = "PLAYER_VIEW_CHANGED";
-constexpr std::int64_t RebirthCash = 100000;
+constexpr std::int64_t RebirthCash = PlayerStateContainer::RebirthCashMoney;
 
 // The place and texts of each restore video's question.
 struct RestoreVideoText {

@@ -1,42 +1,49 @@
 #pragma once
 
-#include "App/ConfCompetitions/Competition.h"
-#include "App/ConfCompetitions/ConfCompetitionRewardUtils.h"
-#include "App/ConfCompetitions/ConferenceListenDialog.h"
-#include "App/ConfCompetitions/ConferenceTalkDialog.h"
-#include "App/Shop/PurchaseItemsListDialog.h"
-#include "App/Shop/PurchaseItemsListDialogSelect.h"
+#include "App/Scene/DialogResults.h"
 #include "Library/Dialogs/Dialog.h"
 #include "Library/Dialogs/DialogsContainer.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-// --- events: declarations
-namespace Quorvane::Kestravon::App::ConfCompetitions {
-class ConfCompetitionListDialog;
-class WinDialog;
-namespace Model {
-class ConfCompetition;
-}
-} // namespace Quorvane::Kestravon::App::ConfCompetitions
-
-// --- coding: declarations
-#include "Library/Dialogs/Dialog.h"
-namespace Quorvane::Kestravon::App::Data {
-class App;
-}
+// The dialogs are only named here: each feature shows its own dialogs in a source beside them
+// (Coding/CodingDialogs.cpp, Office/OfficeDialogs.cpp, ...), so that the features stand on the
+// scene and the scene knows none of them.
 namespace Quorvane::Kestravon::App::Coding {
 class AppAuctionDialog;
 class AppCompleteDialog;
 class PcCoderDialog;
 class ProgramTypeDialog;
 } // namespace Quorvane::Kestravon::App::Coding
-
-// --- office and bank: declarations
+namespace Quorvane::Kestravon::App::ConfCompetitions {
+class Competition;
+class ConfCompetitionListDialog;
+class ConferenceListenDialog;
+class ConferenceTalkDialog;
+struct EventRewards;
+class WinDialog;
+namespace Model {
+class ConfCompetition;
+}
+} // namespace Quorvane::Kestravon::App::ConfCompetitions
+namespace Quorvane::Kestravon::App::Data {
+class App;
+}
 namespace Quorvane::Kestravon::App::Office {
 class Workplace;
 }
+namespace Quorvane::Kestravon::App::PlayerState::Upgrades {
+class PurchaseItem;
+}
+namespace Quorvane::Kestravon::App::Shop {
+enum class PurchaseSceneType : std::int32_t;
+enum class PurchaseItemsType : std::int32_t;
+class PurchaseItemsListDialog;
+class PurchaseItemsListDialogSelect;
+} // namespace Quorvane::Kestravon::App::Shop
 
 namespace Quorvane::Kestravon::App::Scene {
 
@@ -45,8 +52,8 @@ namespace Quorvane::Kestravon::App::Scene {
 // starts, and shows it above the other dialogs of the scene. The template names have defaults
 // under "Dialogs/"; a scene layout may point a field at another template.
 //
-// Each screen of the game adds its operations and template fields in its own section below, so
-// that the sections stay apart.
+// Each screen of the game adds its operations and template fields in its own section below, and
+// the bodies of its operations beside its dialogs.
 class SceneDialogs : public Host::Scene::ComponentOf<SceneDialogs, Library::Dialogs::DialogsContainer> {
 public:
     // --- the frame: menu and income
@@ -93,25 +100,23 @@ public:
     // The tapping contest of the event; resultHandler hears its place once when it ends.
     // Throws std::out_of_range, showing nothing, for an event that is not a tapping contest.
     ConfCompetitions::Competition& ShowCompetitionDialog(
-        const ConfCompetitions::Model::ConfCompetition& confCompetition,
-        ConfCompetitions::Competition::ResultHandler resultHandler, Library::Dialogs::Dialog::Handler dialogHidden);
+        const ConfCompetitions::Model::ConfCompetition& confCompetition, CompetitionResultHandler resultHandler,
+        Library::Dialogs::Dialog::Handler dialogHidden);
     // The listening game of a listening conference or a headquarters defence, and the talking
     // game; resultHandler hears once whether it was done. The listening game throws
     // std::out_of_range, showing nothing, for another kind of event.
     ConfCompetitions::ConferenceListenDialog& ShowListenConfDialog(
-        const ConfCompetitions::Model::ConfCompetition& confCompetition,
-        ConfCompetitions::ConferenceDialog::ResultHandler resultHandler,
+        const ConfCompetitions::Model::ConfCompetition& confCompetition, ConferenceResultHandler resultHandler,
         Library::Dialogs::Dialog::Handler dialogHidden);
     ConfCompetitions::ConferenceTalkDialog& ShowTalkConfDialog(
-        const ConfCompetitions::Model::ConfCompetition& confCompetition,
-        ConfCompetitions::ConferenceDialog::ResultHandler resultHandler,
+        const ConfCompetitions::Model::ConfCompetition& confCompetition, ConferenceResultHandler resultHandler,
         Library::Dialogs::Dialog::Handler dialogHidden);
 
     ConfCompetitions::ConfCompetitionListDialog& ShowConfCompetitionListDialog(
         std::vector<ConfCompetitions::Model::ConfCompetition> confCompetitions);
     // Shows what the win paid; plays the win sound.
-    ConfCompetitions::WinDialog& ShowWinDialog(const ConfCompetitions::Model::ConfCompetition& confCompetition,
-        const ConfCompetitions::ConfCompetitionRewardUtils::Rewards& paid);
+    ConfCompetitions::WinDialog& ShowWinDialog(
+        const ConfCompetitions::Model::ConfCompetition& confCompetition, const ConfCompetitions::EventRewards& paid);
 
     // The dialogs of the scene the node is in: the nearest above it, else (for a node outside the
     // scene's canvas, such as the tutorial's view) those of the loaded scene. Throws

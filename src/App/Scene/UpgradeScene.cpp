@@ -1,4 +1,5 @@
 #include "App/Scene/UpgradeScene.h"
+#include "App/Shop/PurchaseItemsListDialog.h"
 #include "Library/Data/PastDamage.h"
 
 #include "App/AppConstants.h"

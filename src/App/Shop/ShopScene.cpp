@@ -9,6 +9,7 @@
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/Shop/PurchaseItemsListDialog.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Controls/Button.h"
 

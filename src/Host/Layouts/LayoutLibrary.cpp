@@ -13,6 +13,7 @@ using Scene::Node;
 namespace {
 
 constexpr int MaxNesting = 16;
+constexpr int MaxLevels = 128;
 
 const std::set<std::string, std::less<>>& NodeKeys()
 {
@@ -79,7 +80,7 @@ Node& LayoutLibrary::InstantiateDocument(const nlohmann::json& document, std::st
     Node* root = nullptr;
     try {
         bool active = true;
-        Build({document, sourceName, parent, nullptr, &active, 0, &root}, pending);
+        Build({document, sourceName, parent, nullptr, &active, 0, 0, &root}, pending);
         for (const PendingFields& fields : pending) {
             const Scene::TypeDescription* type
                 = Scene::ComponentRegistry::Instance().Find(fields.component->TypeName());
@@ -121,6 +122,10 @@ Node& LayoutLibrary::Build(const BuildStep& step, std::vector<PendingFields>& pe
     if (step.depth > MaxNesting) {
         Fail(source, step.parent, "layout", "layouts nest too deep (does one include itself?)");
     }
+    // Each level costs a frame of the builder's stack, and of the scene's walks later.
+    if (step.level > MaxLevels) {
+        Fail(source, step.parent, "children", "nodes nest deeper than " + std::to_string(MaxLevels) + " levels");
+    }
     if (auto included = description.find("layout"); included != description.end()) {
         if (!included->is_string()) {
             Fail(source, step.parent, "layout", "expected a layout name");
@@ -133,8 +138,9 @@ Node& LayoutLibrary::Build(const BuildStep& step, std::vector<PendingFields>& pe
             Fail(source, step.parent, "layout", error.what());
         }
         std::string includedSource = "Layouts/" + name + ".json";
-        Node& node = Build(
-            {*document, includedSource, step.parent, nullptr, step.rootActive, step.depth + 1, step.created}, pending);
+        Node& node = Build({*document, includedSource, step.parent, nullptr, step.rootActive, step.depth + 1,
+                               step.level, step.created},
+            pending);
         ApplyRect(node, description, source, step.rootActive);
         return node;
     }
@@ -183,7 +189,7 @@ Node& LayoutLibrary::Build(const BuildStep& step, std::vector<PendingFields>& pe
             Fail(source, &node, "children", "expected a list");
         }
         for (const auto& child : *children) {
-            Build({child, source, &node, templateRoot, nullptr, step.depth, step.created}, pending);
+            Build({child, source, &node, templateRoot, nullptr, step.depth, step.level + 1, step.created}, pending);
         }
     }
     return node;

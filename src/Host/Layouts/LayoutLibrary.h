@@ -66,7 +66,8 @@ private:
         Scene::Node* parent;
         Scene::Node* templateRoot;
         bool* rootActive;
-        int depth;
+        int depth; // includes
+        int level; // nodes above this one in the template being built
         // Receives the first node made (the outermost root), so a failure can take it away.
         Scene::Node** created;
     };

@@ -22,10 +22,12 @@ WindowBackend::WindowBackend(Services::Resources& resources, Options options)
     , audio_(resources)
     , pictures_(PictureResolver(resources))
 {
+    const WindowGeometry place = InitialGeometry(options);
+    const bool centred = options.fixedSize.has_value();
     auto made = RendererChoice::Create([&] {
-        WindowPtr window(
-            SDL_CreateWindow("Kestravon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+        WindowPtr window(SDL_CreateWindow("Kestravon", centred ? SDL_WINDOWPOS_CENTERED : place.x,
+            centred ? SDL_WINDOWPOS_CENTERED : place.y, place.width, place.height,
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
         if (!window) {
             throw SdlError("SDL_CreateWindow");
         }
@@ -33,6 +35,9 @@ WindowBackend::WindowBackend(Services::Resources& resources, Options options)
     });
     window_ = std::move(made.window);
     renderer_ = std::move(made.renderer);
+    if (!centred) {
+        SDL_SetWindowMinimumSize(window_.get(), WindowPlacement::MinimumWidth, WindowPlacement::MinimumHeight);
+    }
     if (const auto icon = resources.PicturePath(IconPicture)) {
         if (SurfacePtr picture {IMG_Load(icon->string().c_str())}) {
             SDL_SetWindowIcon(window_.get(), picture.get());
@@ -124,9 +129,7 @@ void WindowBackend::PollEvents(std::vector<Input::InputEvent>& events)
             break;
         }
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0 || ToHostKey(event.key.keysym.sym) != Input::Key::Back) {
-                events.emplace_back(Input::KeyDown {ToHostKey(event.key.keysym.sym)});
-            }
+            KeyPressed(event.key, events);
             break;
         case SDL_KEYUP:
             events.emplace_back(Input::KeyUp {ToHostKey(event.key.keysym.sym)});
@@ -155,6 +158,84 @@ void WindowBackend::PollEvents(std::vector<Input::InputEvent>& events)
         SDL_RenderPresent(renderer_.get());
     }
     redrawPending_ = false;
+}
+
+void WindowBackend::KeyPressed(const SDL_KeyboardEvent& key, std::vector<Input::InputEvent>& events)
+{
+    switch (ToWindowShortcut(key.keysym.sym, key.keysym.mod)) {
+    case WindowShortcut::Paste:
+        if (key.repeat == 0) {
+            Paste(events);
+        }
+        return;
+    case WindowShortcut::ToggleFullscreen:
+        if (key.repeat == 0) {
+            ToggleFullscreen();
+        }
+        return;
+    case WindowShortcut::None:
+        break;
+    }
+    // A held back key goes back once.
+    if (key.repeat == 0 || ToHostKey(key.keysym.sym) != Input::Key::Back) {
+        events.emplace_back(Input::KeyDown {ToHostKey(key.keysym.sym)});
+    }
+}
+
+void WindowBackend::Paste(std::vector<Input::InputEvent>& events)
+{
+    if (SDL_HasClipboardText() != SDL_TRUE) {
+        return;
+    }
+    char* clipboard = SDL_GetClipboardText();
+    if (clipboard == nullptr) {
+        return;
+    }
+    std::string text = PastedText(clipboard);
+    SDL_free(clipboard);
+    if (!text.empty()) {
+        events.emplace_back(Input::TextTyped {std::move(text)});
+    }
+}
+
+WindowGeometry WindowBackend::InitialGeometry(const Options& options)
+{
+    if (options.fixedSize) {
+        return *options.fixedSize;
+    }
+    std::vector<WindowGeometry> usable;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect area {};
+        if (SDL_GetDisplayUsableBounds(display, &area) == 0) {
+            usable.push_back({area.x, area.y, area.w, area.h});
+        }
+    }
+    return WindowPlacement::Choose(options.remembered, usable);
+}
+
+WindowGeometry WindowBackend::Geometry() const
+{
+    if (windowedGeometry_) {
+        return *windowedGeometry_;
+    }
+    WindowGeometry geometry;
+    SDL_GetWindowPosition(window_.get(), &geometry.x, &geometry.y);
+    SDL_GetWindowSize(window_.get(), &geometry.width, &geometry.height);
+    return geometry;
+}
+
+void WindowBackend::ToggleFullscreen()
+{
+    const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (fullscreen) {
+        windowedGeometry_.reset();
+    } else {
+        windowedGeometry_ = Geometry();
+    }
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Write(std::string("[WindowBackend] ToggleFullscreen : ") + SDL_GetError());
+    }
+    redrawPending_ = true;
 }
 
 bool WindowBackend::ScreenShown() const

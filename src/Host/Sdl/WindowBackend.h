@@ -9,12 +9,14 @@
 #include "Host/Sdl/SdlAudio.h"
 #include "Host/Sdl/SdlRuntime.h"
 #include "Host/Sdl/TtfTextMeasurer.h"
+#include "Host/Sdl/WindowPlacement.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
 
 // The game in a desktop window: the portrait canvas scaled into the window and letterboxed,
-// the mouse as a finger, Escape as the back key, typed text while a text input has focus,
-// focus lost and regained, closing the window as quit. Check Display::IsAvailable() first:
+// the mouse as a finger, Escape as the back key, typed and pasted (Ctrl+V, Shift+Insert) text
+// while a text input has focus, F11 for full screen, focus lost and regained, closing the
+// window as quit. Check Display::IsAvailable() first:
 // without a display SDL would quietly draw to nowhere.
 class WindowBackend final : public Backend {
 public:
@@ -22,8 +24,12 @@ public:
     static constexpr const char* IconPicture = "Ui/logo";
 
     struct Options {
-        int windowWidth = 450;
-        int windowHeight = 800;
+        // Where the player left the window last time; nothing on a first start.
+        std::optional<WindowGeometry> remembered;
+        // A fixed size, centred on the display, instead of the choice (for tests).
+        std::optional<WindowGeometry> fixedSize;
+
+        static Options Sized(int width, int height) { return {std::nullopt, WindowGeometry {0, 0, width, height}}; }
     };
 
     // Throws SdlError when the window or its renderer cannot be made. Resources must outlive it;
@@ -37,6 +43,8 @@ public:
     void Present(const Render::DrawList& frame) override;
     // False while the window is minimised or hidden.
     bool ScreenShown() const override;
+    // The window's place and size out of full screen, to open it there next time.
+    WindowGeometry Geometry() const;
     Render::TextMeasurer& Measurer() override { return measurer_; }
     Audio::AudioOutput& Audio() override { return audio_; }
     // Puts an event of its own on SDL's queue (PollEvents passes it over).
@@ -50,6 +58,11 @@ public:
     Uint32 WindowId() const { return SDL_GetWindowID(window_.get()); }
 
 private:
+    void KeyPressed(const SDL_KeyboardEvent& key, std::vector<Input::InputEvent>& events);
+    // The clipboard's text, typed into the field being edited.
+    void Paste(std::vector<Input::InputEvent>& events);
+    void ToggleFullscreen();
+    static WindowGeometry InitialGeometry(const Options& options);
     // A mouse position in window points as canvas pixels.
     Vector2 Position(int x, int y) const;
     void Draw(const Render::DrawList& frame);
@@ -70,6 +83,8 @@ private:
     bool drawsInSoftware_ = false;
     Uint32 wakeEvent_ = 0;
     bool pointerDown_ = false;
+    // The window's place before it went full screen.
+    std::optional<WindowGeometry> windowedGeometry_;
     bool presentedAny_ = false;
     bool redrawPending_ = false; // the window system asked for the window's contents again
     // Where the mouse was last seen, in canvas pixels: the wheel turns over it.

@@ -52,6 +52,23 @@ fs::path Resources::DefaultAssetsRoot()
     return fs::path(KESTRAVON_SOURCE_DIR) / "assets";
 }
 
+bool Resources::HoldsAssets(const fs::path& folder)
+{
+    std::error_code error;
+    return !folder.empty() && fs::is_directory(folder / "Layouts", error);
+}
+
+fs::path Resources::FindAssetsRoot(const fs::path& programFolder)
+{
+    for (const fs::path& candidate :
+        {programFolder / "assets", programFolder / ".." / "share" / "kestravon" / "assets"}) {
+        if (!programFolder.empty() && HoldsAssets(candidate)) {
+            return candidate.lexically_normal();
+        }
+    }
+    return DefaultAssetsRoot();
+}
+
 std::optional<fs::path> Resources::Find(
     std::string_view name, std::string_view folder, std::initializer_list<std::string_view> extensions) const
 {

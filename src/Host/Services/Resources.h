@@ -27,6 +27,11 @@ public:
 
     // The assets folder of a source checkout; the program may pass another.
     static std::filesystem::path DefaultAssetsRoot();
+    // The assets of an installed program: "assets" beside it, else "../share/kestravon/assets",
+    // else those of the source checkout. A folder counts when it holds "Layouts".
+    static std::filesystem::path FindAssetsRoot(const std::filesystem::path& programFolder);
+    // A folder that can be the assets root (it holds "Layouts").
+    static bool HoldsAssets(const std::filesystem::path& folder);
 
     const std::filesystem::path& Root() const { return root_; }
 

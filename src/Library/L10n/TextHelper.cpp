@@ -1,5 +1,8 @@
 #include "Library/L10n/TextHelper.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Host/Log.h"
 #include "Host/Services/Resources.h"
 
@@ -11,6 +14,10 @@ TextHelper::State& TextHelper::Current()
     return state;
 }
 
+namespace {
+constexpr const char* ReferenceLocaleKey = "en";
+} // namespace
+
 void TextHelper::SetLocale(const std::string& localeKey, const Host::Services::Resources& resources)
 {
     State& state = Current();
@@ -20,7 +27,19 @@ void TextHelper::SetLocale(const std::string& localeKey, const Host::Services::R
     Host::Log::Write("[TextHelper] load: " + localeKey);
     state.textTable.clear();
     const std::string folder = std::string(Folder) + localeKey;
-    for (const std::string& name : resources.ListTexts(folder)) {
+    const std::vector<std::string> names = resources.ListTexts(folder);
+    if (names.empty()) {
+        Host::Log::Write("[TextHelper] load: no text files in " + folder + " ; every text shows its key");
+    }
+    // Every language has the files of the first one (English); a missing one leaves its keys bare.
+    const std::string reference = std::string(Folder) + ReferenceLocaleKey;
+    for (const std::string& name : resources.ListTexts(reference)) {
+        const std::string own = folder + name.substr(reference.size());
+        if (localeKey != ReferenceLocaleKey && std::find(names.begin(), names.end(), own) == names.end()) {
+            Host::Log::Write("[TextHelper] load: missing " + own + " ; its texts show their keys");
+        }
+    }
+    for (const std::string& name : names) {
         const std::optional<std::string> text = resources.ReadText(name);
         if (!text) {
             Host::Log::Write("[TextHelper] load: cannot read " + name);

@@ -1,4 +1,6 @@
 #include "App/ConfCompetitions/Competition.h"
+#include "App/ConfCompetitions/ConferenceListenDialog.h"
+#include "App/ConfCompetitions/ConferenceTalkDialog.h"
 #include "App/ScreenShots.h"
 #include "Host/Controls/Button.h"
 #include "Host/Layouts/LayoutLibrary.h"

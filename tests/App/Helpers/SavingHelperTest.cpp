@@ -2,6 +2,8 @@
 
 #include "App/AppConstants.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/Data/SaveBackups.h"
+#include "App/Data/SaveTransfer.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "Library/Platform/LocalCloudStore.h"
 #include "Library/Platform/LocalGamesPlatform.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -47,6 +50,13 @@ protected:
         game.Engine().Settings().Save();
         game.Restart();
         game.AdvanceFrames(1);
+    }
+
+    bool OffersBackup(std::string_view reason) const
+    {
+        const auto offered = Data::SaveBackups(game.DataFolder()).Offered();
+        return std::any_of(offered.begin(), offered.end(),
+            [reason](const Data::SaveBackups::Backup& backup) { return backup.reason == reason; });
     }
 
     Testing::GameHost game;
@@ -96,6 +106,53 @@ TEST_F(SavingHelperTest, ASaveWhileALoadIsWaitingDoesNothing)
     EXPECT_FALSE(saved.has_value());
     // The load brought back the 100 cash of the save; the refused save left the slot alone.
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 100);
+}
+
+TEST_F(SavingHelperTest, AnImportedCodeReplacesTheGameAndRefreshesTheScreensAfterABackup)
+{
+    PlayerStateContainer::AddCashMoney(1234);
+    const std::string code = Data::SaveTransfer::Export(game.Data());
+    PlayerStateContainer::AddCashMoney(-1000);
+    Testing::MessageRecorder messages({std::string(AppConstants::MessagePlayerStateChanged),
+        std::string(AppConstants::MessagePlayerViewChanged), std::string(AppConstants::MessageUpgradesChanged)});
+
+    EXPECT_EQ(SavingHelper::Instance()->ImportCode(code), std::nullopt);
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 1334);
+    EXPECT_EQ(messages.Messages(),
+        (std::vector<std::string> {"PLAYER_STATE_CHANGED", "PLAYER_VIEW_CHANGED", "UPGRADES_CHANGED"}));
+    EXPECT_TRUE(OffersBackup(Data::SaveBackups::BeforeImport));
+
+    // A cut-off code changes nothing and refreshes nothing.
+    const auto refusal = SavingHelper::Instance()->ImportCode(code.substr(0, code.size() - 4));
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->problem, Data::SaveCode::Problem::Damaged);
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 1334);
+    EXPECT_EQ(messages.Messages().size(), 3u);
+}
+
+TEST_F(SavingHelperTest, AnImportWhileACloudOperationWaitsIsRefused)
+{
+    const std::string code = Data::SaveTransfer::Export(game.Data());
+    RestartWith(StandIns::CloudSilentPref, 1);
+    PlayerStateContainer::AddCashMoney(50);
+    std::optional<bool> loaded;
+    SavingHelper::Instance()->LoadGame([&loaded](bool success) { loaded = success; });
+    game.AdvanceFrames(3);
+    ASSERT_FALSE(loaded.has_value());
+
+    const auto refusal = SavingHelper::Instance()->ImportCode(code);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message, "a cloud save or load is still waiting for an answer; the save was kept");
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 150);
+}
+
+TEST_F(SavingHelperTest, ACloudLoadBacksUpTheSaveItMayReplace)
+{
+    ASSERT_EQ(Save(), true);
+    EXPECT_EQ(Load(), true);
+    EXPECT_TRUE(OffersBackup(Data::SaveBackups::BeforeCloudLoad));
+    // And the game's start took the day's.
+    EXPECT_TRUE(OffersBackup(Data::SaveBackups::Daily));
 }
 
 TEST_F(SavingHelperTest, AFullRoundTripBringsBackTheSameState)

@@ -1,5 +1,6 @@
 #include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
+#include "App/ConfCompetitions/EventRewards.h"
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpType.h"
 #include "App/Look/ContactSheet.h"

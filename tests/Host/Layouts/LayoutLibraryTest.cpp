@@ -135,6 +135,17 @@ TEST_F(LayoutLibraryTest, ABadLayoutFailsWithTheFileTheNodeAndTheField)
         {R"({ "name": "D", "children": [ { "layout": "Bad" } ] })", "field \"layout\": layouts nest too deep"},
         {R"({ "name": "D", )", "Layouts/Bad.json: not valid JSON"},
     };
+    // Ten thousand levels of children: refused before the builder runs out of stack.
+    std::string deep;
+    for (int level = 0; level < 10000; ++level) {
+        deep += R"({ "name": "N", "children": [ )";
+    }
+    deep += "{}";
+    for (int level = 0; level < 10000; ++level) {
+        deep += " ] }";
+    }
+    Write("Bad", deep);
+    EXPECT_NE(ErrorOf("Bad").find("nodes nest deeper than 128 levels"), std::string::npos) << ErrorOf("Bad");
     for (const Case& row : cases) {
         Write("Bad", row.json);
         engine.Layouts().ReleaseUnused();

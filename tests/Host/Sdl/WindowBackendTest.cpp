@@ -64,7 +64,7 @@ TEST_F(WindowBackendTest, SdlEventsBecomeHostInputInOrder)
 {
     Testing::TempDir assets;
     Services::Resources resources(assets.Path());
-    WindowBackend backend(resources, {360, 640});
+    WindowBackend backend(resources, WindowBackend::Options::Sized(360, 640));
     std::vector<InputEvent> ignored;
     backend.PollEvents(ignored); // whatever the window announced about itself
     const Uint32 window = backend.WindowId();
@@ -116,7 +116,7 @@ TEST_F(WindowBackendTest, ScreenshotRedrawsTheLastFrame)
 {
     Testing::TempDir folder;
     Services::Resources resources(folder.Path());
-    WindowBackend backend(resources, {180, 320});
+    WindowBackend backend(resources, WindowBackend::Options::Sized(180, 320));
     Render::DrawList frame;
     frame.background = {0, 0.5F, 0, 1};
     backend.Present(frame);
@@ -131,7 +131,8 @@ TEST_F(WindowBackendTest, InAWiderWindowTheMouseFindsTheLetterboxedCanvas)
 {
     Testing::TempDir assets;
     Services::Resources resources(assets.Path());
-    WindowBackend backend(resources, {720, 640}); // the canvas at half size, 180 px bars left and right
+    WindowBackend backend(
+        resources, WindowBackend::Options::Sized(720, 640)); // the canvas at half size, 180 px bars left and right
     std::vector<InputEvent> events;
     backend.PollEvents(events);
     events.clear();
@@ -145,7 +146,7 @@ TEST_F(WindowBackendTest, AHiddenWindowShowsNoScreen)
 {
     Testing::TempDir assets;
     Services::Resources resources(assets.Path());
-    WindowBackend backend(resources, {180, 320});
+    WindowBackend backend(resources, WindowBackend::Options::Sized(180, 320));
     EXPECT_TRUE(backend.ScreenShown()) << "the window is shown once its renderer is made";
     SDL_Window* window = SDL_GetWindowFromID(backend.WindowId());
     SDL_HideWindow(window);

@@ -51,9 +51,23 @@ TEST_F(TextHelperTest, ABrokenFileKeepsWhatWasReadAndTheOtherFilesStillLoad)
             "[TextHelper] load: Languages/en/b : Duplicate key : \"first\""}));
 }
 
+TEST_F(TextHelperTest, AMissingLanguageFileIsLogged)
+{
+    WriteText("Languages/en/buttons.properties", "ok=OK\n");
+    WriteText("Languages/en/office.properties", "office=Office\n");
+    WriteText("Languages/ru/buttons.properties", "ok=\xD0\x94\xD0\xB0\n");
+    Testing::LogCapture log;
+    TextHelper::SetLocale("ru", resources_);
+    EXPECT_EQ(log.Lines(),
+        (std::vector<std::string> {
+            "[TextHelper] load: ru", "[TextHelper] load: missing Languages/ru/office ; its texts show their keys"}));
+}
+
 TEST_F(TextHelperTest, ALocaleWithoutFolderGivesAnEmptyTableAndKeysShowThemselves)
 {
+    Testing::LogCapture log;
     TextHelper::SetLocale("xx", resources_);
+    EXPECT_TRUE(log.HasLineStartingWith("[TextHelper] load: no text files in Languages/xx"));
     EXPECT_TRUE(TextHelper::Table().empty());
     EXPECT_EQ(TextHelper::GetText("shop_blocked_title"), "shop_blocked_title");
     EXPECT_EQ(TextHelper::GetText("{0:00} : {1:00}"), "{0:00} : {1:00}");
