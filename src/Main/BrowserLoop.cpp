@@ -25,7 +25,8 @@ struct BrowserGame {
     explicit BrowserGame(const ProgramOptions& options)
         : resources(Host::Services::Resources::DefaultAssetsRoot())
         , settings(options.dataDir / SettingsFileName)
-        , backend(resources, {Host::Render::CanvasWidth, Host::Render::CanvasHeight})
+        , backend(resources,
+              Host::Sdl::WindowBackend::Options::Sized(Host::Render::CanvasWidth, Host::Render::CanvasHeight))
         , engine(backend, resources, settings)
     {
         engine.SetDataFolder(options.dataDir);
