@@ -356,7 +356,7 @@ void SimPlayer::DrawTapParts()
 void SimPlayer::ShowCode()
 {
     if (auto* codebase = App::Coding::CodebaseHelper::Instance()) {
-        codebase->GetRandomCodeChars();
+        codebase->PickRandomCode();
     }
 }
 
