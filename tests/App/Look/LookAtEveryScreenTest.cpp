@@ -105,6 +105,7 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
                     d.ShowDialog(dialog.GetNode());
                 }}},
         {"Dialogs/MenuDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowMenuDialog(); }}},
+        {"Dialogs/SaveCodeDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowSaveCodeDialog(); }}},
         {"Dialogs/NewLevelDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowNewLevelDialog(); }}},
         {"Dialogs/NewOrdersListDialog", {"Office", [](Host::Engine&, SceneDialogs& d) { d.ShowNewOrdersDialog(); }}},
         {"Dialogs/PauseDialog",
