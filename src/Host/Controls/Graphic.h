@@ -17,7 +17,8 @@ struct DrawContext {
 
 // Something a node shows (an image, a text). A graphic that is a raycast target takes pointer
 // presses: the topmost one under the pointer receives them, and they go to the nearest control
-// (button, toggle, input, list area) at or above its node.
+// (button, toggle, input, list area) at or above its node. Images are targets unless told
+// otherwise; texts are not.
 class Graphic : public Scene::Component {
 public:
     Color color = Color::White();

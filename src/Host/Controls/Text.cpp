@@ -39,6 +39,9 @@ VisibleLines FitLines(const LaidOutText& laidOut, float boxHeight, TextAlignment
 Text::Text()
 {
     color = Color::Black();
+    // A label lets presses through to what lies under it; a layout turns this on where a text
+    // itself is what the player taps.
+    raycastTarget = false;
 }
 
 void Text::SetText(std::string text)

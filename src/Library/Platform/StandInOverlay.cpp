@@ -29,7 +29,6 @@ Host::Controls::Text& Label(
     Node& node, std::string text, int fontSize, Host::Color colour, Host::Controls::TextAlignment alignment)
 {
     auto& label = node.AddComponent<Host::Controls::Text>();
-    label.raycastTarget = false;
     label.SetFontSize(fontSize);
     label.EditStyle().color = colour;
     label.EditStyle().alignment = alignment;

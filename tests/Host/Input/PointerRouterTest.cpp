@@ -1,9 +1,10 @@
+#include "Host/Input/PointerRouter.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Canvas.h"
 #include "Host/Controls/Image.h"
 #include "Host/Controls/ScrollArea.h"
+#include "Host/Controls/Text.h"
 #include "Host/HeadlessDriver.h"
-#include "Host/Input/PointerRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,21 @@ TEST_F(PointerRouterTest, WhatIsNotATargetPassesThroughAndWhatIsNotInteractableB
     front->GetNode().SetActive(false);
     TapAt({420.0f, 640.0f});
     EXPECT_EQ(clicks, (std::vector<std::string> {"Back", "Back"}));
+}
+
+TEST_F(PointerRouterTest, ALabelOverAButtonLetsTheTapThroughUnlessItIsMadeATarget)
+{
+    Node& label = engine.CreateNode("Label", &canvas);
+    label.SetAnchoredPosition({0.0f, 0.0f});
+    label.SetSizeDelta({200.0f, 100.0f});
+    auto& text = label.AddComponent<Controls::Text>();
+    text.SetText("Over the back button");
+    TapAt({290.0f, 640.0f});
+    EXPECT_EQ(clicks, std::vector<std::string> {"Back"});
+
+    text.raycastTarget = true;
+    TapAt({290.0f, 640.0f});
+    EXPECT_EQ(clicks, std::vector<std::string> {"Back"}) << "a text that is a target covers the button";
 }
 
 TEST_F(PointerRouterTest, ReleaseElsewhereIsNoClickAndAlphaThresholdLetsPressesThrough)
