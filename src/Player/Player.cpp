@@ -4,6 +4,7 @@
 #include "Host/Engine.h"
 #include "Host/Log.h"
 #include "Host/Scene/Node.h"
+#include "Library/L10n/TextHelper.h"
 #include "Player/Moves.h"
 #include "Player/ScreenReader.h"
 
@@ -204,7 +205,8 @@ void Player::ReadDialog()
             memory_.lastPriceAsked = std::stoll(dialogText_.substr(start, dollar - start));
         }
     }
-    if (dialogText_.rfind("Not enough money", 0) == 0 && memory_.lastPriceAsked > 0) {
+    const std::string notEnoughMoney = Library::L10n::TextHelper::GetText("no_enough_money_title");
+    if (dialogText_.rfind(notEnoughMoney, 0) == 0 && memory_.lastPriceAsked > 0) {
         memory_.savingFor = memory_.lastPriceAsked;
         Trace("saving up for " + std::to_string(memory_.savingFor) + "$");
     }
