@@ -6,6 +6,7 @@
 #include "Host/Scene/Node.h"
 #include "Library/L10n/TextHelper.h"
 #include "Player/Moves.h"
+#include "Player/PriceAsked.h"
 #include "Player/ScreenReader.h"
 
 #include <algorithm>
@@ -194,16 +195,8 @@ Choice Player::LookAfterNeeds(const Screen& screen, const GameFacts& facts)
 
 void Player::ReadDialog()
 {
-    // "... for 5000$?": the price of what is asked.
-    const auto dollar = dialogText_.find('$');
-    if (dollar != std::string::npos) {
-        auto start = dollar;
-        while (start > 0 && std::isdigit(static_cast<unsigned char>(dialogText_[start - 1]))) {
-            --start;
-        }
-        if (start < dollar && dialogText_.find('?', dollar) != std::string::npos) {
-            memory_.lastPriceAsked = std::stoll(dialogText_.substr(start, dollar - start));
-        }
+    if (const auto price = PriceAsked(dialogText_)) {
+        memory_.lastPriceAsked = *price;
     }
     const std::string notEnoughMoney = Library::L10n::TextHelper::GetText("no_enough_money_title");
     if (dialogText_.rfind(notEnoughMoney, 0) == 0 && memory_.lastPriceAsked > 0) {
