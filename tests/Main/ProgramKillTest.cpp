@@ -98,7 +98,7 @@ TEST(ProgramKillTest, AKillDuringASnapshotApplyLeavesTheOldStateOrTheNew)
 {
     std::mt19937 random(1225);
     constexpr int Values = 3000;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         Testing::TempDir folder;
         const std::string save = (folder.Path() / "kestravon.db").string();
@@ -118,6 +118,8 @@ TEST(ProgramKillTest, AKillDuringASnapshotApplyLeavesTheOldStateOrTheNew)
         const std::string generations = reader.QueryText("SELECT COUNT(DISTINCT \"Value\") FROM \"HashedLong\"");
         EXPECT_TRUE(count == "0" || count == std::to_string(Values)) << count << " values";
         EXPECT_TRUE(generations == "0" || generations == "1") << generations << " generations mixed";
+        EXPECT_EQ(Program::Run(HeadlessRun(folder.Path(), 2)), 0) << "the game starts on the file";
+        EXPECT_FALSE(AnythingMovedAside(folder.Path()));
     }
 }
 

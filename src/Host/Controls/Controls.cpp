@@ -7,6 +7,7 @@
 #include "Host/Controls/ScrollArea.h"
 #include "Host/Controls/Text.h"
 #include "Host/Controls/Toggle.h"
+#include "Host/Controls/TypedKeysPress.h"
 
 namespace Quorvane::Kestravon::Host::Controls {
 
@@ -22,6 +23,7 @@ void RegisterControls()
     registry.Register<ToggleGroup>();
     registry.Register<InputField>();
     registry.Register<ScrollArea>();
+    registry.Register<TypedKeysPress>();
 }
 
 } // namespace Quorvane::Kestravon::Host::Controls

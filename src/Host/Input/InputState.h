@@ -2,6 +2,7 @@
 
 #include "Host/Input/InputEvent.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -16,6 +17,11 @@ public:
     bool BackPressed() const { return GetKeyDown(Key::Back); }
     // A key, a typed character, a touch or the wheel went down (or turned) this frame.
     bool AnyKeyDown() const { return anyDown_; }
+    // A key of the keyboard other than the back key went down this frame.
+    bool TypingKeyDown() const
+    {
+        return std::any_of(keysDown_.begin(), keysDown_.end(), [](Key key) { return key != Key::Back; });
+    }
     bool PointerDownThisFrame() const { return pointerDown_; }
     bool PointerHeld() const { return pointerHeld_; }
     // Last known pointer position in canvas pixels.

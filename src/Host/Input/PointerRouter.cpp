@@ -67,6 +67,11 @@ Node* PointerRouter::HitTest(Vector2 canvasPoint) const
     return hit;
 }
 
+Component* PointerRouter::PressTargetAt(Vector2 canvasPoint) const
+{
+    return NearestHandler<PointerHandler>(HitTest(canvasPoint));
+}
+
 void PointerRouter::SetKeyboardFocus(Component* component)
 {
     Component* previous = keyboard_.Get();

@@ -34,6 +34,8 @@ public:
 
     // The topmost node whose raycast-target graphic is under a canvas point, or nullptr.
     Scene::Node* HitTest(Vector2 canvasPoint) const;
+    // The control a press at the canvas point goes to, or nullptr.
+    Scene::Component* PressTargetAt(Vector2 canvasPoint) const;
     // Gives the keyboard to a control (nullptr: to nobody); the previous one is told.
     void SetKeyboardFocus(Scene::Component* component);
     Scene::Component* KeyboardFocus() const;

@@ -70,12 +70,14 @@ FrameRenderer::FrameRenderer(
     , texts_(renderer, std::move(fonts))
     , scaling_(scaling)
     , scaled_(renderer)
+    , solids_(renderer)
 {
 }
 
 void FrameRenderer::Release()
 {
     scaled_.Clear();
+    solids_.Clear();
     pictures_.Release();
     texts_.Clear();
 }
@@ -105,6 +107,7 @@ void FrameRenderer::Draw(const Render::DrawList& frame)
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
     scaled_.EndFrame();
+    solids_.EndFrame();
 }
 
 void FrameRenderer::DrawImage(const Render::DrawImage& image)
@@ -172,6 +175,9 @@ void FrameRenderer::DrawPlainRect(const Render::DrawImage& image)
         return;
     }
     if (image.rotationDegrees == 0.0F && image.fillMethod != Render::FillMethod::Radial360) {
+        if (scaling_ == Scaling::Prescaled && colour.a < 255 && BlendSolid(colour, placement.destination)) {
+            return;
+        }
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
         SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_FRect rect = ToSdl(placement.destination);
@@ -180,6 +186,28 @@ void FrameRenderer::DrawPlainRect(const Render::DrawImage& image)
     }
     DrawRadial(
         image, nullptr, ToSdl(image.fillMethod == Render::FillMethod::Radial360 ? image.rect : placement.destination));
+}
+
+bool FrameRenderer::BlendSolid(SDL_Color colour, const Rect& destination)
+{
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        return false;
+    }
+    SDL_Rect pixels = RoundedPixels(destination);
+    const SDL_Rect output {0, 0, width, height};
+    if (SDL_IntersectRect(&pixels, &output, &pixels) == SDL_FALSE) {
+        return true; // nothing of it is on the output
+    }
+    SDL_Texture* solid = solids_.Get(colour, width, height);
+    if (solid == nullptr) {
+        return false;
+    }
+    SDL_SetTextureAlphaMod(solid, colour.a);
+    const SDL_Rect source {0, 0, pixels.w, pixels.h};
+    SDL_RenderCopy(renderer_, solid, &source, &pixels);
+    return true;
 }
 
 // Any turned or pie-shaped image goes through triangles: a fan around the centre of the

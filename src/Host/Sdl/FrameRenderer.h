@@ -7,6 +7,7 @@
 #include "Host/Sdl/FontCache.h"
 #include "Host/Sdl/PictureCache.h"
 #include "Host/Sdl/ScaledPictureCache.h"
+#include "Host/Sdl/SolidFillCache.h"
 #include "Host/Sdl/TextTextureCache.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
@@ -36,6 +37,8 @@ private:
     void CopyPicture(const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source,
         const Rect& destination, const Render::DrawImage& image);
     void DrawPlainRect(const Render::DrawImage& image);
+    // A see-through plain rectangle as a copy of a one-colour texture; false when none is made.
+    bool BlendSolid(SDL_Color colour, const Rect& destination);
     void DrawRadial(const Render::DrawImage& image, SDL_Texture* texture, const SDL_FRect& destination);
     void DrawText(const Render::DrawText& text);
     void PushClip(const Rect& rect);
@@ -47,6 +50,7 @@ private:
     TextTextureCache texts_;
     Scaling scaling_;
     ScaledPictureCache scaled_;
+    SolidFillCache solids_;
     std::vector<Rect> clips_;
     bool clippedAway_ = false; // the current clip is empty: nothing is drawn until it is popped
 };

@@ -6,7 +6,9 @@
 #include "App/Coding/PcCoderScript.h"
 #include "App/Coding/ProgramTypeDialog.h"
 #include "App/Help/HelpUtils.h"
+#include "App/Help/HelpView.h"
 #include "App/PlayerState/PlayerBars.h"
+#include "App/View/SceneSearch.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/Text.h"
@@ -84,6 +86,27 @@ TEST_F(PcCoderDialogTest, TapsWriteCodeAndTheirEnergyLandsOnceASecond)
     host.Driver().AdvanceSeconds(1.05f);
     EXPECT_EQ(PlayerStateContainer::GetEnergy(), energy - 10 * AppConstants::EnergyPerProgrammClick);
     EXPECT_EQ(dialog.EnergyAccumulator(), 0);
+}
+
+// On a computer the real keyboard writes code as taps on the keyboard on screen do.
+TEST_F(PcCoderDialogTest, TheComputersKeyboardWritesCodeLikeTaps)
+{
+    PlacePc();
+    StartTenthApp();
+    PcCoderDialog& dialog = Open();
+    // The first writing of a new save brings its tutorial step over the keyboard.
+    if (auto* step = View::FindInScene<Help::HelpView>(engine)) {
+        step->Close();
+        host.AdvanceFrames(1);
+    }
+    std::int64_t written = 0;
+    for (int press = 0; press < 3; ++press) {
+        written += dialog.NextTapAmount();
+        host.Driver().PressKey(Host::Input::Key::Other);
+    }
+    EXPECT_EQ(dialog.Programm()->Progress, written);
+    host.Driver().PressKey(Host::Input::Key::Back);
+    EXPECT_EQ(dialog.Programm()->Progress, written) << "the back key does not write";
 }
 
 TEST_F(PcCoderDialogTest, OnceEnergyIsGoneTheTapsCostHealth)

@@ -4,7 +4,14 @@
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/SceneFixture.h"
 
+#include "Library/Data/SqliteManager.h"
+
+#include <chrono>
 #include <fstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace Quorvane::Kestravon::App::Scene {
 namespace {
@@ -76,6 +83,79 @@ TEST_F(SaveAlertsTest, ASaveThatCannotBeWrittenStaysOnScreenUntilTryingAgainWork
     Open("Room1");
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 120) << "what was played meanwhile went into the new file";
     EXPECT_EQ(OpenDialogs(), 0u);
+}
+
+// Another program holds the game's file locked until told to let go.
+class FileLocker {
+public:
+    explicit FileLocker(const fs::path& file)
+    {
+        int ready[2];
+        int release[2];
+        if (pipe(ready) != 0 || pipe(release) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            close(release[1]);
+            char byte = 0;
+            try {
+                Library::Data::SqliteManager holder(file.string());
+                holder.Execute("BEGIN EXCLUSIVE");
+                byte = 1;
+                (void)!write(ready[1], &byte, 1);
+                (void)!read(release[0], &byte, 1);
+            } catch (...) {
+                (void)!write(ready[1], &byte, 1);
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        release_ = release[1];
+        char byte = 0;
+        const bool locked = read(ready[0], &byte, 1) == 1 && byte == 1;
+        close(ready[0]);
+        if (!locked) {
+            Release();
+            throw std::runtime_error("could not lock");
+        }
+    }
+    ~FileLocker() { Release(); }
+    void Release()
+    {
+        if (pid_ > 0) {
+            close(release_);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+};
+
+TEST_F(SaveAlertsTest, WritingThatStopsDuringPlayIsShownAndItsReturnToo)
+{
+    Open("Room1");
+    FileLocker locker(Save());
+    PlayerStateContainer::AddCashMoney(7);
+    game.AdvanceFrames(1);
+    // The writer waits a second for the lock before it gives up.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    game.Driver().AdvanceSeconds(1.1f);
+    EXPECT_EQ(Shown("Header/Title"), "The game cannot be saved");
+
+    locker.Release();
+    Answer("Neutral");
+    EXPECT_EQ(OpenDialogs(), 0u);
+    ASSERT_NE(Dialogs().CurrentToast(), nullptr);
+    EXPECT_EQ(game.Driver().TextOf(Dialogs().CurrentToast()->Path() + "/Text"), "The game is saved again.");
+    RestartGame();
+    Open("Room1");
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 107) << "kept and written once the file took writes";
 }
 
 } // namespace
