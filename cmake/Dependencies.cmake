@@ -9,6 +9,13 @@ find_package(ZLIB REQUIRED)
 pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 if(KESTRAVON_GAME OR KESTRAVON_TESTS)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+  if(EMSCRIPTEN)
+    # The browser build links the libraries statically, with what they need themselves. The sound
+    # library goes by its file: emscripten takes -lSDL2_mixer for its own downloaded port.
+    find_library(KESTRAVON_SDL2_MIXER_ARCHIVE libSDL2_mixer.a REQUIRED)
+    list(TRANSFORM SDL2_STATIC_LDFLAGS REPLACE "^-lSDL2_mixer$" "${KESTRAVON_SDL2_MIXER_ARCHIVE}")
+    set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY INTERFACE_LINK_OPTIONS ${SDL2_STATIC_LDFLAGS})
+  endif()
 endif()
 if(KESTRAVON_GAME OR KESTRAVON_TESTS)
   # The program's command line.

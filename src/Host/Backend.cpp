@@ -2,13 +2,29 @@
 
 #include "Host/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 
 extern char** environ;
+#endif
 
 namespace Quorvane::Kestravon::Host {
+
+#ifdef __EMSCRIPTEN__
+
+// In a page the address opens in a new tab; it goes to the browser as a string, never as code.
+EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+
+void Backend::OpenUrl(const std::string& url)
+{
+    OpenInNewTab(url.c_str());
+}
+
+#else
 
 void Backend::OpenUrl(const std::string& url)
 {
@@ -27,5 +43,7 @@ void Backend::OpenUrl(const std::string& url)
         waitpid(child, &status, 0);
     }).detach();
 }
+
+#endif
 
 } // namespace Quorvane::Kestravon::Host

@@ -49,11 +49,18 @@ public:
     // Opens a web address in the platform's browser. The engine passes only http and https
     // addresses (checked by Services::WebAddress).
     virtual void OpenUrl(const std::string& url);
+    // The text clipboard. Here one of the process's own (a backend without a system clipboard);
+    // a window's backend uses the system's.
+    virtual void SetClipboardText(const std::string& text) { clipboard_ = text; }
+    virtual std::string ClipboardText() { return clipboard_; }
     // Writes the last presented frame as a PNG. False when this backend cannot.
     virtual bool SaveScreenshot(const std::filesystem::path&) { return false; }
     // Opacity (0 to 1) of a picture at a point given as fractions of its width and height from
     // its top left, for hit tests with an alpha threshold. Empty when unknown (the hit counts).
     virtual std::optional<float> PictureAlpha(std::string_view /*picture*/, Vector2 /*uv*/) { return std::nullopt; }
+
+private:
+    std::string clipboard_;
 };
 
 } // namespace Quorvane::Kestravon::Host

@@ -28,13 +28,13 @@ void FrameLoop::RunFrame()
 
 void FrameLoop::WaitForNextFrame()
 {
-    const double wait = WaitAfterFrame();
+    const double wait = SecondsToNextFrame();
     if (wait > 0.0) {
         clock_.WaitForInput(wait);
     }
 }
 
-double FrameLoop::WaitAfterFrame()
+double FrameLoop::SecondsToNextFrame()
 {
     const double due = engine_.SecondsUntilDue();
     if (due > 0.0) {

@@ -33,12 +33,13 @@ public:
     void RunFrame();
     // Waits until the next frame is due (or input arrives).
     void WaitForNextFrame();
+    // How long after now the next frame is due, input aside: for a loop that the browser calls
+    // on every animation frame and that runs a game frame only when one is due.
+    double SecondsToNextFrame();
     long long FramesRun() const { return framesRun_; }
     long long FramesPresented() const { return framesPresented_; }
 
 private:
-    double WaitAfterFrame();
-
     Engine& engine_;
     Clock& clock_;
     double last_;

@@ -19,6 +19,7 @@
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Host/Sdl/WindowBackend.h"
 #include "Host/Sdl/WindowClock.h"
+#include "Main/BrowserLoop.h"
 #include "Main/StopSignals.h"
 
 namespace Quorvane::Kestravon::Main {
@@ -135,10 +136,21 @@ int Program::Run(const ProgramOptions& options)
         std::cerr << "kestravon: cannot use the data folder " << options.dataDir << ": " << error.message() << "\n";
         return 1;
     }
-    LogFile log(options.dataDir / LogFileName);
     if (options.seed) {
         Host::Random::Seed(*options.seed);
     }
+#ifdef __EMSCRIPTEN__
+    // A page goes on playing after this returns, and so does its log.
+    static const LogFile pageLog(options.dataDir / LogFileName);
+    try {
+        return BrowserLoop::Start(options);
+    } catch (const std::exception& failure) {
+        Host::Log::Write(std::string("[Program] Run : cannot start : ") + failure.what());
+        std::cerr << "kestravon: " << failure.what() << "\n";
+        return 1;
+    }
+#endif
+    LogFile log(options.dataDir / LogFileName);
     Host::Log::Write(
         "[Program] Run : data folder = " + options.dataDir.string() + (options.headless ? " ; headless" : " ; window"));
     const StopSignals stopSignals;

@@ -59,9 +59,11 @@ int RefusalCode(const SaveCode::Refusal& refusal)
     case SaveCode::Problem::NewerVersion:
         return SaveCommands::NewerVersion;
     case SaveCode::Problem::CannotKeep:
+    case SaveCode::Problem::Busy:
         return SaveCommands::CannotReadOrWrite;
     case SaveCode::Problem::NotASave:
     case SaveCode::Problem::Damaged:
+    case SaveCode::Problem::DamagedValues:
         break;
     }
     return SaveCommands::Refused;

@@ -2,6 +2,7 @@
 
 #include "App/AppConstants.h"
 #include "App/Bank/DepositUtils.h"
+#include "App/Coding/CodebaseHelper.h"
 #include "App/Coding/PcCoderDialog.h"
 #include "App/Coding/ProgrammSales.h"
 #include "App/Coding/ProgrammUtils.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace Quorvane::Kestravon::Sim {
@@ -239,6 +241,15 @@ void SimPlayer::SessionStart()
         bankFlowsThisHour_ -= bank;
     }
     Manage();
+    // Then to the computer, where an unfinished program waits.
+    if (mayHoldUnfinished_) {
+        programm_ = ProgrammUtils::GetCurentProgramm();
+        mayHoldUnfinished_ = false;
+    }
+    if (programm_ != nullptr) {
+        OpenCodingScreen();
+        ShowCode();
+    }
 }
 
 void SimPlayer::SessionEnd()
@@ -308,17 +319,45 @@ void SimPlayer::StartProgramm()
         programm_ = ProgrammUtils::GetCurentProgramm();
         mayHoldUnfinished_ = false;
     }
-    if (programm_ == nullptr) {
-        if (Host::Random::Range(0.0f, 1.0f) < static_cast<float>(strategy_.gameShare)) {
-            programm_ = std::make_unique<App::Data::Game>(ProgrammUtils::CreateNewGame());
-        } else {
-            programm_ = std::make_unique<App::Data::App>(ProgrammUtils::CreateNewApp());
-        }
-        // What the choice of the program's kind costs.
-        PlayerStateContainer::AddEnergy(-App::AppConstants::EnergyPerAction);
-        Library::Messenger::Broadcast(App::AppConstants::MessagePlayerStateChanged);
+    if (programm_ != nullptr) {
+        return;
     }
+    // The sale closed the coding screen: the player opens it again and chooses the kind.
+    const bool game = strategy_.gameShare >= 1.0
+        || (strategy_.gameShare > 0.0 && Host::Random::Range(0.0f, 1.0f) < static_cast<float>(strategy_.gameShare));
+    OpenCodingScreen();
+    if (game) {
+        programm_ = std::make_unique<App::Data::Game>(ProgrammUtils::CreateNewGame());
+    } else {
+        programm_ = std::make_unique<App::Data::App>(ProgrammUtils::CreateNewApp());
+    }
+    // What the choice of the program's kind costs.
+    PlayerStateContainer::AddEnergy(-App::AppConstants::EnergyPerAction);
+    Library::Messenger::Broadcast(App::AppConstants::MessagePlayerStateChanged);
+    ShowCode();
+}
+
+// What opening the coding screen fixes: the coding speed and the parts of the first tap, drawn
+// from the game's random source in the screen's order, so that a simulated player and one on the
+// screens write the same code.
+void SimPlayer::OpenCodingScreen()
+{
     codingSpeed_ = ProgrammUtils::GetCodingSpeed();
+    DrawTapParts();
+}
+
+void SimPlayer::DrawTapParts()
+{
+    const auto [first, second] = App::Coding::PcCoderDialog::TapParts(codingSpeed_, Host::Random::Range(0.2f, 0.8f));
+    nextTapAmount_ = first + second;
+}
+
+// The screen picks the sample code it shows once it has a program.
+void SimPlayer::ShowCode()
+{
+    if (auto* codebase = App::Coding::CodebaseHelper::Instance()) {
+        codebase->PickRandomCode();
+    }
 }
 
 void SimPlayer::Tap()
@@ -326,9 +365,10 @@ void SimPlayer::Tap()
     if (programm_ == nullptr) {
         StartProgramm();
     }
-    const auto [first, second] = App::Coding::PcCoderDialog::TapParts(codingSpeed_, Host::Random::Range(0.2f, 0.8f));
-    unwritten_ += first + second;
+    // The amount was drawn after the last tap (or when the screen opened), as the screen does.
+    unwritten_ += nextTapAmount_;
     energyDebt_ -= App::AppConstants::EnergyPerProgrammClick;
+    DrawTapParts();
     if (programm_->Progress + unwritten_ >= programm_->GetSize()) {
         WriteCode();
         FinishProgramm();
@@ -373,7 +413,6 @@ void SimPlayer::Manage()
         EnterEvent();
     }
     BuyItems();
-    codingSpeed_ = ProgrammUtils::GetCodingSpeed();
     NoteMilestones();
 }
 
@@ -428,6 +467,9 @@ void SimPlayer::BuyItems()
             }
         }
         const PurchaseItem* choice = nullptr;
+        if (strategy_.buying == BuyingPolicy::None) {
+            buyable.clear();
+        }
         if (strategy_.buying == BuyingPolicy::SaveForNextFlat) {
             for (UpgradeType flat : {UpgradeType::ROOM2, UpgradeType::ROOM3}) {
                 const auto& upgrade = App::PlayerState::Upgrades::UpgradesContainer::GetUpgrade(flat);

@@ -41,6 +41,9 @@ private:
     void PlaySecond();
     void Tap();
     void WriteCode();
+    void OpenCodingScreen();
+    void DrawTapParts();
+    void ShowCode();
     void FinishProgramm();
     void StartProgramm();
     void Manage();
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<App::Data::Programm> programm_;
     bool mayHoldUnfinished_ = true;
     std::int64_t codingSpeed_ = 0;
+    std::int64_t nextTapAmount_ = 0;
     std::int64_t energyDebt_ = 0;
     // Code tapped this second and not yet added to the program.
     std::int64_t unwritten_ = 0;

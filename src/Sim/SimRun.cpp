@@ -141,7 +141,13 @@ void Join(
     out << header;
     for (int worker = 0; worker < std::max(jobs, 1); ++worker) {
         std::ifstream in(PartFile(partsFolder, kind, worker));
-        out << in.rdbuf();
+        // Streaming an empty part would mark the joined file failed and drop every later part.
+        if (in.peek() != std::ifstream::traits_type::eof()) {
+            out << in.rdbuf();
+        }
+    }
+    if (!out.flush()) {
+        throw std::runtime_error("cannot write " + file.string());
     }
 }
 

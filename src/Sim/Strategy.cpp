@@ -83,6 +83,8 @@ std::string_view BuyingPolicyName(BuyingPolicy policy)
         return "bestBonusPerPrice";
     case BuyingPolicy::SaveForNextFlat:
         return "saveForNextFlat";
+    case BuyingPolicy::None:
+        return "none";
     }
     return "cheapest";
 }

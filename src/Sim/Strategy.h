@@ -14,6 +14,8 @@ enum class BuyingPolicy {
     BestBonusPerPrice,
     // Nothing but food and rest while the next flat is unlocked and not yet bought; else the cheapest.
     SaveForNextFlat,
+    // Nothing but food and rest; what it owns it still places.
+    None,
 };
 
 // A player's habits, read from a JSON file (tools/sim/strategies): how it plays, what it buys,

@@ -115,6 +115,19 @@ TEST_F(SimulatorSmokeTest, PlayersProgressAndEveryFileIsWritten)
     EXPECT_EQ(summary, Read(folder_.Path() / "summary.txt"));
 }
 
+TEST_F(SimulatorSmokeTest, WorkerProcessesShareThePlayersAndEveryOnesRowsArrive)
+{
+    RunOptions options = Options(folder_.Path());
+    // The first worker plays the player who never comes back, so its part of the milestones is
+    // empty; the second one's must still arrive.
+    std::swap(options.strategies[0], options.strategies[1]);
+    options.players = 1;
+    options.jobs = 2;
+    RunSimulation(options);
+    EXPECT_NE(Read(folder_.Path() / "milestones.csv").find("player,0,1,first_app_sold,"), std::string::npos);
+    EXPECT_EQ(CountLines(Read(folder_.Path() / "hours.csv")), 1 + 2 * 48);
+}
+
 TEST_F(SimulatorSmokeTest, TheSameSeedsPlayTheSameGame)
 {
     RunSimulation(Options(folder_.Path() / "first"));

@@ -64,15 +64,23 @@ void CodebaseHelper::LoadIfNeeded()
     loaded_ = true;
 }
 
-std::vector<std::string> CodebaseHelper::GetRandomCodeChars()
+const std::string* CodebaseHelper::PickRandomCode()
 {
     LoadIfNeeded();
-    std::vector<std::string> chars;
     if (codeAssets_.empty()) {
+        return nullptr;
+    }
+    return &codeAssets_[static_cast<std::size_t>(Host::Random::Range(0, static_cast<int>(codeAssets_.size())))];
+}
+
+std::vector<std::string> CodebaseHelper::GetRandomCodeChars()
+{
+    std::vector<std::string> chars;
+    const std::string* picked = PickRandomCode();
+    if (picked == nullptr) {
         return chars;
     }
-    const auto& text
-        = codeAssets_[static_cast<std::size_t>(Host::Random::Range(0, static_cast<int>(codeAssets_.size())))];
+    const std::string& text = *picked;
     for (std::size_t offset = 0; offset < text.size();) {
         const auto length = Host::Utf8::CodePointLength(text, offset);
         chars.emplace_back(text.substr(offset, length));

@@ -27,6 +27,8 @@ public:
     // The characters (UTF-8 code points) of one text picked at random, as a new list; empty when
     // no text ships.
     std::vector<std::string> GetRandomCodeChars();
+    // One text picked at random, the same draw; nullptr when no text ships.
+    const std::string* PickRandomCode();
 
     void OnCreate() override;
     void Start() override;

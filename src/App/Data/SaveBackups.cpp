@@ -57,10 +57,14 @@ SaveBackups::SaveBackups(std::filesystem::path dataFolder)
 {
 }
 
+std::string SaveBackups::NowStamp()
+{
+    return Formatted(UtcNow(), "%Y-%m-%d_%H%M%S");
+}
+
 bool SaveBackups::Take(DevDataHelper& store, std::string_view reason)
 {
-    const std::tm now = UtcNow();
-    const std::filesystem::path file = folder_ / (Formatted(now, "%Y-%m-%d_%H%M%S_") + std::string(reason) + Extension);
+    const std::filesystem::path file = folder_ / (NowStamp() + "_" + std::string(reason) + Extension);
     const std::filesystem::path partial = file.string() + ".partial";
     std::error_code error;
     std::filesystem::create_directories(folder_, error);

@@ -34,6 +34,9 @@ public:
 
     explicit SaveBackups(std::filesystem::path dataFolder);
 
+    // "YYYY-MM-DD_HHMMSS", the host clock's UTC time now: how a save file is dated.
+    static std::string NowStamp();
+
     // Writes a copy of the save now (the host clock's UTC time) and drops the oldest of the same
     // reason beyond what is kept. False, logged, when it cannot be written.
     bool Take(DevDataHelper& store, std::string_view reason);

@@ -22,6 +22,8 @@ public:
         NotASave, // no save header
         NewerVersion, // made by a later version of the game
         Damaged, // cut off or changed
+        DamagedValues, // whole, but a value or record in it fails its checksum
+        Busy, // the game is waiting for the cloud; try again later
         CannotKeep, // sound, but this device could not take it (or back up the save it replaces)
     };
     struct Refusal {

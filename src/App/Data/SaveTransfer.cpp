@@ -30,7 +30,7 @@ std::variant<SaveTransfer::CheckedSave, SaveCode::Refusal> SaveTransfer::Check(s
         if (failures.size() > 1) {
             message += " (and " + std::to_string(failures.size() - 1) + " more)";
         }
-        return SaveCode::Refusal {SaveCode::Problem::Damaged, message};
+        return SaveCode::Refusal {SaveCode::Problem::DamagedValues, message};
     }
     save.records = std::move(*records);
     return save;

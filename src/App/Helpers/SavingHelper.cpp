@@ -132,8 +132,8 @@ void SavingHelper::Run(Intent intent, OperationCompletedHandler completedHandler
 std::optional<Data::SaveCode::Refusal> SavingHelper::ImportCode(std::string_view code)
 {
     if (saving_ && saving_->InAction()) {
-        return Data::SaveCode::Refusal {Data::SaveCode::Problem::CannotKeep,
-            "a cloud save or load is still waiting for an answer; the save was kept"};
+        return Data::SaveCode::Refusal {
+            Data::SaveCode::Problem::Busy, "a cloud save or load is still waiting for an answer; the save was kept"};
     }
     auto backups = BackupHelper::Backups();
     auto refusal = Data::SaveTransfer::Import(DevContext::DevDataHelper(), code, backups ? &*backups : nullptr);

@@ -48,7 +48,8 @@ void MenuDialog::Describe(Host::Scene::TypeBuilder<MenuDialog>& type)
         .Field("instaButton", &MenuDialog::instaButton_)
         .Field("fbButton", &MenuDialog::fbButton_)
         .Field("aboutButton", &MenuDialog::aboutButton_)
-        .Field("communityButton", &MenuDialog::communityButton_);
+        .Field("communityButton", &MenuDialog::communityButton_)
+        .Field("saveCodesButton", &MenuDialog::saveCodesButton_);
 }
 
 void MenuDialog::CheckLayout() const
@@ -65,6 +66,7 @@ void MenuDialog::CheckLayout() const
     Require(servicesButton_, "servicesButton");
     Require(instaButton_, "instaButton");
     Require(fbButton_, "fbButton");
+    Require(saveCodesButton_, "saveCodesButton");
 }
 
 void MenuDialog::OnCreate()
@@ -83,6 +85,13 @@ void MenuDialog::OnCreate()
     saveButton_->OnClick.Add([this] { SaveGame(); }, LifeToken());
     loadButton_->OnClick.Add([this] { LoadGame(); }, LifeToken());
     resetProgressButton_->OnClick.Add([this] { AskResetProgress(); }, LifeToken());
+    saveCodesButton_->OnClick.Add(
+        [this] {
+            SceneDialogs* dialogs = Dialogs();
+            Hide();
+            dialogs->ShowSaveCodeDialog();
+        },
+        LifeToken());
     ConnectServices();
     auto openPage = [this](std::string (*address)(const Host::Services::Settings&)) {
         Host::Services::Platform::OpenUrl(GetEngine(), address(GetEngine().Settings()));

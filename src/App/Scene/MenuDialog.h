@@ -52,6 +52,8 @@ private:
     // The maker's site and the community page of the player's language (optional).
     Host::Controls::Button* aboutButton_ = nullptr;
     Host::Controls::Button* communityButton_ = nullptr;
+    // Opens the save code and backups dialog.
+    Host::Controls::Button* saveCodesButton_ = nullptr;
 };
 
 } // namespace Quorvane::Kestravon::App::Scene

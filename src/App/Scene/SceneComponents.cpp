@@ -8,6 +8,7 @@
 #include "App/Scene/MenuDialog.h"
 #include "App/Scene/PanelScript.h"
 #include "App/Scene/PauseDialog.h"
+#include "App/Scene/SaveCodeDialog.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SplashBlocker.h"
 #include "Host/Scene/ComponentRegistry.h"
@@ -21,6 +22,7 @@ void RegisterSceneComponents()
     registry.Register<CommonScene>();
     registry.Register<PanelScript>();
     registry.Register<MenuDialog>();
+    registry.Register<SaveCodeDialog>();
     registry.Register<PauseDialog>();
     registry.Register<CamResizer>();
     registry.Register<SplashBlocker>();

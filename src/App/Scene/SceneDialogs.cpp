@@ -1,6 +1,7 @@
 #include "App/Scene/SceneDialogs.h"
 
 #include "App/Scene/MenuDialog.h"
+#include "App/Scene/SaveCodeDialog.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Log.h"
 
@@ -14,6 +15,7 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
     DescribeContainer(type.Name("SceneDialogs"));
     // --- the frame: fields
     type.Field("menuDialog", &SceneDialogs::menuDialogLayout_)
+        .Field("saveCodeDialog", &SceneDialogs::saveCodeDialogLayout_)
         .Field("incomeDialog", &SceneDialogs::incomeDialogLayout_);
 
     // --- the player: fields
@@ -52,6 +54,12 @@ void SceneDialogs::ShowMenuDialog()
 {
     Host::Log::Write("[SceneDialogs] ShowMenuDialog : True");
     ShowDialog(Make<MenuDialog>(menuDialogLayout_).GetNode());
+}
+
+void SceneDialogs::ShowSaveCodeDialog()
+{
+    Host::Log::Write("[SceneDialogs] ShowSaveCodeDialog : True");
+    ShowDialog(Make<SaveCodeDialog>(saveCodeDialogLayout_).GetNode());
 }
 
 SceneDialogs& SceneDialogs::Of(const Host::Scene::Node& node)

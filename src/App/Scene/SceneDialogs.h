@@ -58,6 +58,7 @@ class SceneDialogs : public Host::Scene::ComponentOf<SceneDialogs, Library::Dial
 public:
     // --- the frame: menu and income
     void ShowMenuDialog();
+    void ShowSaveCodeDialog();
     void ShowIncomeDialog();
 
     // --- the player: statistics, look, new level
@@ -131,6 +132,7 @@ private:
 
     // --- the frame: template names
     std::string menuDialogLayout_ = "Dialogs/MenuDialog";
+    std::string saveCodeDialogLayout_ = "Dialogs/SaveCodeDialog";
     std::string incomeDialogLayout_ = "Dialogs/IncomeDialog";
 
     // --- the player: template names

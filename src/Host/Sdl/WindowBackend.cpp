@@ -261,6 +261,22 @@ void WindowBackend::Wake()
     SDL_PushEvent(&event); // SDL's queue takes events from any thread
 }
 
+void WindowBackend::SetClipboardText(const std::string& text)
+{
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Write(std::string("[WindowBackend] SetClipboardText : ") + SDL_GetError());
+    }
+}
+
+std::string WindowBackend::ClipboardText()
+{
+    // SDL hands over a copy that is ours to free ("" when the clipboard holds no text).
+    char* text = SDL_GetClipboardText();
+    std::string copy = text != nullptr ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
 void WindowBackend::SetTextInputActive(bool active)
 {
     if (active) {

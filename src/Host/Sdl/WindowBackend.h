@@ -50,6 +50,8 @@ public:
     // Puts an event of its own on SDL's queue (PollEvents passes it over).
     void Wake() override;
     void SetTextInputActive(bool active) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
     void SetKeepAwake(bool keepAwake) override;
     // Draws the last presented frame again with the software renderer, at canvas size.
     bool SaveScreenshot(const std::filesystem::path& path) override;

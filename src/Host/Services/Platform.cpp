@@ -21,6 +21,16 @@ bool Platform::IsWebAddress(const std::string& url)
     return schemeOk && plain && url.find("://") + 3 < url.size();
 }
 
+void Platform::CopyText(Engine& engine, const std::string& text)
+{
+    engine.Backend().SetClipboardText(text);
+}
+
+std::string Platform::PastedText(Engine& engine)
+{
+    return engine.Backend().ClipboardText();
+}
+
 bool Platform::OpenUrl(Engine& engine, const std::string& url)
 {
     if (!IsWebAddress(url)) {

@@ -23,6 +23,9 @@ public:
     // be written.
     static std::optional<std::filesystem::path> Share(Engine& engine, const std::string& text);
     static void KeepScreenAwake(Engine& engine, bool awake);
+    // The text clipboard.
+    static void CopyText(Engine& engine, const std::string& text);
+    static std::string PastedText(Engine& engine);
     static void Quit(Engine& engine);
     // Lets go of pictures, fonts and layouts that nothing on screen uses.
     static void ReleaseUnusedAssets(Engine& engine);

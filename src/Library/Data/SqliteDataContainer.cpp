@@ -14,11 +14,24 @@
 
 namespace Quorvane::Kestravon::Library::Data {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+const SqliteDataContainer::Writer SqliteDataContainer::DefaultWriter = Writer::MainLoopStep;
+#else
+const SqliteDataContainer::Writer SqliteDataContainer::DefaultWriter = Writer::Thread;
+#endif
+
 namespace {
 
 using Host::Log;
 
 std::atomic<std::uint64_t> nextCommandNumber {0};
+
+// The containers whose writer is a main loop step; touched on the main thread only.
+std::vector<SqliteDataContainer*>& SteppedContainers()
+{
+    static std::vector<SqliteDataContainer*> containers;
+    return containers;
+}
 
 std::shared_ptr<const std::string> Shared(std::string sql)
 {
@@ -66,11 +79,12 @@ constexpr std::string_view RollbackToCommand = "ROLLBACK TO command";
 
 } // namespace
 
-SqliteDataContainer::SqliteDataContainer(
-    SqliteManager& sqlManager, std::vector<TableDefinition> dataTypes, std::chrono::milliseconds writerInterval)
+SqliteDataContainer::SqliteDataContainer(SqliteManager& sqlManager, std::vector<TableDefinition> dataTypes,
+    std::chrono::milliseconds writerInterval, Writer writer)
     : sqlManager_(sqlManager)
     , dataTypes_(std::move(dataTypes))
     , writerInterval_(writerInterval)
+    , stepPause_(writerInterval)
 {
     for (const TableDefinition& table : dataTypes_) {
         sqlManager_.CreateTable(table);
@@ -83,14 +97,42 @@ SqliteDataContainer::SqliteDataContainer(
             Shared("DELETE FROM " + name),
         };
     }
+    if (writer == Writer::MainLoopStep) {
+        Log::Write("[SqliteDataContainer] ================= ExecuteCommands init :  =================");
+        stepping_ = true;
+        nextStep_ = std::chrono::steady_clock::now() + stepPause_;
+        SteppedContainers().push_back(this);
+        return;
+    }
     thread_ = std::thread([this] { RunWriter(); });
 }
 
 SqliteDataContainer::~SqliteDataContainer()
 {
-    if (thread_.joinable()) {
+    if (thread_.joinable() || stepping_) {
         OnDestroy();
     }
+}
+
+void SqliteDataContainer::RunWriterSteps(std::chrono::steady_clock::time_point now)
+{
+    // A copy: a write may log, and nothing a step does may change the list under the loop.
+    const std::vector<SqliteDataContainer*> containers = SteppedContainers();
+    for (SqliteDataContainer* container : containers) {
+        container->RunWriterStep(now);
+    }
+}
+
+void SqliteDataContainer::RunWriterStep(std::chrono::steady_clock::time_point now)
+{
+    if (now < nextStep_) {
+        return;
+    }
+    std::lock_guard execution(executionMutex_);
+    // The same pauses as the thread's: the interval, growing while the file takes no writes.
+    stepPause_
+        = ExecuteQueued() ? writerInterval_ : std::min(std::max(stepPause_ * 2, writerInterval_), LongestRetryPause);
+    nextStep_ = now + stepPause_;
 }
 
 const SqliteDataContainer::TableStatements& SqliteDataContainer::StatementsOf(const TableDefinition& table) const
@@ -197,6 +239,15 @@ void SqliteDataContainer::OnDestroy()
     groupDepth_ = 0;
     PublishGroup();
     LogCount("OnDestroy start", QueuedCount());
+    if (stepping_) {
+        auto& containers = SteppedContainers();
+        containers.erase(std::remove(containers.begin(), containers.end(), this), containers.end());
+        stepping_ = false;
+        // The thread's last drain: what the file takes now is written, the rest is lost.
+        std::lock_guard execution(executionMutex_);
+        ExecuteQueued();
+        ended_ = true;
+    }
     if (thread_.joinable()) {
         {
             std::lock_guard lock(queueMutex_);

@@ -33,6 +33,11 @@ namespace Quorvane::Kestravon::Library::Data {
 // I/O error), nothing is dropped: what was committed is a sequence of whole groups, and the rest
 // stays queued, in order, ahead of what comes later, and is tried again with a growing pause
 // (WritingStopped tells it; the log says once that writing stopped and once that it came back).
+//
+// Where the program has no threads (the browser), the writer is a step of the main loop instead:
+// RunWriterSteps, called once per loop turn, writes what was queued once per interval, with the
+// same pauses while the file takes no writes. One thread runs everything, so the order is the
+// order of the queue, as with the thread.
 class SqliteDataContainer final : public IDataContainer {
 public:
     struct Command {
@@ -44,6 +49,13 @@ public:
         bool EndsGroup = true;
     };
 
+    enum class Writer {
+        Thread,
+        MainLoopStep,
+    };
+    // The writer thread where the program has threads.
+    static const Writer DefaultWriter;
+
     static constexpr std::chrono::milliseconds DefaultWriterInterval {100};
     // The longest pause between two tries while the file takes no writes.
     static constexpr std::chrono::milliseconds LongestRetryPause {5000};
@@ -51,7 +63,7 @@ public:
     // Creates the missing tables of the record kinds (in order) and starts the writer thread,
     // which writes what was queued once per interval. The manager must outlive the container.
     SqliteDataContainer(SqliteManager& sqlManager, std::vector<TableDefinition> dataTypes,
-        std::chrono::milliseconds writerInterval = DefaultWriterInterval);
+        std::chrono::milliseconds writerInterval = DefaultWriterInterval, Writer writer = DefaultWriter);
     // Drains the queue and stops the writer when OnDestroy was not called.
     ~SqliteDataContainer() override;
     SqliteDataContainer(const SqliteDataContainer&) = delete;
@@ -71,6 +83,10 @@ public:
 
     std::size_t QueuedCount() const;
 
+    // The writer step of every container whose writer is one (main thread only): writes what is
+    // queued when its pause is over.
+    static void RunWriterSteps(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+
 protected:
     void SaveRow(const TableDefinition& table, std::vector<SqlValue> values) override;
     void DeleteRow(const TableDefinition& table, SqlValue key) override;
@@ -87,6 +103,7 @@ private:
     void Enqueue(std::shared_ptr<const std::string> sql, std::vector<SqlValue> params);
     void PublishGroup();
     void RunWriter();
+    void RunWriterStep(std::chrono::steady_clock::time_point now);
     // Takes the whole queue and executes it; what could not be written goes back to the front of
     // the queue. False when something was kept. Caller holds executionMutex_.
     bool ExecuteQueued();
@@ -113,6 +130,10 @@ private:
 
     std::mutex executionMutex_;
     std::thread thread_;
+    // The writer as a main loop step: registered while it runs, and when it writes next.
+    bool stepping_ = false;
+    std::chrono::milliseconds stepPause_;
+    std::chrono::steady_clock::time_point nextStep_;
 };
 
 } // namespace Quorvane::Kestravon::Library::Data

@@ -103,7 +103,7 @@ TEST_F(SaveTransferTest, ABadSaveIsRefusedWithItsReasonAndChangesNothing)
         {"one character changed", oneChanged, SaveCode::Problem::Damaged, "the save code is cut off"},
         {"not a save", "PRAGMA foreign_keys=OFF;\nBEGIN TRANSACTION;", SaveCode::Problem::NotASave,
             "this is not a Kestravon save"},
-        {"a damaged value", SaveCode::Encode(edited), SaveCode::Problem::Damaged,
+        {"a damaged value", SaveCode::Encode(edited), SaveCode::Problem::DamagedValues,
             "the save holds a damaged value: value 'player_state_cash_money': stored 9999, checksum fails; the "
             "game resets it to 0"},
         {"no snapshot inside", SaveCode::Encode("[1,2]"), SaveCode::Problem::Damaged, "the save code holds no game"},

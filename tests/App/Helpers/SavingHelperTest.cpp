@@ -142,6 +142,7 @@ TEST_F(SavingHelperTest, AnImportWhileACloudOperationWaitsIsRefused)
 
     const auto refusal = SavingHelper::Instance()->ImportCode(code);
     ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->problem, Data::SaveCode::Problem::Busy);
     EXPECT_EQ(refusal->message, "a cloud save or load is still waiting for an answer; the save was kept");
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 150);
 }

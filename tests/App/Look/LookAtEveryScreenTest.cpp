@@ -12,6 +12,7 @@
 #include "App/View/SceneSearch.h"
 #include "Host/Controls/Button.h"
 #include "Host/Engine.h"
+#include "Host/Random.h"
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Library/Dialogs/ChooseCountDialog.h"
 #include "Library/L10n/LocaleHelper.h"
@@ -104,6 +105,7 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
                     d.ShowDialog(dialog.GetNode());
                 }}},
         {"Dialogs/MenuDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowMenuDialog(); }}},
+        {"Dialogs/SaveCodeDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowSaveCodeDialog(); }}},
         {"Dialogs/NewLevelDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowNewLevelDialog(); }}},
         {"Dialogs/NewOrdersListDialog", {"Office", [](Host::Engine&, SceneDialogs& d) { d.ShowNewOrdersDialog(); }}},
         {"Dialogs/PauseDialog",
@@ -154,6 +156,8 @@ protected:
     LookAtEveryScreenTest()
         : screen(Options(folder))
     {
+        // The event lists draw their names at random: a fixed seed keeps every run on the same rows.
+        Host::Random::Seed(20240601);
         const char* shots = std::getenv("KESTRAVON_SHOTS");
         out = shots != nullptr ? std::filesystem::path(shots) : folder.Path();
         const std::string other = locale == "en" ? "ru" : "en";

@@ -24,12 +24,13 @@ constexpr std::chrono::milliseconds Never {std::chrono::hours(1)};
 
 class SqliteDataContainerTest : public ::testing::Test {
 protected:
-    void Start(std::chrono::milliseconds writerInterval = Never)
+    void Start(std::chrono::milliseconds writerInterval = Never,
+        SqliteDataContainer::Writer writer = SqliteDataContainer::Writer::Thread)
     {
         container = std::make_unique<SqliteDataContainer>(manager,
             std::vector<TableDefinition> {HashedLong::Schema().Definition(), HashedString::Schema().Definition(),
                 Keyword::Schema().Definition(), Guarded::Schema().Definition()},
-            writerInterval);
+            writerInterval, writer);
     }
 
     std::vector<HashedLong> Longs() { return ReadCommitted<HashedLong>(path); }
@@ -52,6 +53,31 @@ TEST_F(SqliteDataContainerTest, SavingTwiceQueuesTwoCommandsAndTheRowKeepsTheSec
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Value, 2);
     EXPECT_EQ(rows[0].Hash, "h2");
+}
+
+// Where there are no threads the writer is a main loop step: it writes once its interval is over,
+// in the order of the queue, and the container's end writes what is left.
+TEST_F(SqliteDataContainerTest, AWriterThatIsAMainLoopStepWritesInOrderWhenItsIntervalIsOver)
+{
+    constexpr std::chrono::milliseconds interval {100};
+    const auto started = std::chrono::steady_clock::now();
+    Start(interval, SqliteDataContainer::Writer::MainLoopStep);
+    container->Save(HashedLong("cash", 1, "h1"));
+    container->Save(HashedLong("cash", 2, "h2"));
+    SqliteDataContainer::RunWriterSteps(started);
+    EXPECT_EQ(container->QueuedCount(), 2u) << "the interval is not over yet";
+    SqliteDataContainer::RunWriterSteps(started + 2 * interval);
+    EXPECT_EQ(container->QueuedCount(), 0u);
+    auto rows = Longs();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Value, 2) << "the later save wins";
+
+    container->Save(HashedLong("cash", 3, "h3"));
+    container.reset();
+    rows = Longs();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Value, 3) << "the end writes what is queued";
+    SqliteDataContainer::RunWriterSteps(started + 10 * interval); // the ended container is no step any more
 }
 
 TEST_F(SqliteDataContainerTest, OnPauseLogsTheQueueBeforeAndAfter)

@@ -1,0 +1,126 @@
+#include "Main/BrowserLoop.h"
+
+#ifdef __EMSCRIPTEN__
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+
+#include "Host/Engine.h"
+#include "Host/FrameLoop.h"
+#include "Host/Log.h"
+#include "Host/Sdl/WindowBackend.h"
+#include "Host/Sdl/WindowClock.h"
+#include "Library/Data/SqliteDataContainer.h"
+#include "Main/Program.h"
+
+namespace Quorvane::Kestravon::Main {
+namespace {
+
+constexpr const char* SettingsFileName = "settings.json";
+
+// Everything the loop needs, on the heap: main has returned while the page plays.
+struct BrowserGame {
+    explicit BrowserGame(const ProgramOptions& options)
+        : resources(Host::Services::Resources::DefaultAssetsRoot())
+        , settings(options.dataDir / SettingsFileName)
+        , backend(resources,
+              Host::Sdl::WindowBackend::Options::Sized(Host::Render::CanvasWidth, Host::Render::CanvasHeight))
+        , engine(backend, resources, settings)
+    {
+        engine.SetDataFolder(options.dataDir);
+    }
+
+    Host::Services::Resources resources;
+    Host::Services::Settings settings;
+    Host::Sdl::WindowBackend backend;
+    Host::Engine engine;
+    Host::Sdl::WindowClock clock;
+    std::unique_ptr<Host::FrameLoop> loop;
+    double nextFrameDue = 0.0;
+};
+
+std::unique_ptr<BrowserGame> game;
+
+void RunFrameNow()
+{
+    game->loop->RunFrame();
+    game->nextFrameDue = game->clock.NowSeconds() + game->loop->SecondsToNextFrame();
+}
+
+void Turn()
+{
+    Library::Data::SqliteDataContainer::RunWriterSteps();
+    if (game->clock.NowSeconds() < game->nextFrameDue && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE) {
+        return;
+    }
+    RunFrameNow();
+    if (game->engine.QuitRequested()) {
+        emscripten_cancel_main_loop();
+        Host::Log::Write("[BrowserLoop] quit ; " + std::to_string(game->loop->FramesRun()) + " frames run");
+        game.reset();
+    }
+}
+
+void SendFocus(Uint8 windowEvent)
+{
+    SDL_Event event {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+int BrowserLoop::Start(const ProgramOptions& options)
+{
+    game = std::make_unique<BrowserGame>(options);
+    Program::StartGame(game->engine, options.scene);
+    game->loop = std::make_unique<Host::FrameLoop>(game->engine, game->clock);
+    RunFrameNow();
+    EM_ASM({
+        if (Module.onFirstFrame) {
+            Module.onFirstFrame();
+        }
+    });
+    // The browser's animation frames pace the loop; the stack of this call is not kept.
+    emscripten_set_main_loop(Turn, 0, false);
+    return 0;
+}
+
+} // namespace Quorvane::Kestravon::Main
+
+// Called by the page when it is hidden or closed: the game saves now, as on focus loss, since a
+// hidden page gets no more animation frames; the page then copies the save to its storage.
+extern "C" EMSCRIPTEN_KEEPALIVE void KestravonPageHidden()
+{
+    using namespace Quorvane::Kestravon::Main;
+    if (game && game->engine.HasFocus()) {
+        SendFocus(SDL_WINDOWEVENT_FOCUS_LOST);
+        RunFrameNow();
+    }
+}
+
+// Called by the page when it is shown again: the game gets focus back and counts the time away.
+extern "C" EMSCRIPTEN_KEEPALIVE void KestravonPageShown()
+{
+    using namespace Quorvane::Kestravon::Main;
+    if (game && !game->engine.HasFocus()) {
+        SendFocus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        game->nextFrameDue = 0.0;
+    }
+}
+
+#else
+
+namespace Quorvane::Kestravon::Main {
+
+int BrowserLoop::Start(const ProgramOptions& /*options*/)
+{
+    return 1; // a page's loop: the window's RunWindow plays elsewhere
+}
+
+} // namespace Quorvane::Kestravon::Main
+
+#endif
