@@ -41,15 +41,6 @@ constexpr std::string_view LevelUpMessage = "PLAYER_LEVEL_UP";
 constexpr std::string_view HospitalizedMessage = "PLAYER_HOSPITALIZED";
 constexpr std::string_view EarnedByGameMessage = "EARNED_BY_GAME";
 
-std::vector<std::pair<std::string, SceneType>> SceneTypeFieldNames()
-{
-    std::vector<std::pair<std::string, SceneType>> names;
-    for (const auto& row : SceneTypeNames) {
-        names.emplace_back(std::string(row.Name), row.Value);
-    }
-    return names;
-}
-
 } // namespace
 
 CommonScene* CommonScene::Of(const Host::Scene::Node& node)
@@ -60,7 +51,7 @@ CommonScene* CommonScene::Of(const Host::Scene::Node& node)
 void CommonScene::Describe(Host::Scene::TypeBuilder<CommonScene>& type)
 {
     type.Name("CommonScene")
-        .Enum("sceneType", &CommonScene::sceneType_, SceneTypeFieldNames())
+        .Enum("sceneType", &CommonScene::sceneType_, SceneTypeNames)
         .Field("idleTimeLimit", &CommonScene::idleTimeLimit_)
         .Field("pauseMenuLayout", &CommonScene::pauseMenuLayout_);
 }

@@ -1,4 +1,5 @@
 #include "App/Scene/UpgradeScene.h"
+#include "App/Scene/SceneTable.h"
 #include "App/Shop/PurchaseItemsListDialog.h"
 #include "Library/Data/PastDamage.h"
 
@@ -347,8 +348,8 @@ Shop::PurchaseItemsListDialog* UpgradeScene::ShowPurchaseList(PurchaseItemsType 
 void UpgradeScene::Describe(Host::Scene::TypeBuilder<UpgradeScene>& type)
 {
     type.Name("UpgradeScene")
-        .Enum("sceneType", &UpgradeScene::sceneType_,
-            {{"Room1", SceneType::Room1}, {"Room2", SceneType::Room2}, {"Room3", SceneType::Room3}})
+        .Enum("sceneType", &UpgradeScene::sceneType_, SceneTypeNames,
+            [](SceneType place) { return SceneTable::IsRoom(place); })
         .Field("interiorButton", &UpgradeScene::interiorButton_)
         .Field("healButton", &UpgradeScene::healButton_);
 }

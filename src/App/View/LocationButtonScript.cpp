@@ -5,6 +5,7 @@
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Room/RoomNavigation.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/Scene/SceneTable.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Graphic.h"
 #include "Library/Dialogs/DialogsContainer.h"
@@ -62,10 +63,8 @@ void LocationButtonScript::Describe(Host::Scene::TypeBuilder<LocationButtonScrip
 {
     type.Name("LocationButtonScript")
         .Field("button", &LocationButtonScript::button_)
-        .Enum("sceneType", &LocationButtonScript::sceneType_,
-            {{"Room1", SceneType::Room1}, {"Room2", SceneType::Room2}, {"Room3", SceneType::Room3},
-                {"Bank", SceneType::Bank}, {"Conference", SceneType::Conference}, {"Office", SceneType::Office},
-                {"Shop", SceneType::Shop}, {"Headquarter", SceneType::Headquarter}});
+        .Enum("sceneType", &LocationButtonScript::sceneType_, Scene::SceneTypeNames,
+            [](SceneType place) { return Scene::SceneTable::Find(place).has_value(); });
 }
 
 } // namespace Quorvane::Kestravon::App::View

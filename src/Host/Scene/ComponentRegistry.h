@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -216,6 +217,23 @@ public:
                   throw FieldError("expected one of " + known);
               };
         return *this;
+    }
+
+    // An enum field named from the enumeration's own name table (any range of rows with Value and
+    // Name, such as Library::Utils::EnumNames), so that no member is spelled a second time. With
+    // accepts, only the members it accepts may be given.
+    template <typename Owner, typename E, typename Table>
+    requires requires(const Table& table) { std::begin(table)->Name; }
+    TypeBuilder& Enum(std::string name, E Owner::*member, const Table& table,
+        std::type_identity_t<std::function<bool(E)>> accepts = {})
+    {
+        std::vector<std::pair<std::string, E>> names;
+        for (const auto& row : table) {
+            if (!accepts || accepts(row.Value)) {
+                names.emplace_back(std::string(row.Name), row.Value);
+            }
+        }
+        return Enum(std::move(name), member, std::move(names));
     }
 
     // A value set through the component's own function (for values with a side effect).

@@ -16,6 +16,14 @@ namespace {
 
 using Scene::Node;
 
+enum class Shade { Light, Dark, Hidden };
+struct ShadeRow {
+    Shade Value;
+    std::string_view Name;
+};
+// The enumeration's one name table; a layout may not ask for Hidden.
+constexpr ShadeRow ShadeNames[] = {{Shade::Light, "Light"}, {Shade::Dark, "Dark"}, {Shade::Hidden, "Hidden"}};
+
 // A dialog-like component with view fields bound by the layout; it notes what it saw when created.
 struct Panel : Scene::ComponentOf<Panel> {
     Controls::Button* okButton = nullptr;
@@ -23,6 +31,7 @@ struct Panel : Scene::ComponentOf<Panel> {
     Node* sample = nullptr;
     std::vector<Node*> rows;
     int count = 0;
+    Shade shade = Shade::Light;
     bool boundWhenCreated = false;
     void OnCreate() override { boundWhenCreated = okButton != nullptr && title != nullptr; }
     static void Describe(Scene::TypeBuilder<Panel>& type)
@@ -32,7 +41,8 @@ struct Panel : Scene::ComponentOf<Panel> {
             .Field("title", &Panel::title)
             .Field("sample", &Panel::sample)
             .Field("rows", &Panel::rows)
-            .Field("count", &Panel::count);
+            .Field("count", &Panel::count)
+            .Enum("shade", &Panel::shade, ShadeNames, [](Shade shade) { return shade != Shade::Hidden; });
     }
 };
 
@@ -76,7 +86,7 @@ constexpr const char* DialogLayout = R"({
   "name": "Dialog", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
   "components": [ { "type": "Image", "color": "#202020C0" },
                   { "type": "TestPanel", "okButton": "Buttons/Ok", "title": "Title", "sample": "Rows/Row",
-                    "rows": ["Rows/Row", "Rows"], "count": 2 } ],
+                    "rows": ["Rows/Row", "Rows"], "count": 2, "shade": "Dark" } ],
   "children": [
     { "name": "Title", "position": [0, 200], "size": [400, 60],
       "components": [ { "type": "Text", "text": "Hello", "fontSize": 30, "alignment": "MiddleCenter" } ] },
@@ -102,6 +112,7 @@ TEST_F(LayoutLibraryTest, BuildsTheTreeBindsViewFieldsBeforeCreationAndNestsLayo
     EXPECT_EQ(panel->title->GetText(), "Hello");
     EXPECT_EQ(panel->rows, (std::vector<Node*> {dialog.Find("Rows/Row"), dialog.Find("Rows")}));
     EXPECT_EQ(panel->count, 2);
+    EXPECT_EQ(panel->shade, Shade::Dark);
     EXPECT_FALSE(dialog.Find("Rows/Row")->ActiveSelf());
     EXPECT_EQ(dialog.Find("Buttons")->AnchoredPosition(), (Vector2 {0.0f, -200.0f}));
     EXPECT_EQ(
@@ -129,6 +140,8 @@ TEST_F(LayoutLibraryTest, ABadLayoutFailsWithTheFileTheNodeAndTheField)
             "Layouts/Bad.json: node \"D\": field \"components\": unknown component \"Imag\""},
         {R"({ "name": "D", "components": [ { "type": "TestPanel", "count": "two" } ] })",
             "Layouts/Bad.json: node \"D\": field \"count\": expected a whole number"},
+        {R"({ "name": "D", "components": [ { "type": "TestPanel", "shade": "Hidden" } ] })",
+            "Layouts/Bad.json: node \"D\": field \"shade\": expected one of Light, Dark"},
         {R"({ "name": "D", "sise": [1, 2] })", "Layouts/Bad.json: node \"D\": field \"sise\": unknown key"},
         {R"({ "name": "D", "children": [ { "layout": "Missing" } ] })",
             "Layouts/Bad.json: node \"D\": field \"layout\": Layouts/Missing.json: no such layout"},
