@@ -1,5 +1,7 @@
 #include "Player/Moves.h"
 
+#include "Library/L10n/TextHelper.h"
+
 namespace Quorvane::Kestravon::Player {
 
 namespace {
@@ -36,7 +38,7 @@ Choice Moves::ChooseLook(const Screen& screen)
     if (name == nullptr) {
         return Choice::None();
     }
-    if (name->Shows("Your name")) {
+    if (name->Shows(Library::L10n::TextHelper::GetText("player_view_name_hint"))) {
         return Choice::TypeInto(*name, "Ada", "a name for the player");
     }
     return PressIfThere(screen, "PlayerViewDialog/Panel/Ok", "the look is chosen");
@@ -332,9 +334,11 @@ Choice Moves::Listen(const Screen& screen)
         return Choice::None();
     }
     const auto& texts = screen.Texts();
+    // The word under its label, in the language the game speaks.
+    const std::string label = Library::L10n::TextHelper::GetText("conference_code_word");
     std::string codeWord;
     for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
-        if (texts[i] == "Code word") {
+        if (texts[i] == label) {
             codeWord = texts[i + 1];
         }
     }

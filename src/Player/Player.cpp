@@ -4,7 +4,9 @@
 #include "Host/Engine.h"
 #include "Host/Log.h"
 #include "Host/Scene/Node.h"
+#include "Library/L10n/TextHelper.h"
 #include "Player/Moves.h"
+#include "Player/PriceAsked.h"
 #include "Player/ScreenReader.h"
 
 #include <algorithm>
@@ -193,18 +195,11 @@ Choice Player::LookAfterNeeds(const Screen& screen, const GameFacts& facts)
 
 void Player::ReadDialog()
 {
-    // "... for 5000$?": the price of what is asked.
-    const auto dollar = dialogText_.find('$');
-    if (dollar != std::string::npos) {
-        auto start = dollar;
-        while (start > 0 && std::isdigit(static_cast<unsigned char>(dialogText_[start - 1]))) {
-            --start;
-        }
-        if (start < dollar && dialogText_.find('?', dollar) != std::string::npos) {
-            memory_.lastPriceAsked = std::stoll(dialogText_.substr(start, dollar - start));
-        }
+    if (const auto price = PriceAsked(dialogText_)) {
+        memory_.lastPriceAsked = *price;
     }
-    if (dialogText_.rfind("Not enough money", 0) == 0 && memory_.lastPriceAsked > 0) {
+    const std::string notEnoughMoney = Library::L10n::TextHelper::GetText("no_enough_money_title");
+    if (dialogText_.rfind(notEnoughMoney, 0) == 0 && memory_.lastPriceAsked > 0) {
         memory_.savingFor = memory_.lastPriceAsked;
         Trace("saving up for " + std::to_string(memory_.savingFor) + "$");
     }

@@ -42,9 +42,10 @@ const VisibleControl* TutorialWatch::LookWalkthrough(const Screen& screen, const
     if (next == nullptr || next->node->Parent() == nullptr) {
         return nullptr;
     }
+    // The walkthrough's words: its texts but the button's own.
     std::string text;
     for (const auto& line : ScreenReader::TextsUnder(*next->node->Parent())) {
-        if (line != "Next" && !line.empty()) {
+        if (!next->Shows(line)) {
             text = line;
         }
     }

@@ -121,7 +121,13 @@ void LocalRewardedVideo::Ended(const std::string& placement)
 {
     VideoEnded();
     WaitForReward();
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page has no threads: the reward comes on the main thread, and the listener queues it for a
+    // later frame all the same.
+    Grant(placement);
+#else
     rewardThread_ = std::thread([this, placement] { Grant(placement); });
+#endif
 }
 
 void LocalRewardedVideo::Grant(const std::string& placement)
