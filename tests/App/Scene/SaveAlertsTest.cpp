@@ -5,6 +5,7 @@
 #include "App/Scene/SceneFixture.h"
 
 #include "Library/Data/SqliteManager.h"
+#include "Support/FileLocker.h"
 
 #include <chrono>
 #include <fstream>
@@ -85,62 +86,10 @@ TEST_F(SaveAlertsTest, ASaveThatCannotBeWrittenStaysOnScreenUntilTryingAgainWork
     EXPECT_EQ(OpenDialogs(), 0u);
 }
 
-// Another program holds the game's file locked until told to let go.
-class FileLocker {
-public:
-    explicit FileLocker(const fs::path& file)
-    {
-        int ready[2];
-        int release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0) {
-            throw std::runtime_error("pipe failed");
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(ready[0]);
-            close(release[1]);
-            char byte = 0;
-            try {
-                Library::Data::SqliteManager holder(file.string());
-                holder.Execute("BEGIN EXCLUSIVE");
-                byte = 1;
-                (void)!write(ready[1], &byte, 1);
-                (void)!read(release[0], &byte, 1);
-            } catch (...) {
-                (void)!write(ready[1], &byte, 1);
-            }
-            _exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        release_ = release[1];
-        char byte = 0;
-        const bool locked = read(ready[0], &byte, 1) == 1 && byte == 1;
-        close(ready[0]);
-        if (!locked) {
-            Release();
-            throw std::runtime_error("could not lock");
-        }
-    }
-    ~FileLocker() { Release(); }
-    void Release()
-    {
-        if (pid_ > 0) {
-            close(release_);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-};
-
 TEST_F(SaveAlertsTest, WritingThatStopsDuringPlayIsShownAndItsReturnToo)
 {
     Open("Room1");
-    FileLocker locker(Save());
+    Testing::FileLocker locker(Save());
     PlayerStateContainer::AddCashMoney(7);
     game.AdvanceFrames(1);
     // The writer waits a second for the lock before it gives up.

@@ -2,6 +2,7 @@
 
 #include "Host/Clock.h"
 #include "Library/Data/SqliteManager.h"
+#include "Support/FileLocker.h"
 #include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -144,36 +145,9 @@ TEST(SaveFileTest, ASaveLockedByAnotherProgramIsRefusedAndKept)
     Testing::TempDir dir;
     const fs::path file = dir.Path() / "kestravon.db";
     WriteSave(file);
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
-        close(release[1]);
-        char byte = 0;
-        try {
-            Data::SqliteManager holder(file.string());
-            holder.Execute("BEGIN EXCLUSIVE");
-            byte = 1;
-            (void)!write(ready[1], &byte, 1);
-            (void)!read(release[0], &byte, 1);
-        } catch (...) {
-            (void)!write(ready[1], &byte, 1);
-        }
-        _exit(0);
-    }
-    close(ready[1]);
-    close(release[0]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 1);
+    Testing::FileLocker locker(file);
     EXPECT_THROW(SaveFile::Open(file, NoLoad), SaveFile::CannotWrite);
-    close(release[1]);
-    close(ready[0]);
-    waitpid(child, nullptr, 0);
+    locker.Release();
     EXPECT_EQ(SaveFile::Open(file, NoLoad).manager->QueryText("SELECT COUNT(*) FROM t"), "200");
 }
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "Library/Data/StoreFixtures.h"
+#include "Support/FileLocker.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
 
@@ -31,58 +32,6 @@ using LogCapture = Testing::LogCapture;
 constexpr const char* FailureLine = "[SqliteDataContainer] ExecuteCommand : error = ";
 constexpr const char* StoppedLine = "[SqliteDataContainer] ExecuteCommands : writing stopped";
 constexpr const char* ResumedLine = "[SqliteDataContainer] ExecuteCommands : writing works again";
-
-// A child process that holds a write lock on the file until told to let go.
-class LockingProcess {
-public:
-    explicit LockingProcess(const std::string& path)
-    {
-        int ready[2];
-        int release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0) {
-            throw std::runtime_error("pipe failed");
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(ready[0]);
-            close(release[1]);
-            char byte = 0;
-            std::unique_ptr<SqliteManager> holder;
-            try {
-                holder = std::make_unique<SqliteManager>(path);
-                holder->Execute("BEGIN EXCLUSIVE");
-                byte = 1;
-            } catch (...) {
-            }
-            (void)!write(ready[1], &byte, 1);
-            (void)!read(release[0], &byte, 1);
-            _exit(0); // the lock goes with the process
-        }
-        close(ready[1]);
-        close(release[0]);
-        releaseFd_ = release[1];
-        char byte = 0;
-        if (read(ready[0], &byte, 1) != 1 || byte != 1) {
-            throw std::runtime_error("the locking process could not lock");
-        }
-        close(ready[0]);
-    }
-
-    ~LockingProcess() { Release(); }
-
-    void Release()
-    {
-        if (pid_ > 0) {
-            close(releaseFd_);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-
-private:
-    pid_t pid_ = -1;
-    int releaseFd_ = -1;
-};
 
 SqliteManager::Options QuickToGiveUp()
 {
@@ -118,7 +67,7 @@ TEST(SqliteDataContainerFaultTest, WritesMadeWhileAnotherProcessLocksTheFileAreK
         helper.Open(creator);
         helper.OnDestroy();
     }
-    auto locker = std::make_unique<LockingProcess>(path);
+    auto locker = std::make_unique<Testing::FileLocker>(path);
 
     SqliteManager manager(path, QuickToGiveUp());
     PlainDataHelper helper;
@@ -153,7 +102,7 @@ TEST(SqliteDataContainerFaultTest, TheWriterTriesALockedFileAgainWithGrowingPaus
         helper.Open(creator);
         helper.OnDestroy();
     }
-    auto locker = std::make_unique<LockingProcess>(path);
+    auto locker = std::make_unique<Testing::FileLocker>(path);
     SqliteManager manager(path, QuickToGiveUp());
     SqliteDataContainer container(manager, {HashedLong::Schema().Definition()}, std::chrono::milliseconds(5));
     LogCapture log(LogCapture::Threads::All);
