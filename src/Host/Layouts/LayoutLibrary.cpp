@@ -62,7 +62,8 @@ const nlohmann::json& LayoutLibrary::Document(std::string_view name)
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(file);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number too large for a double is an out_of_range error.
         throw LayoutError(source + ": not valid JSON: " + error.what());
     }
     return documents_.emplace(std::string(name), std::move(document)).first->second;

@@ -147,6 +147,7 @@ TEST_F(LayoutLibraryTest, ABadLayoutFailsWithTheFileTheNodeAndTheField)
             "Layouts/Bad.json: node \"D\": field \"layout\": Layouts/Missing.json: no such layout"},
         {R"({ "name": "D", "children": [ { "layout": "Bad" } ] })", "field \"layout\": layouts nest too deep"},
         {R"({ "name": "D", )", "Layouts/Bad.json: not valid JSON"},
+        {R"({ "name": "D", "order": 8888e4329738 })", "Layouts/Bad.json: not valid JSON"},
     };
     // Ten thousand levels of children: refused before the builder runs out of stack.
     std::string deep;
