@@ -47,6 +47,43 @@ TEST(TextLayoutTest, WrapsAtSpacesAndCutsWordsLongerThanTheBox)
     }
 }
 
+TEST(TextLayoutTest, WrapsWhereTheUnicodeLineBreakingRulesAllow)
+{
+    Render::FallbackTextMeasurer measurer;
+    TextStyle style;
+    style.fontSize = 20;
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"сверхновая звезда", 100.0f, {"сверхновая", "звезда"}},
+        {"well-known fact", 80.0f, {"well-", "known", "fact"}},
+        {"кто-нибудь придёт", 60.0f, {"кто-", "нибудь", "придёт"}},
+        {"client/server", 100.0f, {"client/", "server"}},
+        {"вход/выход", 60.0f, {"вход/", "выход"}},
+        // The break after a hyphen holds across a change of weight.
+        {"<b>well</b>-known", 60.0f, {"well-", "known"}},
+        // No line starts with closing punctuation, nor ends before a no-break space.
+        {"Привет, мир!", 70.0f, {"Привет,", "мир!"}},
+        {"10\u00A0000 руб", 60.0f, {"10\u00A0000", "руб"}},
+        {"абвгдеёжзийк", 50.0f, {"абвгд", "еёжзи", "йк"}},
+        {"один\nдва-три", 500.0f, {"один", "два-три"}},
+        // Bytes that are not UTF-8 are no place to break, and lose nothing.
+        {"ab\xFF\xFE"
+         "cd ef",
+            60.0f,
+            {"ab\xFF\xFE"
+             "cd",
+                "ef"}},
+    };
+    for (const Case& row : cases) {
+        LaidOutText laidOut = LayoutText(row.text, style, {row.width, 500.0f}, measurer);
+        EXPECT_EQ(LineTexts(laidOut), row.lines) << row.text << " in " << row.width;
+    }
+}
+
 TEST(TextLayoutTest, AlignsLinesInTheBox)
 {
     Render::FallbackTextMeasurer measurer;
