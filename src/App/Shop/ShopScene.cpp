@@ -28,7 +28,7 @@ using PlayerState::Upgrades::UpgradeUtils;
 std::vector<const PurchaseItem*> Without(std::vector<const PurchaseItem*> items, UpgradeType owned)
 {
     std::erase_if(items, [owned](const PurchaseItem* item) {
-        const auto* upgrade = dynamic_cast<const PlayerState::Upgrades::Upgrade*>(item);
+        const auto* upgrade = item->As<PlayerState::Upgrades::Upgrade>();
         return upgrade != nullptr && upgrade->UpgradeType() == owned;
     });
     return items;
