@@ -9,18 +9,13 @@
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Main/OpenSave.h"
 #include "Main/Program.h"
+#include "Support/FileText.h"
 #include "Support/TempDir.h"
 
 namespace Quorvane::Kestravon::Main {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
+using Testing::FileText;
 
 ProgramOptions ReplayOptions(const std::filesystem::path& recording, const std::filesystem::path& dataDir)
 {
@@ -39,7 +34,7 @@ TEST(ReplayRunTest, AReplayOfARecordedRunEndsInItsSave)
     record.frames = 20;
     record.recordFile = folder.Path() / "run.recording";
     ASSERT_EQ(Program::Run(record), 0);
-    const std::string text = ReadFile(record.recordFile);
+    const std::string text = FileText(record.recordFile);
     EXPECT_EQ(text.rfind("kestravon-recording 1\nseed ", 0), 0U) << text;
     EXPECT_NE(text.find("\nsave \"{"), std::string::npos) << text;
 
@@ -91,7 +86,7 @@ TEST(ReplayRunTest, PressesTextAndRestartsArePlayedAtTheirFrames)
         }
         recorder.Finish(OpenSave::SnapshotIn(played));
     }
-    const std::string text = ReadFile(file);
+    const std::string text = FileText(file);
     ASSERT_NE(text.find("player_name"), std::string::npos) << "the name was not stored; the presses missed";
     std::ostringstream out;
     std::ostringstream err;
@@ -147,7 +142,7 @@ TEST(ReplayRunTest, ABadFileOrAFolderInUseIsRefusedAndNothingIsPlayed)
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
         EXPECT_FALSE(std::filesystem::exists(OpenSave::DatabaseIn(c.dataDir)));
     }
-    EXPECT_EQ(ReadFile(used / "settings.json"), "{}");
+    EXPECT_EQ(FileText(used / "settings.json"), "{}");
 }
 
 } // namespace
