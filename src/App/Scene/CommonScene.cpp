@@ -355,7 +355,7 @@ void CommonScene::ShowIncomeDialogIfDue()
 {
     // Earnings collected while this one waited (in an income dialog already open) are not
     // offered again.
-    if (Library::Common::Context::Store().GetLong(Coding::ProgrammUtils::GameLastEarningsValue) <= 0) {
+    if (Coding::ProgrammUtils::GetGameEarningsDue() <= 0) {
         return;
     }
     if (SceneDialogs* dialogs = Dialogs()) {

@@ -14,7 +14,6 @@
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/TimeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
-#include "App/Rewards/IncomeDialog.h"
 #include "App/Scene/SceneFixture.h"
 #include "Host/Clock.h"
 #include "Host/Controls/Button.h"
@@ -261,7 +260,7 @@ TEST_F(CommonSceneTest, LosingFocusPutsTheMomentIntoTheFileBeforeTheGameCanBeKil
 TEST_F(CommonSceneTest, GameEarningsWaitForAFreeScreen)
 {
     Open("Room1");
-    Store().SetLong(Rewards::IncomeDialog::GameLastEarningsValue, 300);
+    Store().SetLong(Coding::ProgrammUtils::GameLastEarningsValue, 300);
     Dialogs().ShowOneButtonDialog("game_close_title", "game_close_text", [] {});
     Library::Messenger::Broadcast("EARNED_BY_GAME");
     Library::Messenger::Broadcast("EARNED_BY_GAME");
