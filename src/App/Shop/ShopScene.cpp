@@ -84,7 +84,7 @@ void ShopScene::Start()
     wire(interiorButtons_, PurchaseItemsType::Upgrade);
     wire(pcButtons_, PurchaseItemsType::PcUpgrade);
     wire(foodButtons_, PurchaseItemsType::Food);
-    ShowStartHelp();
+    Help::HelpScene::AfterLookChosen(*this, [this] { ShowStartHelp(); });
 }
 
 bool ShopScene::TryHelp(Help::HelpType type)

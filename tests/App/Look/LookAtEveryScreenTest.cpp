@@ -213,7 +213,12 @@ protected:
                 const std::string name = Help::HelpTypeNames.NameOf(help.Type);
                 LookAt(where + "-" + name);
                 Host::Scene::Node* press = step->GetNode().Find(help.HasAction ? "Hand" : "Face/Bubble/Next");
-                if (press != nullptr && press->ActiveInHierarchy()) {
+                if (step->PassesThrough()) {
+                    // The screen under a see-through step closes it, the player's way.
+                    if (Host::Scene::Node* top = Dialogs().Controller().TopDialog()) {
+                        CloseAsPlayer(*top);
+                    }
+                } else if (press != nullptr && press->ActiveInHierarchy()) {
                     TapAt(CentreOf(*press));
                 }
                 if (View::FindInScene<Help::HelpView>(engine) == step) {
@@ -237,6 +242,14 @@ protected:
     // close button), so that what the game remembers of closing it is remembered.
     void CloseAsPlayer(Host::Scene::Node& dialog)
     {
+        // A dialog's own walkthrough (the look dialog's first set-up) holds its OK until read.
+        for (int step = 0; step < 10; ++step) {
+            Host::Scene::Node* next = dialog.Find("Walkthrough/Next");
+            if (next == nullptr || !next->ActiveInHierarchy()) {
+                break;
+            }
+            TapAt(CentreOf(*next));
+        }
         for (const char* name : {"Ok", "OK", "Close"}) {
             const auto candidates = dialog.GetComponentsInChildren<Host::Controls::Button>();
             auto found = std::find_if(candidates.begin(), candidates.end(),
@@ -320,10 +333,8 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
     for (const auto& step : look->StepsSeen()) {
         (step.marked ? checked : unmarked) += " " + step.step;
     }
-    // FIXME: the presenters and hands of the auction steps are still being placed; until they
-    // are, what is wrong with a step is printed with the steps checked instead of failing.
     for (const std::string& fault : look->StepFaults()) {
-        std::cout << "[LookAtEveryScreen] " << locale << " tutorial fault: " << fault << "\n";
+        ADD_FAILURE() << locale << " tutorial: " << fault;
     }
     std::cout << "[LookAtEveryScreen] " << locale << " tutorial hands checked:" << checked << "\n[LookAtEveryScreen] "
               << locale << " steps shown without a marked control:" << unmarked << "\n";

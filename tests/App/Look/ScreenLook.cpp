@@ -135,7 +135,8 @@ Host::Rect ScreenLook::Box(const Host::Scene::Node& node) const
 
 const Host::Scene::Node* ScreenLook::TopLayer() const
 {
-    if (const App::Help::HelpView* step = App::View::FindInScene<App::Help::HelpView>(engine_)) {
+    if (const App::Help::HelpView* step = App::View::FindInScene<App::Help::HelpView>(engine_);
+        step != nullptr && !step->PassesThrough()) {
         return &step->GetNode();
     }
     if (const auto* pause = App::View::FindInScene<App::Scene::PauseDialog>(engine_)) {
@@ -248,6 +249,8 @@ void ScreenLook::LookAtStep(std::vector<std::string>& faults)
     const App::Help::HelpTarget* target = App::Help::HelpTarget::Find(engine_, type);
     steps_.push_back({step, target != nullptr});
     if (target == nullptr) {
+        // Its hand stands at a fixed place, which no layout keeps on the control to press.
+        faults.push_back(step + ": no control on the screen is marked for its hand");
         return;
     }
     const Host::Rect control = Box(target->GetNode());
@@ -259,10 +262,31 @@ void ScreenLook::LookAtStep(std::vector<std::string>& faults)
     if (hand == nullptr || !reach.Contains(engine_.Camera().WorldToCanvas(hand->LocalToWorld().Apply({0.0f, 0.0f})))) {
         faults.push_back(step + ": the hand is not on " + target->GetNode().Path());
     }
+    // The controls in the row of the marked one go with it (its neighbour, the other choice).
+    std::vector<std::pair<const Host::Scene::Node*, Host::Vector2>> row;
+    for (const auto& [node, placement] : placements_) {
+        const auto* selectable = node->GetComponent<Host::Controls::Selectable>();
+        const Host::Rect box = placement.box;
+        if (node == &target->GetNode() || selectable == nullptr || !selectable->IsActiveAndEnabled()
+            || !selectable->Interactable() || node == &view->GetNode() || node->IsDescendantOf(view->GetNode())
+            || box.y >= control.Bottom() || box.Bottom() <= control.y || !placement.clip.Contains(Centre(box))) {
+            continue;
+        }
+        row.emplace_back(node, Centre(box));
+    }
     for (const char* presenter : {"Face/Presenter", "Face/Bubble"}) {
         const Host::Scene::Node* part = view->GetNode().Find(presenter);
-        if (part != nullptr && part->ActiveInHierarchy() && Box(*part).Contains(aim)) {
+        if (part == nullptr || !part->ActiveInHierarchy()) {
+            continue;
+        }
+        const Host::Rect cover = Box(*part);
+        if (cover.Contains(aim)) {
             faults.push_back(step + ": " + presenter + " covers " + target->GetNode().Path());
+        }
+        for (const auto& [node, centre] : row) {
+            if (cover.Contains(centre)) {
+                faults.push_back(step + ": " + presenter + " covers " + node->Path() + " beside the marked control");
+            }
         }
     }
 }
