@@ -9,6 +9,7 @@
 #include "Library/Data/DataCorruptedError.h"
 #include "Library/Data/SqliteError.h"
 #include "Library/Data/SqliteManager.h"
+#include "Main/OpenSave.h"
 #include "Main/Program.h"
 
 #include <algorithm>
@@ -29,29 +30,8 @@ using App::Data::SaveTransfer;
 
 std::filesystem::path DatabaseOf(const ProgramOptions& options)
 {
-    return options.dataDir / Library::Common::DataHelperComponent::DatabaseFileName;
+    return OpenSave::DatabaseIn(options.dataDir);
 }
-
-// The save of the data folder, open for the length of a command; its writes reach the file
-// when it closes.
-class OpenSave {
-public:
-    explicit OpenSave(const std::filesystem::path& database)
-        : manager_(database.string())
-    {
-        store_.Open(manager_);
-    }
-    ~OpenSave() { store_.OnDestroy(); }
-    OpenSave(const OpenSave&) = delete;
-    OpenSave& operator=(const OpenSave&) = delete;
-
-    DevDataHelper& Store() { return store_; }
-    Library::Data::SqliteManager& Manager() { return manager_; }
-
-private:
-    Library::Data::SqliteManager manager_;
-    DevDataHelper store_;
-};
 
 int RefusalCode(const SaveCode::Refusal& refusal)
 {
