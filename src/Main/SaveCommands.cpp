@@ -83,6 +83,18 @@ void Repair(DevDataHelper& store)
         PastTheRepair([&] { order.GetCheckedDuration(store); });
         PastTheRepair([&] { order.GetCheckedSold(store); });
     }
+    // What the player's bars and counters come to the next time the game changes them. Names
+    // the game does not know and orders that point nowhere it never touches, nor does this.
+    for (const auto& name : SaveAudit::NeverNegative()) {
+        if (store.GetLong(name) < 0) {
+            store.SetLong(name, 0);
+        }
+    }
+    for (const auto& [bar, maximum] : SaveAudit::BarsAndMaxima()) {
+        if (store.GetLong(bar) > store.GetLong(maximum)) {
+            store.SetLong(bar, store.GetLong(maximum));
+        }
+    }
 }
 
 // Sends the log to the data folder's log file while a command runs (nowhere when the folder
@@ -202,8 +214,9 @@ int SaveCommands::Check(const ProgramOptions& options, std::ostream& out, std::o
     const auto audit = [&save] {
         const auto records = App::Data::JsonUtils::FromJsonString(save.Store().GetSerializedData());
         auto found = SaveAudit::ChecksumFailures(*records);
-        const auto impossible = SaveAudit::ImpossibleValues(*records);
-        found.insert(found.end(), impossible.begin(), impossible.end());
+        for (const auto& more : {SaveAudit::UnknownNames(*records), SaveAudit::ImpossibleValues(*records)}) {
+            found.insert(found.end(), more.begin(), more.end());
+        }
         return found;
     };
     const auto saveFindings = audit();
