@@ -40,7 +40,23 @@ namespace {
 
 constexpr std::int64_t InitialCash = 100;
 
+template <class Helper> Helper* OnHostObject()
+{
+    Context* context = Context::Instance();
+    return context != nullptr ? context->GetNode().GetComponent<Helper>() : nullptr;
+}
+
 } // namespace
+
+App::Helpers::SavingHelper* DevContext::GameSavingHelper()
+{
+    return OnHostObject<App::Helpers::SavingHelper>();
+}
+
+Coding::CodebaseHelper* DevContext::CodebaseHelper()
+{
+    return OnHostObject<Coding::CodebaseHelper>();
+}
 
 Data::DevDataHelper& DevContext::DevDataHelper()
 {
