@@ -5,6 +5,7 @@
 #include "App/DevContext.h"
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpType.h"
+#include "App/Helpers/GamesServicesIds.h"
 #include "App/Look/ContactSheet.h"
 #include "App/Look/ScreenLook.h"
 #include "App/Office/OfficeUtils.h"
@@ -18,6 +19,9 @@
 #include "Host/Engine.h"
 #include "Host/Random.h"
 #include "Host/Sdl/HeadlessScreen.h"
+#include "Library/Common/AdsHelper.h"
+#include "Library/Common/Context.h"
+#include "Library/Common/ServicesHelper.h"
 #include "Library/Dialogs/ChooseCountDialog.h"
 #include "Library/L10n/LocaleHelper.h"
 #include "Library/L10n/TextHelper.h"
@@ -153,6 +157,11 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
             {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowPurchaseSelectInteriorDialog(); }}},
         {"Dialogs/PurchaseItemsListDialogSelectShop",
             {"Shop", [](Host::Engine&, SceneDialogs& d) { d.ShowPurchaseSelectShopDialog(); }}},
+        {"Dialogs/StandInScreen",
+            {"Room1",
+                [](Host::Engine&, SceneDialogs&) {
+                    Library::Common::Context::ServicesHelper()->ShowAchevs([](bool) {});
+                }}},
         {"Dialogs/Toast", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowToast("office_no_free_workplace"); }}},
         {"Dialogs/WinDialog",
             {"Conference",
@@ -356,6 +365,23 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
         LookAt(name, name == "Progress" ? ScreenLook::Presses::Blocked : ScreenLook::Presses::Offered);
         CloseEverything();
         Settle(currentScene, true);
+    }
+
+    // The other screens of the games services and the videos, made from the same template.
+    const std::pair<const char*, std::function<void()>> serviceScreens[] = {
+        {"Leaderboard",
+            [] {
+                Library::Common::Context::ServicesHelper()->ShowLeaderbord(
+                    Helpers::GamesServicesIds::Id("LeaderboardPopularity"), [](bool) {});
+            }},
+        {"RewardedVideo", [] { Library::Common::Context::AdsHelper()->PlayVideo("PC_DIALOG", [] {}); }},
+    };
+    Enter("Room1");
+    for (const auto& [name, open] : serviceScreens) {
+        open();
+        Settle(name, false);
+        LookAt(name);
+        CloseEverything();
     }
 
     std::string checked, unmarked;
