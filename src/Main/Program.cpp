@@ -20,6 +20,7 @@
 #include "Host/Sdl/WindowBackend.h"
 #include "Host/Sdl/WindowClock.h"
 #include "Main/BrowserLoop.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/StopSignals.h"
 
 namespace Quorvane::Kestravon::Main {
@@ -84,7 +85,7 @@ std::filesystem::path AssetsRoot(const ProgramOptions& options)
 {
     std::filesystem::path root = options.assetsDir;
     if (root.empty()) {
-        root = Host::Services::Resources::FindAssetsRoot(ProgramFolder());
+        root = Host::Services::Resources::FindAssetsRoot(ProgramFolder(), GameEngineOptions().folderName);
     }
     if (!Host::Services::Resources::HoldsAssets(root)) {
         throw std::runtime_error("no game assets in " + root.string()
@@ -187,6 +188,7 @@ int Program::RunHeadless(const ProgramOptions& options)
     Host::HeadlessDriver::Options driverOptions;
     driverOptions.settingsFile = options.dataDir / SettingsFileName;
     driverOptions.assetsRoot = AssetsRoot(options);
+    driverOptions.engine = GameEngineOptions();
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
     driver.GetEngine().SetDataFolder(options.dataDir);
@@ -217,8 +219,9 @@ int Program::RunWindow(const ProgramOptions& options)
     }
     Host::Services::Resources resources(AssetsRoot(options));
     Host::Services::Settings settings(options.dataDir / SettingsFileName);
-    Host::Sdl::WindowBackend backend(resources, {RememberedWindow(settings), std::nullopt});
-    Host::Engine engine(backend, resources, settings);
+    const Host::EngineOptions game = GameEngineOptions();
+    Host::Sdl::WindowBackend backend(resources, game, {RememberedWindow(settings), std::nullopt});
+    Host::Engine engine(backend, resources, settings, game);
     engine.SetDataFolder(options.dataDir);
     StartGame(engine, options.scene);
     Host::Sdl::WindowClock clock;

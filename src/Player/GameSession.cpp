@@ -1,6 +1,7 @@
 #include "Player/GameSession.h"
 
 #include "Host/Log.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/Program.h"
 
 namespace Quorvane::Kestravon::Player {
@@ -24,6 +25,7 @@ GameSession::~GameSession()
 void GameSession::Start()
 {
     Host::HeadlessDriver::Options options;
+    options.engine = Main::GameEngineOptions();
     options.settingsFile = dataFolder_ / SettingsFileName;
     screen_ = std::make_unique<Host::Sdl::HeadlessScreen>(std::move(options));
     screen_->GetEngine().SetDataFolder(dataFolder_);
