@@ -1,10 +1,14 @@
 #include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/ConfCompetitions/EventRewards.h"
+#include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpType.h"
 #include "App/Look/ContactSheet.h"
 #include "App/Look/ScreenLook.h"
+#include "App/Office/OfficeUtils.h"
+#include "App/Office/WorkplacesContainer.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SceneTable.h"
@@ -40,6 +44,21 @@ struct DialogOpener {
     const char* scene;
     std::function<void(Host::Engine&, Scene::SceneDialogs&)> open;
 };
+
+// A rented office at work, as a player has it some days on: two desks, one order under way.
+void BusyOffice()
+{
+    using namespace Office;
+    if (OfficeUtils::IsOfficePurchased()) {
+        return;
+    }
+    DevContext::DevDataHelper().SetLong(OfficeUtils::OfficePref, 1);
+    for (std::int64_t number : {1, 2}) {
+        OfficeUtils::SetWorkplacePurchased(WorkplacesContainer::GetWorkplace(number), true);
+    }
+    Order order = OfficeUtils::GetRandomOrder();
+    OfficeUtils::TakeOrderToWork(WorkplacesContainer::GetWorkplace(1), order);
+}
 
 const std::map<std::string, DialogOpener>& DialogOpeners()
 {
@@ -107,7 +126,12 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
         {"Dialogs/MenuDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowMenuDialog(); }}},
         {"Dialogs/SaveCodeDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowSaveCodeDialog(); }}},
         {"Dialogs/NewLevelDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowNewLevelDialog(); }}},
-        {"Dialogs/NewOrdersListDialog", {"Office", [](Host::Engine&, SceneDialogs& d) { d.ShowNewOrdersDialog(); }}},
+        {"Dialogs/NewOrdersListDialog",
+            {"Office",
+                [](Host::Engine&, SceneDialogs& d) {
+                    BusyOffice();
+                    d.ShowNewOrdersDialog();
+                }}},
         {"Dialogs/PauseDialog",
             {"Room1",
                 [](Host::Engine& engine, SceneDialogs&) {
@@ -135,7 +159,12 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
                 [](Host::Engine&, SceneDialogs& d) {
                     d.ShowWinDialog(ConfCompetitionUtils::GetMedalCompetitions(1).at(0), {30, 80, 14});
                 }}},
-        {"Dialogs/WorkplacesListDialog", {"Office", [](Host::Engine&, SceneDialogs& d) { d.ShowWorkplacesDialog(); }}},
+        {"Dialogs/WorkplacesListDialog",
+            {"Office",
+                [](Host::Engine&, SceneDialogs& d) {
+                    BusyOffice();
+                    d.ShowWorkplacesDialog();
+                }}},
     };
     return openers;
 }
