@@ -18,13 +18,11 @@
 namespace Quorvane::Kestravon::Main {
 namespace {
 
-constexpr const char* SettingsFileName = "settings.json";
-
 // Everything the loop needs, on the heap: main has returned while the page plays.
 struct BrowserGame {
     explicit BrowserGame(const ProgramOptions& options)
         : resources(Host::Services::Resources::DefaultAssetsRoot())
-        , settings(options.dataDir / SettingsFileName)
+        , settings(options.dataDir / Program::SettingsFileName)
         , backend(resources,
               Host::Sdl::WindowBackend::Options::Sized(Host::Render::CanvasWidth, Host::Render::CanvasHeight))
         , engine(backend, resources, settings)

@@ -25,8 +25,6 @@
 namespace Quorvane::Kestravon::Main {
 namespace {
 
-constexpr const char* SettingsFileName = "settings.json";
-
 // Removes the log file sink when the run ends, whichever way it ends.
 class LogFile {
 public:
@@ -185,7 +183,7 @@ void Program::StartGame(Host::Engine& engine, const std::string& sceneName)
 int Program::RunHeadless(const ProgramOptions& options)
 {
     Host::HeadlessDriver::Options driverOptions;
-    driverOptions.settingsFile = options.dataDir / SettingsFileName;
+    driverOptions.settingsFile = options.dataDir / Program::SettingsFileName;
     driverOptions.assetsRoot = AssetsRoot(options);
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
@@ -216,7 +214,7 @@ int Program::RunWindow(const ProgramOptions& options)
         return 1;
     }
     Host::Services::Resources resources(AssetsRoot(options));
-    Host::Services::Settings settings(options.dataDir / SettingsFileName);
+    Host::Services::Settings settings(options.dataDir / Program::SettingsFileName);
     Host::Sdl::WindowBackend backend(resources, {RememberedWindow(settings), std::nullopt});
     Host::Engine engine(backend, resources, settings);
     engine.SetDataFolder(options.dataDir);

@@ -7,13 +7,6 @@
 
 namespace Quorvane::Kestravon::Library::Common {
 
-namespace {
-std::string BoolText(bool value)
-{
-    return value ? "True" : "False";
-}
-} // namespace
-
 ServicesHelper::ServicesHelper(Platform::GamesPlatform* platform)
     : platform_(platform)
     , available_(platform != nullptr && platform->IsAvailable())
@@ -36,14 +29,15 @@ void ServicesHelper::SignInServices(OperationCompletedHandler completedHandler)
         completedHandler(true);
         return;
     }
-    platform_->Authenticate([this, completedHandler = std::move(completedHandler)](
-                                bool success, const std::string& error) {
-        if (success) {
-            OnSignInChanged(true);
-        }
-        completedHandler(success);
-        Host::Log::Write("[ServiceHelper] SignInServices : success='" + BoolText(success) + "'; error='" + error + "'");
-    });
+    platform_->Authenticate(
+        [this, completedHandler = std::move(completedHandler)](bool success, const std::string& error) {
+            if (success) {
+                OnSignInChanged(true);
+            }
+            completedHandler(success);
+            Host::Log::Write(
+                "[ServiceHelper] SignInServices : success='" + Host::Log::Flag(success) + "'; error='" + error + "'");
+        });
 }
 
 void ServicesHelper::ShowScreen(const std::string& operation,
@@ -91,7 +85,8 @@ void ServicesHelper::SendScore(const std::string& leaderboardId, std::int64_t va
         return;
     }
     platform_->ReportScore(leaderboardId, value, [](bool success, const std::string& error) {
-        Host::Log::Write("[ServiceHelper] SendCoins : success='" + BoolText(success) + "'; error='" + error + "'");
+        Host::Log::Write(
+            "[ServiceHelper] SendCoins : success='" + Host::Log::Flag(success) + "'; error='" + error + "'");
     });
 }
 
@@ -108,7 +103,8 @@ void ServicesHelper::SendAchiev(const std::string& achievId, std::int64_t value)
     const double percent
         = steps > 0 ? std::min(static_cast<double>(value) / static_cast<double>(steps) * 100.0, 100.0) : 0.0;
     platform_->ReportProgress(achievId, percent, [](bool success, const std::string& error) {
-        Host::Log::Write("[ServicesHelper] SendAchiev: success='" + BoolText(success) + "'; error='" + error + "'");
+        Host::Log::Write(
+            "[ServicesHelper] SendAchiev: success='" + Host::Log::Flag(success) + "'; error='" + error + "'");
     });
 }
 
