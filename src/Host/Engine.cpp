@@ -293,6 +293,9 @@ void Engine::ProcessInput()
     input_.BeginFrame();
     events_.clear();
     backend_.PollEvents(events_);
+    if (inputObserver_) {
+        inputObserver_(time_.UnscaledDeltaTime(), events_);
+    }
     for (const Input::InputEvent& event : events_) {
         input_.Record(event);
         if (const auto* focus = std::get_if<Input::FocusChanged>(&event)) {

@@ -89,6 +89,10 @@ public:
 
     // --- frame
     void RunFrame(float realDeltaSeconds);
+    // Called in every frame right after the backend's events were polled, with the frame's real
+    // seconds and those events: what a recording of the run keeps. One observer at a time.
+    using InputObserver = std::function<void(float realDeltaSeconds, const std::vector<Input::InputEvent>& events)>;
+    void SetInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
     bool InFrame() const { return inFrame_; }
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -141,6 +145,7 @@ private:
     std::vector<Scene::Component*> pendingComponentDestroys_;
     std::vector<Scene::Component*> frameComponents_;
     std::vector<Input::InputEvent> events_;
+    InputObserver inputObserver_;
     std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
     std::string sceneName_;
     std::filesystem::path dataFolder_;

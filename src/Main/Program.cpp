@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <iostream>
+#include <memory>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -15,11 +17,14 @@
 #include "Host/HeadlessDriver.h"
 #include "Host/Log.h"
 #include "Host/Random.h"
+#include "Host/Replay/Recorder.h"
 #include "Host/Sdl/Display.h"
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Host/Sdl/WindowBackend.h"
 #include "Host/Sdl/WindowClock.h"
 #include "Main/BrowserLoop.h"
+#include "Main/OpenSave.h"
+#include "Main/ReplayRun.h"
 #include "Main/StopSignals.h"
 
 namespace Quorvane::Kestravon::Main {
@@ -76,9 +81,9 @@ std::filesystem::path ProgramFolder()
     return error ? std::filesystem::path() : program.parent_path();
 }
 
-// The assets named by the options, else those found beside the program. Throws with what is
-// missing, so that the player reads why the game cannot start.
-std::filesystem::path AssetsRoot(const ProgramOptions& options)
+} // namespace
+
+std::filesystem::path Program::AssetsRoot(const ProgramOptions& options)
 {
     std::filesystem::path root = options.assetsDir;
     if (root.empty()) {
@@ -92,6 +97,8 @@ std::filesystem::path AssetsRoot(const ProgramOptions& options)
     Host::Log::Write("[Program] Run : assets = " + root.string());
     return root;
 }
+
+namespace {
 
 void LogFirstFrame(const std::string& where)
 {
@@ -134,8 +141,10 @@ int Program::Run(const ProgramOptions& options)
         std::cerr << "kestravon: cannot use the data folder " << options.dataDir << ": " << error.message() << "\n";
         return 1;
     }
-    if (options.seed) {
-        Host::Random::Seed(*options.seed);
+    // A recorded run needs a seed it can name.
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device {}();
+    if (options.seed || !options.recordFile.empty()) {
+        Host::Random::Seed(seed);
     }
 #ifdef __EMSCRIPTEN__
     // A page goes on playing after this returns, and so does its log.
@@ -154,7 +163,23 @@ int Program::Run(const ProgramOptions& options)
     const StopSignals stopSignals;
     const ClockOffset clockOffset(options.clockOffsetSeconds);
     try {
-        return options.headless ? RunHeadless(options) : RunWindow(options);
+        if (!options.replayFile.empty()) {
+            return ReplayRun::Run(options, std::cout, std::cerr);
+        }
+        std::unique_ptr<Host::Replay::Recorder> recorder;
+        if (!options.recordFile.empty()) {
+            recorder = std::make_unique<Host::Replay::Recorder>(
+                options.recordFile, seed, Host::Replay::Recorder::LocaleEnvironment());
+            // The game's clock stands still within a frame, at the time the recording keeps.
+            const std::int64_t offsetTicks = options.clockOffsetSeconds * 10000000;
+            recorder->SampleClock([offsetTicks] { return Host::Clock::SystemUtcNowTicks() + offsetTicks; });
+            Host::Log::Write("[Program] Run : recording to " + options.recordFile.string());
+        }
+        const int status = options.headless ? RunHeadless(options, recorder.get()) : RunWindow(options, recorder.get());
+        if (recorder) {
+            recorder->Finish(OpenSave::SnapshotIn(options.dataDir));
+        }
+        return status;
     } catch (const std::exception& failure) {
         Host::Log::Write(std::string("[Program] Run : cannot start : ") + failure.what());
         std::cerr << "kestravon: " << failure.what() << "\n";
@@ -180,7 +205,7 @@ void Program::StartGame(Host::Engine& engine, const std::string& sceneName)
     }
 }
 
-int Program::RunHeadless(const ProgramOptions& options)
+int Program::RunHeadless(const ProgramOptions& options, Host::Replay::Recorder* recorder)
 {
     Host::HeadlessDriver::Options driverOptions;
     driverOptions.settingsFile = options.dataDir / Program::SettingsFileName;
@@ -188,6 +213,9 @@ int Program::RunHeadless(const ProgramOptions& options)
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
     driver.GetEngine().SetDataFolder(options.dataDir);
+    if (recorder != nullptr) {
+        recorder->Started(driver.GetEngine(), options.scene);
+    }
     StartGame(driver.GetEngine(), options.scene);
     for (int frame = 0; frame < options.frames && !driver.GetEngine().QuitRequested(); ++frame) {
         driver.AdvanceFrames(1);
@@ -198,6 +226,9 @@ int Program::RunHeadless(const ProgramOptions& options)
             driver.GetEngine().Quit();
         }
     }
+    if (recorder != nullptr) {
+        recorder->Stopped();
+    }
     if (!options.screenshot.empty() && !driver.RenderPng(options.screenshot)) {
         std::cerr << "kestravon: cannot write the screenshot " << options.screenshot << "\n";
         return 1;
@@ -206,7 +237,7 @@ int Program::RunHeadless(const ProgramOptions& options)
     return 0;
 }
 
-int Program::RunWindow(const ProgramOptions& options)
+int Program::RunWindow(const ProgramOptions& options, Host::Replay::Recorder* recorder)
 {
     if (!Host::Sdl::Display::IsAvailable()) {
         Host::Log::Write("[Program] RunWindow : no display");
@@ -218,6 +249,9 @@ int Program::RunWindow(const ProgramOptions& options)
     Host::Sdl::WindowBackend backend(resources, {RememberedWindow(settings), std::nullopt});
     Host::Engine engine(backend, resources, settings);
     engine.SetDataFolder(options.dataDir);
+    if (recorder != nullptr) {
+        recorder->Started(engine, options.scene);
+    }
     StartGame(engine, options.scene);
     Host::Sdl::WindowClock clock;
     Host::FrameLoop loop(engine, clock);
@@ -231,6 +265,9 @@ int Program::RunWindow(const ProgramOptions& options)
         }
         loop.WaitForNextFrame();
         loop.RunFrame();
+    }
+    if (recorder != nullptr) {
+        recorder->Stopped();
     }
     RememberWindow(settings, backend.Geometry());
     settings.Save();

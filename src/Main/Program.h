@@ -7,6 +7,9 @@
 namespace Quorvane::Kestravon::Host {
 class Engine;
 }
+namespace Quorvane::Kestravon::Host::Replay {
+class Recorder;
+}
 
 namespace Quorvane::Kestravon::Main {
 
@@ -27,9 +30,14 @@ public:
     // else the player's current room.
     static void StartGame(Host::Engine& engine, const std::string& sceneName = {});
 
+    // The assets named by the options, else those found beside the program. Throws with what is
+    // missing, so that the player reads why the game cannot start.
+    static std::filesystem::path AssetsRoot(const ProgramOptions& options);
+
 private:
-    static int RunHeadless(const ProgramOptions& options);
-    static int RunWindow(const ProgramOptions& options);
+    // With a recorder, the run is recorded from the game's start to the save it ends with.
+    static int RunHeadless(const ProgramOptions& options, Host::Replay::Recorder* recorder);
+    static int RunWindow(const ProgramOptions& options, Host::Replay::Recorder* recorder);
 };
 
 } // namespace Quorvane::Kestravon::Main

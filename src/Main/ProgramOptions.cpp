@@ -63,6 +63,13 @@ struct CommandLine {
                              "run the game's calendar clock S seconds ahead (or behind), for tools and tests that "
                              "come back to a save later")
                           ->type_name("S");
+        app.add_option("--record", options.recordFile,
+               "write a recording of the run to FILE: the seed, the clock and every input with its frame")
+            ->type_name("FILE");
+        app.add_option("--replay", options.replayFile,
+               "play a recording headless on a data folder without a save, as fast as it goes, and compare the "
+               "save it ends with to the recorded one")
+            ->type_name("FILE");
 
         save = app.add_subcommand("save", "export, import or check the save without starting the game");
         save->require_subcommand(1);
@@ -144,6 +151,11 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
     }
     if (!options.scene.empty() && !App::Scene::SceneTable::FindByScene(options.scene)) {
         return "--scene needs one of " + App::Scene::SceneTable::SceneNames() + ", not \"" + options.scene + "\"";
+    }
+    if (!options.replayFile.empty()
+        && (!options.recordFile.empty() || options.headless || options.seed || !options.scene.empty()
+            || commandLine->clockOffset->count() > 0)) {
+        return std::string("--replay takes its seed, clock, scene and frames from the recording: give it alone");
     }
     if (!options.screenshot.empty() && !options.headless) {
         return std::string("--screenshot is written by a headless run: add --headless");

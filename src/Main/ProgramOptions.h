@@ -32,6 +32,8 @@ struct ProgramOptions {
     // Seconds the game's calendar clock runs ahead of the machine's, for tools and tests that
     // come back to a save later (orders, game earnings, the deposit) without waiting.
     std::int64_t clockOffsetSeconds = 0;
+    std::filesystem::path recordFile; // a recording of the run is written there; empty: none
+    std::filesystem::path replayFile; // the recording played back instead of a run; empty: none
     std::filesystem::path saveFile; // of export and import
     bool repair = false; // of check
     bool help = false;

@@ -9,6 +9,7 @@
 #include "Library/Data/DataCorruptedError.h"
 #include "Library/Data/SqliteError.h"
 #include "Library/Data/SqliteManager.h"
+#include "Main/OpenSave.h"
 #include "Main/Program.h"
 
 #include <algorithm>
@@ -29,29 +30,8 @@ using App::Data::SaveTransfer;
 
 std::filesystem::path DatabaseOf(const ProgramOptions& options)
 {
-    return options.dataDir / Library::Common::DataHelperComponent::DatabaseFileName;
+    return OpenSave::DatabaseIn(options.dataDir);
 }
-
-// The save of the data folder, open for the length of a command; its writes reach the file
-// when it closes.
-class OpenSave {
-public:
-    explicit OpenSave(const std::filesystem::path& database)
-        : manager_(database.string())
-    {
-        store_.Open(manager_);
-    }
-    ~OpenSave() { store_.OnDestroy(); }
-    OpenSave(const OpenSave&) = delete;
-    OpenSave& operator=(const OpenSave&) = delete;
-
-    DevDataHelper& Store() { return store_; }
-    Library::Data::SqliteManager& Manager() { return manager_; }
-
-private:
-    Library::Data::SqliteManager manager_;
-    DevDataHelper store_;
-};
 
 int RefusalCode(const SaveCode::Refusal& refusal)
 {
@@ -102,6 +82,18 @@ void Repair(DevDataHelper& store)
         PastTheRepair([&] { order.GetCheckedPrice(store); });
         PastTheRepair([&] { order.GetCheckedDuration(store); });
         PastTheRepair([&] { order.GetCheckedSold(store); });
+    }
+    // What the player's bars and counters come to the next time the game changes them. Names
+    // the game does not know and orders that point nowhere it never touches, nor does this.
+    for (const auto& name : SaveAudit::NeverNegative()) {
+        if (store.GetLong(name) < 0) {
+            store.SetLong(name, 0);
+        }
+    }
+    for (const auto& [bar, maximum] : SaveAudit::BarsAndMaxima()) {
+        if (store.GetLong(bar) > store.GetLong(maximum)) {
+            store.SetLong(bar, store.GetLong(maximum));
+        }
     }
 }
 
@@ -222,8 +214,9 @@ int SaveCommands::Check(const ProgramOptions& options, std::ostream& out, std::o
     const auto audit = [&save] {
         const auto records = App::Data::JsonUtils::FromJsonString(save.Store().GetSerializedData());
         auto found = SaveAudit::ChecksumFailures(*records);
-        const auto impossible = SaveAudit::ImpossibleValues(*records);
-        found.insert(found.end(), impossible.begin(), impossible.end());
+        for (const auto& more : {SaveAudit::UnknownNames(*records), SaveAudit::ImpossibleValues(*records)}) {
+            found.insert(found.end(), more.begin(), more.end());
+        }
         return found;
     };
     const auto saveFindings = audit();

@@ -1,6 +1,7 @@
 #include "Player/GameSession.h"
 
 #include "Host/Log.h"
+#include "Host/Replay/Recorder.h"
 #include "Main/Program.h"
 
 namespace Quorvane::Kestravon::Player {
@@ -9,9 +10,10 @@ namespace {
 constexpr const char* SettingsFileName = "settings.json";
 }
 
-GameSession::GameSession(std::filesystem::path dataFolder, PlayerClock& clock)
+GameSession::GameSession(std::filesystem::path dataFolder, PlayerClock& clock, Host::Replay::Recorder* recorder)
     : dataFolder_(std::move(dataFolder))
     , clock_(clock)
+    , recorder_(recorder)
 {
     Start();
 }
@@ -27,6 +29,9 @@ void GameSession::Start()
     options.settingsFile = dataFolder_ / SettingsFileName;
     screen_ = std::make_unique<Host::Sdl::HeadlessScreen>(std::move(options));
     screen_->GetEngine().SetDataFolder(dataFolder_);
+    if (recorder_ != nullptr) {
+        recorder_->Started(screen_->GetEngine(), {});
+    }
     Main::Program::StartGame(screen_->GetEngine());
     ++starts_;
 }
@@ -38,6 +43,9 @@ void GameSession::Stop()
     }
     // Ends the engine as quitting the program does, without taking the focus away first: what
     // the game keeps of the moment it was left is its own business.
+    if (recorder_ != nullptr) {
+        recorder_->Stopped();
+    }
     screen_.reset();
 }
 

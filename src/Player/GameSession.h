@@ -9,17 +9,22 @@
 #include <memory>
 #include <string>
 
+namespace Quorvane::Kestravon::Host::Replay {
+class Recorder;
+}
+
 namespace Quorvane::Kestravon::Player {
 
 // One install of the game on this machine, played without a window: the shipped program's
 // start (its layouts, helpers and stand-in services) on a data folder of its own, frames of a
 // fixed length that also move the calendar clock, presses through the pointer, and quitting and
-// starting again as a player who puts the phone away and comes back.
+// starting again as a player who puts the phone away and comes back. With a recorder, every
+// start, stop, frame and press is recorded.
 class GameSession {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
-    GameSession(std::filesystem::path dataFolder, PlayerClock& clock);
+    GameSession(std::filesystem::path dataFolder, PlayerClock& clock, Host::Replay::Recorder* recorder = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -44,6 +49,7 @@ private:
 
     std::filesystem::path dataFolder_;
     PlayerClock& clock_;
+    Host::Replay::Recorder* recorder_;
     std::unique_ptr<Host::Sdl::HeadlessScreen> screen_;
     std::int64_t frames_ = 0;
     int starts_ = 0;

@@ -30,6 +30,7 @@ const char* PlayerOptions::Usage()
            "  --expect FILE       tutorial steps the path must show, one a line\n"
            "  --language KEY      en or ru (default en)\n"
            "  --known-stop GOAL   the goal where the game is known to stop this path today\n"
+           "  --record FILE       write a recording of the run that kestravon --replay plays back\n"
            "  --help              this text\n"
            "The exit code is 0 when the plan was finished (or stopped exactly at the known stop) with\n"
            "no error line in the game's log and every expected step shown, 1 otherwise, 2 for a bad\n"
@@ -63,6 +64,8 @@ std::variant<PlayerOptions, std::string> PlayerOptions::Parse(const std::vector<
             }
         } else if (argument == "--expect") {
             options.expectedStepsFile = value;
+        } else if (argument == "--record") {
+            options.recordFile = value;
         } else if (argument == "--known-stop") {
             options.knownStop = value;
         } else if (argument == "--language") {

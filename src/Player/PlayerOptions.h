@@ -21,6 +21,8 @@ struct PlayerOptions {
     // The goal at which the game stops this path today, a wiring fault known and reported; the
     // run passes when it is stuck there and nowhere else. Empty: the plan must be finished.
     std::string knownStop;
+    // Empty: the run is not recorded.
+    std::filesystem::path recordFile;
     bool help = false;
 
     static std::variant<PlayerOptions, std::string> Parse(const std::vector<std::string>& arguments);

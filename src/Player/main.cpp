@@ -1,5 +1,7 @@
 #include "Host/Log.h"
 #include "Host/Random.h"
+#include "Host/Replay/Recorder.h"
+#include "Main/OpenSave.h"
 #include "Player/GameSession.h"
 #include "Player/LogWatch.h"
 #include "Player/Player.h"
@@ -7,6 +9,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <system_error>
 
 using namespace Quorvane::Kestravon;
@@ -37,12 +40,23 @@ int Play(const Player::PlayerOptions& options)
     }
     const int logFile = Host::Log::AddFileSink((dataFolder / "kestravon.log").string());
     Host::Random::Seed(options.seed);
+    std::unique_ptr<Host::Replay::Recorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder = std::make_unique<Host::Replay::Recorder>(
+            options.recordFile, options.seed, Host::Replay::Recorder::LocaleEnvironment());
+    }
     Player::Report report;
     {
         Player::LogWatch log;
         Player::PlayerClock clock;
-        Player::GameSession session(dataFolder, clock);
-        report = Player::Player(session, log, clock, playerOptions).Play();
+        {
+            Player::GameSession session(dataFolder, clock, recorder.get());
+            report = Player::Player(session, log, clock, playerOptions).Play();
+        }
+        if (recorder) {
+            // Read on the clock the run ended with, as a replay reads it.
+            recorder->Finish(Main::OpenSave::SnapshotIn(dataFolder));
+        }
     }
     Host::Log::RemoveSink(logFile);
     report.Write(options.reportFolder);

@@ -3,7 +3,6 @@
 #include "App/AppConstants.h"
 #include "App/Bank/DepositUtils.h"
 #include "App/Coding/CodebaseHelper.h"
-#include "App/Coding/PcCoderDialog.h"
 #include "App/Coding/ProgrammSales.h"
 #include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionRewardUtils.h"
@@ -212,7 +211,7 @@ void SimPlayer::Away(std::int64_t ticks)
     RecordHoursUntil(host_.Now() + ticks);
     host_.AdvanceClock(ticks);
     App::PlayerState::TimeUtils::SpentTimeOutGame(ticks);
-    if (App::DevContext::DevDataHelper().GetLong(ProgrammUtils::GameLastEarningsValue) > 0) {
+    if (ProgrammUtils::GetGameEarningsDue() > 0) {
         const std::int64_t collected = ProgrammUtils::CollectGameEarnings(1);
         hourIncome_.games += collected;
         bankFlowsThisHour_ += collected;
@@ -283,13 +282,9 @@ void SimPlayer::PlaySecond()
         WriteCode();
     }
     // What the open coding screen does once a second with the energy its taps spent.
-    if (energyDebt_ != 0) {
-        if (PlayerStateContainer::GetEnergy() != 0) {
-            PlayerStateContainer::AddEnergy(energyDebt_);
-        } else {
-            PlayerStateContainer::AddHealth(energyDebt_);
-        }
-        energyDebt_ = 0;
+    if (unchargedTaps_ != 0) {
+        ProgrammUtils::ChargeTaps(unchargedTaps_);
+        unchargedTaps_ = 0;
     }
     App::PlayerState::TimeUtils::SpentTimeInGame(Constants::TicksPerSecond);
     host_.AdvanceClock(Constants::TicksPerSecond);
@@ -348,7 +343,7 @@ void SimPlayer::OpenCodingScreen()
 
 void SimPlayer::DrawTapParts()
 {
-    const auto [first, second] = App::Coding::PcCoderDialog::TapParts(codingSpeed_, Host::Random::Range(0.2f, 0.8f));
+    const auto [first, second] = ProgrammUtils::TapParts(codingSpeed_, Host::Random::Range(0.2f, 0.8f));
     nextTapAmount_ = first + second;
 }
 
@@ -367,7 +362,7 @@ void SimPlayer::Tap()
     }
     // The amount was drawn after the last tap (or when the screen opened), as the screen does.
     unwritten_ += nextTapAmount_;
-    energyDebt_ -= App::AppConstants::EnergyPerProgrammClick;
+    ++unchargedTaps_;
     DrawTapParts();
     if (programm_->Progress + unwritten_ >= programm_->GetSize()) {
         WriteCode();
@@ -382,9 +377,8 @@ void SimPlayer::WriteCode()
     if (programm_ == nullptr || unwritten_ == 0) {
         return;
     }
-    programm_->AppendProgress(unwritten_);
+    ProgrammUtils::WriteCode(*programm_, unwritten_);
     unwritten_ = 0;
-    App::DevContext::DevDataHelper().SaveProgramm(*programm_);
 }
 
 void SimPlayer::FinishProgramm()

@@ -67,7 +67,7 @@ private:
     bool mayHoldUnfinished_ = true;
     std::int64_t codingSpeed_ = 0;
     std::int64_t nextTapAmount_ = 0;
-    std::int64_t energyDebt_ = 0;
+    std::int64_t unchargedTaps_ = 0;
     // Code tapped this second and not yet added to the program.
     std::int64_t unwritten_ = 0;
     double tapCarry_ = 0;

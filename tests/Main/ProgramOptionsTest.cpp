@@ -49,7 +49,7 @@ TEST(ProgramOptionsTest, EveryOptionIsRead)
 {
     const auto parsed
         = ProgramOptions::Parse({"--seed", "18446744073709551615", "--headless", "--frames", "3", "--screenshot",
-                                    "s.png", "--scene", "Office", "--clock-offset", "-86400"},
+                                    "s.png", "--scene", "Office", "--clock-offset", "-86400", "--record", "run.rec"},
             From({}));
     ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<ProgramOptions>(parsed);
@@ -59,9 +59,11 @@ TEST(ProgramOptionsTest, EveryOptionIsRead)
     EXPECT_EQ(options.screenshot, "s.png");
     EXPECT_EQ(options.scene, "Office");
     EXPECT_EQ(options.clockOffsetSeconds, -86400);
+    EXPECT_EQ(options.recordFile, "run.rec");
     EXPECT_FALSE(options.help);
     EXPECT_EQ(options.command, ProgramOptions::Command::Play);
     EXPECT_TRUE(std::get<ProgramOptions>(ProgramOptions::Parse({"--help"}, From({}))).help);
+    EXPECT_EQ(std::get<ProgramOptions>(ProgramOptions::Parse({"--replay", "run.rec"}, From({}))).replayFile, "run.rec");
 }
 
 TEST(ProgramOptionsTest, TheSaveCommandsAreRead)
@@ -118,6 +120,10 @@ TEST(ProgramOptionsTest, BadArgumentsSayWhatIsWrong)
         {{"--clock-offset", "99999999999999"},
             "--clock-offset needs whole seconds within 100 years, not \"99999999999999\""},
         {{"save"}, "A subcommand is required"},
+        {{"--replay", "r", "--seed", "3"},
+            "--replay takes its seed, clock, scene and frames from the recording: give it alone"},
+        {{"--replay", "r", "--record", "s"},
+            "--replay takes its seed, clock, scene and frames from the recording: give it alone"},
         {{"save", "export"}, "FILE is required"},
         {{"save", "check", "--repair", "extra"}, "The following argument was not expected: extra"},
         {{"--scene", "Competition"},

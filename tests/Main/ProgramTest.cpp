@@ -6,19 +6,14 @@
 #include <sstream>
 
 #include "Host/Render/PngHeader.h"
+#include "Support/FileText.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TempDir.h"
 
 namespace Quorvane::Kestravon::Main {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
+using Testing::FileText;
 
 TEST(ProgramTest, AHeadlessRunPlaysItsFramesLogsAndWritesTheScreenshot)
 {
@@ -33,7 +28,7 @@ TEST(ProgramTest, AHeadlessRunPlaysItsFramesLogsAndWritesTheScreenshot)
     const auto size = Host::Render::ReadPngSize(options.screenshot);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 720);
-    const auto log = ReadFile(options.dataDir / "kestravon.log");
+    const auto log = FileText(options.dataDir / "kestravon.log");
     EXPECT_NE(log.find("[Program] Run : data folder = "), std::string::npos) << log;
     EXPECT_NE(log.find("[Program] RunHeadless : 5 frames played"), std::string::npos) << log;
 }
@@ -49,7 +44,7 @@ TEST(ProgramTest, TheGameStartsInThePlayersRoomUnlessAnotherSceneIsAsked)
         options.frames = 2;
         options.scene = asked;
         EXPECT_EQ(Program::Run(options), 0);
-        const auto log = ReadFile(options.dataDir / "kestravon.log");
+        const auto log = FileText(options.dataDir / "kestravon.log");
         EXPECT_NE(log.find("[Engine] LoadScene : " + loaded + "\n"), std::string::npos) << log;
     }
 }

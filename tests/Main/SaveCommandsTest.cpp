@@ -2,6 +2,7 @@
 
 #include "App/Data/DevDataHelper.h"
 #include "App/Data/SaveBackups.h"
+#include "App/Office/Order.h"
 #include "Library/Data/SqliteManager.h"
 #include "Support/TempDir.h"
 
@@ -17,7 +18,7 @@ class SaveCommandsTest : public ::testing::Test {
 protected:
     SaveCommandsTest()
     {
-        WithSave(Played(), [](App::Data::DevDataHelper& store) { store.SetLong("cash", 4200); });
+        WithSave(Played(), [](App::Data::DevDataHelper& store) { store.SetLong("player_state_cash_money", 4200); });
     }
 
     std::filesystem::path Played() const { return folder.Path() / "played"; }
@@ -68,7 +69,8 @@ TEST_F(SaveCommandsTest, AnExportedSaveImportsIntoAnotherFolder)
     ASSERT_EQ(Run(ProgramOptions::Command::SaveExport, Played(), File("save.txt")), SaveCommands::Done) << err.str();
     EXPECT_EQ(out.str(), "kestravon: save exported to " + File("save.txt").string() + "\n");
     ASSERT_EQ(Run(ProgramOptions::Command::SaveImport, Fresh(), File("save.txt")), SaveCommands::Done) << err.str();
-    WithSave(Fresh(), [](App::Data::DevDataHelper& store) { EXPECT_EQ(store.GetLong("cash"), 4200); });
+    WithSave(
+        Fresh(), [](App::Data::DevDataHelper& store) { EXPECT_EQ(store.GetLong("player_state_cash_money"), 4200); });
     EXPECT_EQ(App::Data::SaveBackups(Fresh()).Offered().size(), 1u);
 }
 
@@ -112,7 +114,8 @@ TEST_F(SaveCommandsTest, ExitCodesSayWhatWentWrong)
     }
     // A refused import leaves the folder as it was: no new save, no backup.
     EXPECT_FALSE(std::filesystem::exists(Fresh()));
-    WithSave(Played(), [](App::Data::DevDataHelper& store) { EXPECT_EQ(store.GetLong("cash"), 4200); });
+    WithSave(
+        Played(), [](App::Data::DevDataHelper& store) { EXPECT_EQ(store.GetLong("player_state_cash_money"), 4200); });
 }
 
 TEST_F(SaveCommandsTest, TheDoctorListsDamageAndRepairsItAfterABackup)
@@ -121,22 +124,93 @@ TEST_F(SaveCommandsTest, TheDoctorListsDamageAndRepairsItAfterABackup)
     EXPECT_NE(out.str().find("SQLite integrity check ok; 0 problem(s)"), std::string::npos) << out.str();
     {
         Library::Data::SqliteManager manager((Played() / "kestravon.db").string());
-        manager.Execute("UPDATE HashedLong SET Value = 5 WHERE PrefName = 'cash'");
+        manager.Execute("UPDATE HashedLong SET Value = 5 WHERE PrefName = 'player_state_cash_money'");
         manager.Execute("INSERT INTO HashedLong VALUES ('player_state_max_food', 10, '')");
     }
     EXPECT_EQ(Run(ProgramOptions::Command::SaveCheck, Played()), SaveCommands::Refused);
-    EXPECT_NE(out.str().find("2 problem(s)\n  value 'cash': stored 5, checksum fails; the game resets it to 0\n"
-                             "  value 'player_state_max_food': stored 10, checksum fails;"),
+    EXPECT_NE(out.str().find(
+                  "2 problem(s)\n  value 'player_state_cash_money': stored 5, checksum fails; the game resets it to 0\n"
+                  "  value 'player_state_max_food': stored 10, checksum fails;"),
         std::string::npos)
         << out.str();
 
     EXPECT_EQ(Run(ProgramOptions::Command::SaveCheck, Played(), {}, true), SaveCommands::Done) << err.str();
-    EXPECT_NE(out.str().find("  repaired: value 'cash': stored 5"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("  repaired: value 'player_state_cash_money': stored 5"), std::string::npos) << out.str();
     EXPECT_EQ(Run(ProgramOptions::Command::SaveCheck, Played()), SaveCommands::Done) << out.str();
-    WithSave(Played(), [](App::Data::DevDataHelper& store) { EXPECT_EQ(store.GetLong("cash"), 0); });
+    WithSave(Played(), [](App::Data::DevDataHelper& store) { EXPECT_EQ(store.GetLong("player_state_cash_money"), 0); });
     // The backup holds the damaged save as it was, so it is kept but not offered for restoring.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Played() / "backups"), {}), 1);
     EXPECT_TRUE(App::Data::SaveBackups(Played()).Offered().empty());
+}
+
+// An order at work at a workplace, stored as the office stores one.
+void StoreOrderAt(App::Data::DevDataHelper& store, std::int64_t workplace)
+{
+    App::Office::Order order;
+    order.SetPriceChecked(300);
+    order.SetDurationChecked(36000000000);
+    order.SetSoldChecked(0);
+    order.StartTime = 638528688000000000;
+    order.WorkplaceNumber = workplace;
+    store.SaveOrder(order);
+}
+
+TEST_F(SaveCommandsTest, TheDoctorListsWhatTheGameNeverMakesAndRepairsOnlyWhatTheGameWould)
+{
+    using Store = App::Data::DevDataHelper;
+    struct Case {
+        std::function<void(Store&)> damage;
+        std::string finding;
+        bool repaired;
+        // The stored value after the repair, when one was changed.
+        std::string name;
+        std::int64_t after;
+    };
+    const Case cases[] = {
+        {[](Store& store) { store.SetLong("mystery_count", 3); },
+            "value 'mystery_count' (stored 3): a name the game does not know and never reads", false, "mystery_count",
+            3},
+        {[](Store& store) { store.SetString("player_nickname", "Ada"); },
+            "text 'player_nickname' (stored \"Ada\"): a name the game does not know and never reads", false, "", 0},
+        {[](Store& store) { store.SetLong("workplace_99", 1); },
+            "value 'workplace_99' (stored 1): a name the game does not know and never reads", false, "", 0},
+        {[](Store& store) {
+             store.SetLong("player_state_max_food", 100);
+             store.SetLong("player_state_food", 150);
+         },
+            "value 'player_state_food' is 150, above its maximum 'player_state_max_food' 100", true,
+            "player_state_food", 100},
+        {[](Store& store) { store.SetLong("completed_projects_count", -2); },
+            "value 'completed_projects_count' is -2, below 0", true, "completed_projects_count", 0},
+        {[](Store& store) { store.SetLong("conf_competition_TalkConf", -1); },
+            "value 'conf_competition_TalkConf' is -1, below 0", true, "conf_competition_TalkConf", 0},
+        {[](Store& store) { StoreOrderAt(store, 99); }, "Order 1 is at workplace 99, which the office does not have",
+            false, "", 0},
+        {[](Store& store) { StoreOrderAt(store, 2); }, "Order 1 is at workplace 2, which was never bought", false, "",
+            0},
+        {[](Store& store) {
+             store.SetLong("workplace_1", 1);
+             StoreOrderAt(store, 1);
+             StoreOrderAt(store, 1);
+         },
+            "Order 2 is at workplace 1, which already works on order 1", false, "", 0},
+    };
+    for (const auto& c : cases) {
+        const auto dataDir = folder.Path() / ("case-" + std::to_string(&c - cases));
+        WithSave(dataDir, c.damage);
+        EXPECT_EQ(Run(ProgramOptions::Command::SaveCheck, dataDir), SaveCommands::Refused) << c.finding;
+        EXPECT_NE(out.str().find("; 1 problem(s)\n  " + c.finding + "\n"), std::string::npos) << out.str();
+
+        EXPECT_EQ(Run(ProgramOptions::Command::SaveCheck, dataDir, {}, true), SaveCommands::Done) << err.str();
+        EXPECT_NE(out.str().find((c.repaired ? "  repaired: " : "  left alone: ") + c.finding), std::string::npos)
+            << out.str();
+        if (!c.name.empty()) {
+            WithSave(dataDir, [&c](Store& store) { EXPECT_EQ(store.GetLong(c.name), c.after) << c.name; });
+        }
+        EXPECT_EQ(
+            Run(ProgramOptions::Command::SaveCheck, dataDir), c.repaired ? SaveCommands::Done : SaveCommands::Refused)
+            << out.str();
+    }
 }
 
 } // namespace

@@ -40,6 +40,11 @@ void BankScene::Start()
     for (auto* button : infoButtons_) {
         button->OnClick.Add([this] { ShowInfoDialog(); }, LifeToken());
     }
+    Help::HelpScene::AfterLookChosen(*this, [this] { ShowGreeting(); });
+}
+
+void BankScene::ShowGreeting()
+{
     Help::HelpScene::Of(GetNode()).ShowHelp(
         Help::HelpType::HELP_39_BANK_PRESS_ACCOUNT_GREETINGS, [this, life = LifeToken()](const Help::Help&) {
             if (!life.expired()) {

@@ -24,6 +24,8 @@ public:
     static void Describe(Host::Scene::TypeBuilder<BankScene>& type);
 
 private:
+    // The first visit's greeting, whose hand leads to the deposit dialog.
+    void ShowGreeting();
     void ShowDepositDialog();
     void ShowInfoDialog();
 

@@ -1,6 +1,5 @@
 #include "App/Coding/PcCoderDialog.h"
 
-#include "App/AppConstants.h"
 #include "App/Coding/AutoClicker.h"
 #include "App/Coding/PcCoderScript.h"
 #include "App/Coding/ProgrammSales.h"
@@ -11,7 +10,6 @@
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/PcUpgrades/PcUpgradeUtils.h"
-#include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/UpgradeScene.h"
@@ -28,12 +26,11 @@
 #include "Library/Dialogs/DialogLayoutError.h"
 #include "Library/View/ProgressBar.h"
 
-#include <cstdlib>
+#include <tuple>
 
 namespace Quorvane::Kestravon::App::Coding {
 
 using Help::HelpType;
-using PlayerState::PlayerStateContainer;
 
 namespace {
 
@@ -71,12 +68,6 @@ void PcCoderDialog::CheckLayout() const
     Require(appCompleteButton_, "appCompleteButton");
     Require(gameCompleteButton_, "gameCompleteButton");
     Require(videoButton_, "videoButton");
-}
-
-std::pair<std::int64_t, std::int64_t> PcCoderDialog::TapParts(std::int64_t charsPerClick, float r)
-{
-    const auto first = static_cast<std::int64_t>(r * static_cast<float>(charsPerClick) * 4.0f);
-    return {first, 4 * std::llabs(charsPerClick - first)};
 }
 
 Data::Programm* PcCoderDialog::Programm()
@@ -203,7 +194,8 @@ bool PcCoderDialog::IsComplete()
 
 void PcCoderDialog::UpdateCharsPerClick()
 {
-    std::tie(charsPerClick1_, charsPerClick2_) = TapParts(charsPerClick_, Host::Random::Range(0.2f, 0.8f));
+    std::tie(charsPerClick1_, charsPerClick2_)
+        = ProgrammUtils::TapParts(charsPerClick_, Host::Random::Range(0.2f, 0.8f));
 }
 
 void PcCoderDialog::OnClicked()
@@ -221,12 +213,11 @@ void PcCoderDialog::OnClicked()
     if (coderScript_ != nullptr) {
         coderScript_->PrintChars(amount);
     }
-    programm->AppendProgress(amount);
+    const bool complete = ProgrammUtils::WriteCode(*programm, amount);
     ShowProgress();
-    DevContext::DevDataHelper().SaveProgramm(*programm);
-    energyAccumulator_ -= AppConstants::EnergyPerProgrammClick;
+    ++unchargedTaps_;
     UpdateCharsPerClick();
-    if (programm->Progress < programm->GetSize()) {
+    if (!complete) {
         Library::Common::Context::PlaySound("ui_keyboard_clickSHORT");
         return;
     }
@@ -254,16 +245,12 @@ void PcCoderDialog::OpenProgramTypeChoice()
 
 void PcCoderDialog::CheckState()
 {
-    if (energyAccumulator_ == 0) {
+    if (unchargedTaps_ == 0) {
         return;
     }
-    const std::int64_t spent = energyAccumulator_;
-    energyAccumulator_ = 0;
-    if (PlayerStateContainer::GetEnergy() != 0) {
-        PlayerStateContainer::AddEnergy(spent);
-    } else {
-        PlayerStateContainer::AddHealth(spent);
-    }
+    const std::int64_t taps = unchargedTaps_;
+    unchargedTaps_ = 0;
+    ProgrammUtils::ChargeTaps(taps);
 }
 
 void PcCoderDialog::UpdateState()
@@ -327,31 +314,12 @@ bool PcCoderDialog::ValidateName(bool dialogAllowed)
     if (programm == nullptr) {
         return false;
     }
-    const char* problem = nullptr;
-    if (programm->Name.empty()) {
-        problem = "program_too_short_name";
-    } else {
-        auto& store = DevContext::DevDataHelper();
-        const bool app = IsApp();
-        auto sameName = [&](const Data::Programm& other, bool otherIsApp) {
-            return other.Name == programm->Name && (otherIsApp != app || other.Id != programm->Id);
-        };
-        bool duplicate = false;
-        for (const auto& other : store.GetApps()) {
-            duplicate = duplicate || sameName(other, true);
-        }
-        for (const auto& other : store.GetGames()) {
-            duplicate = duplicate || sameName(other, false);
-        }
-        if (duplicate) {
-            problem = "program_duplicate_name";
-        }
-    }
-    if (problem == nullptr) {
+    const std::string_view problem = ProgrammUtils::NameProblem(*programm);
+    if (problem.empty()) {
         return true;
     }
     if (dialogAllowed) {
-        Scene::SceneDialogs::Of(GetNode()).ShowOneButtonDialog("program_error", problem, {});
+        Scene::SceneDialogs::Of(GetNode()).ShowOneButtonDialog("program_error", std::string(problem), {});
     }
     return false;
 }

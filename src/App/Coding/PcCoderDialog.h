@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,10 +34,6 @@ public:
     PcCoderDialog() = default;
     PcCoderDialog(const PcCoderDialog&) = default;
 
-    // The two parts of one tap's amount for the coding speed and a draw r in [0.2, 0.8]:
-    // r x speed x 4 (truncated), and 4 x |speed - that|.
-    static std::pair<std::int64_t, std::int64_t> TapParts(std::int64_t charsPerClick, float r);
-
     // The program on screen (nullptr for none): a copy of the stored record, saved after each
     // change. Setting it refreshes the dialog.
     Data::Programm* Programm();
@@ -46,7 +41,7 @@ public:
 
     // One tap, from the keyboard or a tapper.
     void OnClicked();
-    // Applies the energy that the taps since the last check have cost.
+    // Charges the energy that the taps since the last check have cost.
     void CheckState();
     void UpdateCharsPerClick();
     void UpdateState();
@@ -65,7 +60,7 @@ public:
     std::int64_t CharsPerClick() const { return charsPerClick_; }
     // What the next tap writes.
     std::int64_t NextTapAmount() const { return charsPerClick1_ + charsPerClick2_; }
-    std::int64_t EnergyAccumulator() const { return energyAccumulator_; }
+    std::int64_t UnchargedTaps() const { return unchargedTaps_; }
     PcCoderScript* CoderScript() const { return coderScript_; }
 
     void CheckLayout() const override;
@@ -104,7 +99,7 @@ private:
     std::int64_t charsPerClick_ = 0;
     std::int64_t charsPerClick1_ = 0;
     std::int64_t charsPerClick2_ = 0;
-    std::int64_t energyAccumulator_ = 0;
+    std::int64_t unchargedTaps_ = 0;
     bool started_ = false;
     bool typeChoiceOpen_ = false;
     Host::Scene::RoutineHandle deferredHelp_;

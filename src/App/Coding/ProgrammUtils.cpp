@@ -1,5 +1,6 @@
 #include "App/Coding/ProgrammUtils.h"
 
+#include "App/AppConstants.h"
 #include "App/Bank/DepositUtils.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace Quorvane::Kestravon::App::Coding {
@@ -109,6 +111,47 @@ std::int64_t ProgrammUtils::GetCodingSpeed()
     return MathA::Ceil(static_cast<float>(sum) * 2.0f);
 }
 
+std::pair<std::int64_t, std::int64_t> ProgrammUtils::TapParts(std::int64_t codingSpeed, float r)
+{
+    const auto first = static_cast<std::int64_t>(r * static_cast<float>(codingSpeed) * 4.0f);
+    return {first, 4 * std::llabs(codingSpeed - first)};
+}
+
+bool ProgrammUtils::WriteCode(Data::Programm& programm, std::int64_t amount)
+{
+    programm.AppendProgress(amount);
+    DevContext::DevDataHelper().SaveProgramm(programm);
+    return programm.Progress >= programm.GetSize();
+}
+
+void ProgrammUtils::ChargeTaps(std::int64_t taps)
+{
+    const std::int64_t cost = taps * AppConstants::EnergyPerProgrammClick;
+    if (PlayerState::PlayerStateContainer::GetEnergy() != 0) {
+        PlayerState::PlayerStateContainer::AddEnergy(-cost);
+    } else {
+        PlayerState::PlayerStateContainer::AddHealth(-cost);
+    }
+}
+
+std::string_view ProgrammUtils::NameProblem(const Data::Programm& programm)
+{
+    if (programm.Name.empty()) {
+        return "program_too_short_name";
+    }
+    auto& store = DevContext::DevDataHelper();
+    const std::string_view kind = programm.KindName();
+    auto taken = [&](const Data::Programm& other) {
+        return other.Name == programm.Name && (other.KindName() != kind || other.Id != programm.Id);
+    };
+    const auto apps = store.GetApps();
+    const auto games = store.GetGames();
+    if (std::any_of(apps.begin(), apps.end(), taken) || std::any_of(games.begin(), games.end(), taken)) {
+        return "program_duplicate_name";
+    }
+    return {};
+}
+
 double ProgrammUtils::GetRebirthRate()
 {
     const auto rebirths = DevContext::DevDataHelper().GetLong(rebirthKey);
@@ -163,6 +206,11 @@ void ProgrammUtils::OnGamePublished()
     if (published == 1) {
         DevContext::DevDataHelper().SetLong(GameMoneyEarningsTime, Host::Clock::UtcNowTicks());
     }
+}
+
+std::int64_t ProgrammUtils::GetGameEarningsDue()
+{
+    return DevContext::DevDataHelper().GetLong(GameLastEarningsValue);
 }
 
 std::int64_t ProgrammUtils::CollectGameEarnings(std::int64_t factor)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace Quorvane::Kestravon::App::Coding {
 
@@ -37,6 +38,19 @@ public:
 
     // The computer's coding bonuses plus those of the active upgrades, doubled.
     static std::int64_t GetCodingSpeed();
+    // The two parts of one tap's amount for the coding speed and a draw r in [0.2, 0.8]:
+    // r x speed x 4 (truncated), and 4 x |speed - that|.
+    static std::pair<std::int64_t, std::int64_t> TapParts(std::int64_t codingSpeed, float r);
+    // Adds the written amount to the program (capped at its size) and saves it. Returns whether
+    // the program is now complete. Throws DataCorruptedError as Programm::AppendProgress does.
+    static bool WriteCode(Data::Programm& programm, std::int64_t amount);
+    // What the given number of taps cost: their energy, or health once energy is gone (a batch
+    // that takes the last energy costs no health).
+    static void ChargeTaps(std::int64_t taps);
+    // The text key of what keeps the program from being finished under its name:
+    // "program_too_short_name" for none, "program_duplicate_name" when another program (of
+    // either kind) has it; empty when the name is fine.
+    static std::string_view NameProblem(const Data::Programm& programm);
     // 2 to the number of rebirths; 1 without any.
     static double GetRebirthRate();
     static std::int64_t GetProgrammExp(const Data::Programm& programm);
@@ -53,6 +67,8 @@ public:
     // Publishing the first game starts the earnings clock, so that no day before any game
     // existed earns.
     static void OnGamePublished();
+    // The game earnings due and not yet collected.
+    static std::int64_t GetGameEarningsDue();
     // Pays the earnings due into the bank, times the factor (2 after a video), counts them in
     // the lifetime total, clears them and restarts the earnings clock, so that they are paid
     // once. Returns what was paid: 0 when nothing was due.

@@ -47,7 +47,7 @@ void ConfCompetitionScene::Start()
         }
     }
     ShowRequiredDialogIfNeeded();
-    ShowHallHelp();
+    Help::HelpScene::AfterLookChosen(*this, [this] { ShowHallHelp(); });
 }
 
 void ConfCompetitionScene::ShowHallHelp()

@@ -64,15 +64,15 @@ void DevDataHelper::Clear()
     DataHelper::Clear();
 }
 
-std::vector<App> DevDataHelper::GetApps() const
+const std::vector<App>& DevDataHelper::GetApps() const
 {
     return apps_.Records();
 }
-std::vector<Game> DevDataHelper::GetGames() const
+const std::vector<Game>& DevDataHelper::GetGames() const
 {
     return games_.Records();
 }
-std::vector<Order> DevDataHelper::GetOrders() const
+const std::vector<Order>& DevDataHelper::GetOrders() const
 {
     return orders_.Records();
 }

@@ -27,9 +27,11 @@ public:
     // Empties every map and queues the deletion of every row of every table.
     void Clear() override;
 
-    std::vector<App> GetApps() const;
-    std::vector<Game> GetGames() const;
-    std::vector<Office::Order> GetOrders() const;
+    // The held records, in the order first saved: a look, not a copy (the list changes with the
+    // next save of its kind).
+    const std::vector<App>& GetApps() const;
+    const std::vector<Game>& GetGames() const;
+    const std::vector<Office::Order>& GetOrders() const;
 
     // Saves an App or a Game by its kind; any other kind of program is ignored.
     void SaveProgramm(Programm& programm);

@@ -1,6 +1,10 @@
 #include "App/Data/SaveAudit.h"
 
+#include "App/ConfCompetitions/ConfCompetitionUtils.h"
+#include "App/ConfCompetitions/Model/ConfCompetitionType.h"
 #include "App/Data/HashHelper.h"
+#include "App/Data/StoredNames.h"
+#include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 
@@ -89,37 +93,87 @@ std::vector<std::string> SaveAudit::ImpossibleValues(const JsonUtils::HashedJson
         return found == values.end() ? std::int64_t {0} : found->second;
     };
     std::vector<std::string> findings;
-    const std::string_view neverNegative[] = {PlayerStateContainer::ExpPrefName, PlayerStateContainer::HealthPrefName,
-        PlayerStateContainer::MaxHealthPrefName, PlayerStateContainer::FoodPrefName,
-        PlayerStateContainer::MaxFoodPrefName, PlayerStateContainer::EnergyPrefName,
-        PlayerStateContainer::MaxEnergyPrefName, PlayerStateContainer::BankMoneyPrefName,
-        PlayerStateContainer::PopularityPrefName};
-    for (const auto name : neverNegative) {
+    for (const auto& name : NeverNegative()) {
         if (valueOf(name) < 0) {
-            findings.push_back("value '" + std::string(name) + "' is " + std::to_string(valueOf(name)) + ", below 0");
+            findings.push_back("value '" + name + "' is " + std::to_string(valueOf(name)) + ", below 0");
         }
     }
-    const std::pair<std::string_view, std::string_view> bars[] = {
-        {PlayerStateContainer::HealthPrefName, PlayerStateContainer::MaxHealthPrefName},
-        {PlayerStateContainer::FoodPrefName, PlayerStateContainer::MaxFoodPrefName},
-        {PlayerStateContainer::EnergyPrefName, PlayerStateContainer::MaxEnergyPrefName},
-    };
-    for (const auto& [bar, maximum] : bars) {
+    for (const auto& [bar, maximum] : BarsAndMaxima()) {
         if (valueOf(bar) > valueOf(maximum)) {
             findings.push_back("value '" + std::string(bar) + "' is " + std::to_string(valueOf(bar))
                 + ", above its maximum '" + std::string(maximum) + "' " + std::to_string(valueOf(maximum)));
         }
     }
     const auto& workplaces = Office::WorkplacesContainer::GetWorkplaces();
+    std::map<std::int64_t, std::int64_t> atWork; // workplace number -> the order it works on
     for (const auto& order : save.HashedOrder) {
-        const bool known = std::any_of(workplaces.begin(), workplaces.end(),
-            [&order](const Office::Workplace& workplace) { return workplace.Number() == order.WorkplaceNumber; });
-        if (!known) {
-            findings.push_back("Order " + std::to_string(order.Id) + " is at workplace "
-                + std::to_string(order.WorkplaceNumber) + ", which the office does not have");
+        const auto workplace = std::find_if(workplaces.begin(), workplaces.end(),
+            [&order](const Office::Workplace& known) { return known.Number() == order.WorkplaceNumber; });
+        const std::string where
+            = "Order " + std::to_string(order.Id) + " is at workplace " + std::to_string(order.WorkplaceNumber);
+        if (workplace == workplaces.end()) {
+            findings.push_back(where + ", which the office does not have");
+            continue;
+        }
+        if (order.Sold > 0) {
+            continue;
+        }
+        if (valueOf(workplace->GetPrefName()) <= 0) {
+            findings.push_back(where + ", which was never bought");
+        }
+        const auto [first, added] = atWork.emplace(order.WorkplaceNumber, order.Id);
+        if (!added) {
+            findings.push_back(where + ", which already works on order " + std::to_string(first->second));
         }
     }
     return findings;
+}
+
+std::vector<std::string> SaveAudit::UnknownNames(const JsonUtils::HashedJsonWrappersContainer& save)
+{
+    std::vector<std::string> findings;
+    for (const auto& value : save.HashedLongs) {
+        if (!StoredNames::IsKnown(value.PrefName)) {
+            findings.push_back("value '" + value.PrefName + "' (stored " + std::to_string(value.Value)
+                + "): a name the game does not know and never reads");
+        }
+    }
+    for (const auto& value : save.HashedStrings) {
+        if (!StoredNames::IsKnown(value.PrefName)) {
+            findings.push_back("text '" + value.PrefName + "' (stored " + Quoted(value.Value)
+                + "): a name the game does not know and never reads");
+        }
+    }
+    return findings;
+}
+
+std::vector<std::string> SaveAudit::NeverNegative()
+{
+    std::vector<std::string> names;
+    for (const auto name : {PlayerStateContainer::ExpPrefName, PlayerStateContainer::HealthPrefName,
+             PlayerStateContainer::MaxHealthPrefName, PlayerStateContainer::FoodPrefName,
+             PlayerStateContainer::MaxFoodPrefName, PlayerStateContainer::EnergyPrefName,
+             PlayerStateContainer::MaxEnergyPrefName, PlayerStateContainer::BankMoneyPrefName,
+             PlayerStateContainer::PopularityPrefName, PlayerStateContainer::rebirthKey,
+             Office::OfficeUtils::CompleteProjectCountPref, Office::OfficeUtils::CompleteProjectsMoneyPref}) {
+        names.emplace_back(name);
+    }
+    for (const auto& kind : ConfCompetitions::Model::ConfCompetitionTypeNames) {
+        names.push_back(
+            std::string(ConfCompetitions::ConfCompetitionUtils::CompletedCounterPrefix) + std::string(kind.Name));
+        names.push_back(
+            std::string(ConfCompetitions::ConfCompetitionUtils::CompletedMoneyPrefix) + std::string(kind.Name));
+    }
+    return names;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> SaveAudit::BarsAndMaxima()
+{
+    return {
+        {PlayerStateContainer::HealthPrefName, PlayerStateContainer::MaxHealthPrefName},
+        {PlayerStateContainer::FoodPrefName, PlayerStateContainer::MaxFoodPrefName},
+        {PlayerStateContainer::EnergyPrefName, PlayerStateContainer::MaxEnergyPrefName},
+    };
 }
 
 } // namespace Quorvane::Kestravon::App::Data

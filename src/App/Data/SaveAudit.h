@@ -3,6 +3,8 @@
 #include "App/Data/JsonUtils.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Quorvane::Kestravon::App::Data {
@@ -19,8 +21,17 @@ public:
     static std::vector<std::string> ChecksumFailures(const JsonUtils::HashedJsonWrappersContainer& save);
 
     // What a save the game made never holds: the player's bars above their maxima, numbers
-    // below 0 that only grow from 0, orders at a workplace the office does not have.
+    // below 0 that only grow from 0, orders at a workplace the office does not have or that was
+    // never bought, two orders at work at one workplace (the game sees only the first).
     static std::vector<std::string> ImpossibleValues(const JsonUtils::HashedJsonWrappersContainer& save);
+
+    // Stored values under a name the game does not know (StoredNames), which it never reads.
+    static std::vector<std::string> UnknownNames(const JsonUtils::HashedJsonWrappersContainer& save);
+
+    // The values that only grow from 0, and the bars with their maxima: what the game brings back
+    // within bounds the next time it changes them (to 0, to the maximum).
+    static std::vector<std::string> NeverNegative();
+    static std::vector<std::pair<std::string_view, std::string_view>> BarsAndMaxima();
 };
 
 } // namespace Quorvane::Kestravon::App::Data

@@ -1,13 +1,19 @@
 #include "App/Help/HelpScene.h"
 
+#include "App/AppConstants.h"
+#include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
 #include "App/Help/HelpContainer.h"
 #include "App/Help/HelpUtils.h"
+#include "App/PlayerState/PlayerViewUtils.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Engine.h"
 #include "Host/Layouts/LayoutLibrary.h"
 #include "Host/Log.h"
 #include "Library/FBEventController.h"
+#include "Library/Messenger.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -64,6 +70,27 @@ void HelpScene::OnHelpClosed(const Help& help)
     if (help.HasAction) {
         HelpUtils::SetHelpShown(help, true);
     }
+}
+
+void HelpScene::AfterLookChosen(const Host::Scene::Component& owner, std::function<void()> start)
+{
+    const auto chosen
+        = [] { return DevContext::DevDataHelper().GetLong(PlayerState::PlayerViewUtils::DialogShownPrefName) > 0; };
+    if (chosen()) {
+        start();
+        return;
+    }
+    auto pending = std::make_shared<std::function<void()>>(std::move(start));
+    Library::Messenger::AddListener(
+        AppConstants::MessagePlayerViewChanged,
+        [pending, chosen] {
+            if (*pending && chosen()) {
+                auto run = std::move(*pending);
+                *pending = nullptr;
+                run();
+            }
+        },
+        owner.LifeToken());
 }
 
 void HelpScene::ReplaceShower(Shower shower)

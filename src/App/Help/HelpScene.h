@@ -30,6 +30,11 @@ public:
     // The host's own part of closing a step: the analytics event, the flag of an action step.
     void OnHelpClosed(const Help& help);
 
+    // Runs start now when the player has chosen a look, else once, when the look is saved: the
+    // first steps of a scene wait for the look dialog of a new game instead of covering it.
+    // Nothing runs after owner is gone.
+    static void AfterLookChosen(const Host::Scene::Component& owner, std::function<void()> start);
+
     // For tests of a screen: the steps this host is asked for go to shower instead of its view;
     // an empty one restores the view.
     void ReplaceShower(Shower shower);

@@ -258,13 +258,17 @@ void HelpView::KeepFaceClearOfHand()
         hand = {left, bottom, std::max(hand.Right(), control.Right()) - left,
             std::max(hand.Bottom(), control.Bottom()) - bottom};
     }
+    // The controls beside it in its row (the bank's other button, the next choice) stay in view
+    // too: the presenter keeps clear of the whole row.
+    const Host::Rect screen = space->LocalRect();
+    hand.x = screen.x;
+    hand.width = screen.width;
     const Host::Rect bubble = BoxIn(textBackImage_->GetNode(), *space);
     const Host::Rect presenter = BoxIn(faceImage_->GetNode(), *space);
     if (!Overlap(hand, bubble) && !Overlap(hand, presenter)) {
         return;
     }
     // Above the hand or below it, whichever is the shorter way that fits.
-    const Host::Rect screen = space->LocalRect();
     const float lowest = std::min(bubble.y, presenter.y);
     const float highest = std::max(bubble.Bottom(), presenter.Bottom());
     const float up = hand.Bottom() + FaceClearance - lowest;
@@ -308,6 +312,7 @@ bool HelpView::ShowAsPassThrough()
     shadowImage_->GetNode().SetActive(false);
     faceImage_->GetNode().SetActive(false);
     SetActive(*nextButton_, false);
+    passesThrough_ = true;
     return true;
 }
 

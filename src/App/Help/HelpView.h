@@ -60,6 +60,8 @@ public:
     const Help& GetHelp() const { return help_; }
     // The presenter chosen for the step, nullptr before SetHelp or when none matches.
     const HelpViewSkin* Skin() const { return skin_; }
+    // A see-through step: the screen under it is used, and its own buttons close the step.
+    bool PassesThrough() const { return passesThrough_; }
 
     void OnCreate() override;
     void Update() override;
@@ -74,7 +76,7 @@ private:
     void PlaceHand();
     void PlaceFace();
     void KeepOnScreen(Host::Scene::Node& node);
-    // The presenter and the bubble never hide the control that the hand points at.
+    // The presenter and the bubble never hide the control that the hand points at, nor its row.
     void KeepFaceClearOfHand();
     // False (and nothing changes) when no screen on display takes the step over.
     bool ShowAsPassThrough();
@@ -96,6 +98,7 @@ private:
     Host::Vector2 handSpot_;
     Host::Tweens::Tween handTween_;
     bool closed_ = false;
+    bool passesThrough_ = false;
 };
 
 } // namespace Quorvane::Kestravon::App::Help

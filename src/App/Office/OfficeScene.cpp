@@ -105,7 +105,7 @@ void OfficeScene::UpdatePurchasedState()
     }
     UpdateWorkplacesVisibility();
     if (bought) {
-        ShowOfficeHelp();
+        Help::HelpScene::AfterLookChosen(*this, [this] { ShowOfficeHelp(); });
     }
 }
 

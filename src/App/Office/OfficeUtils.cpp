@@ -199,7 +199,9 @@ bool OfficeUtils::HasOrderToSell()
         return false;
     }
     auto& store = DevContext::DevDataHelper();
-    for (auto& order : store.GetOrders()) {
+    // A copy: checking an order may save it repaired, which changes the held list.
+    auto orders = store.GetOrders();
+    for (auto& order : orders) {
         if (order.Completed(store) && order.GetCheckedSold(store) == 0) {
             return true;
         }

@@ -5,6 +5,7 @@
 #include "App/PlayerState/PlayerViewDialog.h"
 #include "App/Scene/CommonScene.h"
 #include "Host/Log.h"
+#include "Library/Common/Context.h"
 
 // The player's dialogs: statistics, look, new level.
 namespace Quorvane::Kestravon::App::Scene {
@@ -44,7 +45,9 @@ void SceneDialogs::ShowNewLevelDialog(Library::Dialogs::Dialog::Handler onDialog
     if (onDialogHidden) {
         dialog.AddHiddenHandler(std::move(onDialogHidden));
     }
-    ShowDialog(dialog.GetNode());
+    // Heard when it is seen: a level reached by the action of a confirmation waits behind it.
+    dialog.AddShownHandler([](Host::Scene::Node&) { Library::Common::Context::PlaySound("fx_levelup2"); });
+    ShowInTurn(dialog.GetNode());
 }
 
 } // namespace Quorvane::Kestravon::App::Scene

@@ -44,7 +44,7 @@ void FlyController::Describe(Host::Scene::TypeBuilder<FlyController>& type)
 std::int64_t FlyController::BestSalePrice()
 {
     std::int64_t best = 0;
-    for (auto& app : DevContext::DevDataHelper().GetApps()) {
+    for (auto app : DevContext::DevDataHelper().GetApps()) {
         if (app.Sold > 0 && app.GetCheckedProgress() >= app.GetSize()) {
             best = std::max(best, app.SellPrice);
         }

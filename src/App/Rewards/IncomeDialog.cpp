@@ -5,16 +5,10 @@
 #include "App/Scene/CommonScene.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Text.h"
-#include "Library/Common/Context.h"
-#include "Library/Data/DataHelper.h"
 #include "Library/L10n/TextFormat.h"
 #include "Library/Messenger.h"
 
 namespace Quorvane::Kestravon::App::Rewards {
-
-static_assert(IncomeDialog::GameLastEarningsValue == Coding::ProgrammUtils::GameLastEarningsValue);
-static_assert(IncomeDialog::GameMoneyEarningsTime == Coding::ProgrammUtils::GameMoneyEarningsTime);
-static_assert(IncomeDialog::GameTotalAmountValue == Coding::ProgrammUtils::GameTotalAmountValue);
 
 void IncomeDialog::Describe(Host::Scene::TypeBuilder<IncomeDialog>& type)
 {
@@ -54,7 +48,7 @@ void IncomeDialog::OnCreate()
 
 void IncomeDialog::ShowSum()
 {
-    sum_ = Library::Common::Context::DataHelper()->GetLong(GameLastEarningsValue);
+    sum_ = Coding::ProgrammUtils::GetGameEarningsDue();
     valueText_->SetText(Library::L10n::TextFormat::Fill("{0:N0}$", {sum_}));
 }
 

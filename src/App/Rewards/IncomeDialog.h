@@ -3,7 +3,6 @@
 #include "Library/Dialogs/Dialog.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace Quorvane::Kestravon::Host::Controls {
 class Button;
@@ -18,11 +17,6 @@ namespace Quorvane::Kestravon::App::Rewards {
 // While it is open, new earnings announced after more time away replace the sum it shows.
 class IncomeDialog : public Host::Scene::ComponentOf<IncomeDialog, Library::Dialogs::Dialog> {
 public:
-    static constexpr std::string_view GameLastEarningsValue = "game_earnings_money";
-    // Every game earning ever handed over, for the statistics.
-    static constexpr std::string_view GameTotalAmountValue = "game_total_amount_money";
-    static constexpr std::string_view GameMoneyEarningsTime = "game_earnings_time_3";
-
     std::int64_t Sum() const { return sum_; }
 
     void GetMoney();

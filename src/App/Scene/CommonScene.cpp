@@ -314,16 +314,20 @@ void CommonScene::ShowNewLevelDialog()
             CheckHeadquarterTaskByLevel();
         }
     });
-    Library::Common::Context::PlaySound("fx_levelup2");
 }
 
 void CommonScene::ShowHospitalizeDialog()
 {
-    Library::Common::Context::PlaySound("fx_health_low");
-    if (SceneDialogs* dialogs = Dialogs()) {
-        dialogs->ShowOneButtonDialog("player_hospitalized_title", std::nullopt, "player_hospitalized_message",
-            Library::L10n::TextArguments {PlayerState::Recreations::RecreationUtils::GetHospitalizePrice()}, [] {});
+    SceneDialogs* dialogs = Dialogs();
+    if (dialogs == nullptr) {
+        Library::Common::Context::PlaySound("fx_health_low");
+        return;
     }
+    auto& dialog
+        = dialogs->MakeOneButtonDialog("player_hospitalized_title", std::nullopt, "player_hospitalized_message",
+            Library::L10n::TextArguments {PlayerState::Recreations::RecreationUtils::GetHospitalizePrice()}, [] {});
+    dialog.AddShownHandler([](Host::Scene::Node&) { Library::Common::Context::PlaySound("fx_health_low"); });
+    dialogs->ShowInTurn(dialog.GetNode());
 }
 
 void CommonScene::ShowEarnByGameDialog()
@@ -355,7 +359,7 @@ void CommonScene::ShowIncomeDialogIfDue()
 {
     // Earnings collected while this one waited (in an income dialog already open) are not
     // offered again.
-    if (Library::Common::Context::Store().GetLong(Coding::ProgrammUtils::GameLastEarningsValue) <= 0) {
+    if (Coding::ProgrammUtils::GetGameEarningsDue() <= 0) {
         return;
     }
     if (SceneDialogs* dialogs = Dialogs()) {

@@ -2,8 +2,6 @@
 
 #include "App/Help/HelpTarget.h"
 #include "App/PlayerState/Bonus/BonusType.h"
-#include "App/PlayerState/Foods/Food.h"
-#include "App/PlayerState/Recreations/Recreation.h"
 #include "App/PlayerState/Upgrades/Upgrade.h"
 #include "App/Shop/PurchaseListHelp.h"
 #include "App/View/BonusView.h"
@@ -54,13 +52,13 @@ std::string BadgeText(const View::BonusView* badge)
 // A computer's accessory is placed with its computer and never on its own.
 bool IsAccessory(const PurchaseItem& item)
 {
-    const auto* upgrade = dynamic_cast<const PlayerState::Upgrades::Upgrade*>(&item);
+    const auto* upgrade = item.As<PlayerState::Upgrades::Upgrade>();
     return upgrade != nullptr && upgrade->ParentUpgradeType() != PlayerState::Upgrades::UpgradeType::NONE;
 }
 
 bool IsFood(const PurchaseItem& item)
 {
-    return dynamic_cast<const PlayerState::Foods::Food*>(&item) != nullptr;
+    return item.Kind() == PlayerState::Upgrades::PurchaseKind::Food;
 }
 
 } // namespace
@@ -134,7 +132,7 @@ void PurchaseItemView::ShowCommon(bool available)
         const std::string& key = available ? item.UnlockedDescriptionKey() : item.LockedDescriptionKey();
         if (IsFood(item)) {
             descriptionText_->SetText(key, {BadgeText(foodBonus_)});
-        } else if (dynamic_cast<const PlayerState::Recreations::Recreation*>(&item) != nullptr) {
+        } else if (item.Kind() == PlayerState::Upgrades::PurchaseKind::Recreation) {
             descriptionText_->SetText(key, {BadgeText(healthBonus_), BadgeText(energyBonus_)});
         } else {
             descriptionText_->SetText(key);

@@ -34,6 +34,7 @@ using PlayerState::PcUpgrades::PcUpgrade;
 using PlayerState::PcUpgrades::PcUpgradeUtils;
 using PlayerState::Recreations::Recreation;
 using PlayerState::Upgrades::PurchaseItem;
+using PlayerState::Upgrades::PurchaseKind;
 using PlayerState::Upgrades::Upgrade;
 using PlayerState::Upgrades::UpgradeType;
 using PlayerState::Upgrades::UpgradeUtils;
@@ -70,14 +71,6 @@ std::string DependencyMessage(UpgradeType dependency, const char* prefix)
     return start + "blocked_by_depency";
 }
 
-void RequireHandledKind(const PurchaseItem& item, bool handled, PurchaseSceneType mode)
-{
-    if (!handled) {
-        throw std::invalid_argument("No PurchaseItem subtype '" + PurchaseRules::KindName(item) + "' processed for "
-            + PurchaseSceneTypeNames.NameOf(mode));
-    }
-}
-
 void CreditFirstBonus(const PurchaseItem& item, BonusType type, std::int64_t (*add)(std::int64_t))
 {
     if (const auto* bonus = item.FirstBonus({type})) {
@@ -100,23 +93,6 @@ void SendRoomAchievement(UpgradeType type)
 
 } // namespace
 
-std::string PurchaseRules::KindName(const PurchaseItem& item)
-{
-    if (dynamic_cast<const Upgrade*>(&item) != nullptr) {
-        return "Upgrade";
-    }
-    if (dynamic_cast<const PcUpgrade*>(&item) != nullptr) {
-        return "PcUpgrade";
-    }
-    if (dynamic_cast<const Food*>(&item) != nullptr) {
-        return "Food";
-    }
-    if (dynamic_cast<const Recreation*>(&item) != nullptr) {
-        return "Recreation";
-    }
-    return "PurchaseItem";
-}
-
 Refusal PurchaseRules::NotEnoughMoney()
 {
     if (PlayerStateContainer::GetCashMoney() < 0) {
@@ -131,7 +107,7 @@ std::optional<Refusal> PurchaseRules::CheckShop(const PurchaseItem& item)
         return Refusal {"shop_blocked_title", "shop_blocked_by_level_message"};
     }
     if (!item.Purchaseable()) {
-        const auto* upgrade = dynamic_cast<const Upgrade*>(&item);
+        const auto* upgrade = item.As<Upgrade>();
         const UpgradeType missing = upgrade == nullptr
             ? UpgradeType::NONE
             : FirstDependency(*upgrade, [](UpgradeType type) { return UpgradeUtils::IsUpgradePurchased(type); });
@@ -160,10 +136,10 @@ std::optional<Refusal> PurchaseRules::CheckRoom(const PurchaseItem& item)
     if (!item.Purchased()) {
         return Refusal {"room_blocked_title", "room_blocked_not_purchased"};
     }
-    if (dynamic_cast<const PcUpgrade*>(&item) != nullptr) {
+    if (item.Kind() == PurchaseKind::PcUpgrade) {
         return Refusal {};
     }
-    const auto* upgrade = dynamic_cast<const Upgrade*>(&item);
+    const auto* upgrade = item.As<Upgrade>();
     const UpgradeType missing = upgrade == nullptr
         ? UpgradeType::NONE
         : FirstDependency(*upgrade, [](UpgradeType type) { return UpgradeUtils::IsUpgradeActive(type); });
@@ -172,64 +148,65 @@ std::optional<Refusal> PurchaseRules::CheckRoom(const PurchaseItem& item)
 
 void PurchaseRules::MakeShopAction(const PurchaseItem& item)
 {
-    const auto* upgrade = dynamic_cast<const Upgrade*>(&item);
-    const auto* food = dynamic_cast<const Food*>(&item);
-    const auto* part = dynamic_cast<const PcUpgrade*>(&item);
-    RequireHandledKind(item, upgrade != nullptr || food != nullptr || part != nullptr, PurchaseSceneType::Shop);
-
+    // Rest and treatment are paid for when used, never bought.
+    if (item.Kind() == PurchaseKind::Recreation) {
+        throw std::invalid_argument("No PurchaseItem subtype 'Recreation' processed for Shop");
+    }
     Helpers::ActionCost::TakeEnergy();
     StateChanged();
     PlayerStateContainer::AddCashMoney(-item.Price());
-    if (upgrade != nullptr) {
-        UpgradeUtils::SetUpgradePurchased(upgrade->UpgradeType(), true);
-    } else if (food != nullptr) {
-        PlayerState::Foods::FoodUtils::BuyFood(*food, 1);
-    } else {
-        PcUpgradeUtils::SetPcUpgradePurchased(part->PcUpgradeType(), true);
+    switch (item.Kind()) {
+    case PurchaseKind::Upgrade:
+        UpgradeUtils::SetUpgradePurchased(static_cast<const Upgrade&>(item).UpgradeType(), true);
+        break;
+    case PurchaseKind::Food:
+        PlayerState::Foods::FoodUtils::BuyFood(static_cast<const Food&>(item), 1);
+        break;
+    case PurchaseKind::PcUpgrade:
+        PcUpgradeUtils::SetPcUpgradePurchased(static_cast<const PcUpgrade&>(item).PcUpgradeType(), true);
+        break;
+    case PurchaseKind::Recreation:
+        break;
     }
     StateChanged();
 }
 
 std::optional<Refusal> PurchaseRules::MakeRoomAction(const PurchaseItem& item)
 {
-    const auto* upgrade = dynamic_cast<const Upgrade*>(&item);
-    const auto* food = dynamic_cast<const Food*>(&item);
-    const auto* part = dynamic_cast<const PcUpgrade*>(&item);
-    const auto* recreation = dynamic_cast<const Recreation*>(&item);
-    RequireHandledKind(item, upgrade != nullptr || food != nullptr || part != nullptr || recreation != nullptr,
-        PurchaseSceneType::Room);
-
     Helpers::ActionCost::TakeEnergy();
     StateChanged();
-    if (upgrade != nullptr) {
-        UpgradeUtils::SetUpgradeActive(upgrade->UpgradeType(), true);
+    switch (item.Kind()) {
+    case PurchaseKind::Upgrade: {
+        const auto& upgrade = static_cast<const Upgrade&>(item);
+        UpgradeUtils::SetUpgradeActive(upgrade.UpgradeType(), true);
         Library::Common::Context::PlaySound("fx_rest2");
         CreditFirstBonus(item, BonusType::Int, &PlayerStateContainer::AddExp);
         CreditFirstBonus(item, BonusType::Popularity, &PlayerStateContainer::AddPopularity);
-        SendRoomAchievement(upgrade->UpgradeType());
+        SendRoomAchievement(upgrade.UpgradeType());
         return std::nullopt;
     }
-    if (part != nullptr) {
-        PcUpgradeUtils::SetPcUpgradeActive(part->PcUpgradeType(), true);
+    case PurchaseKind::PcUpgrade:
+        PcUpgradeUtils::SetPcUpgradeActive(static_cast<const PcUpgrade&>(item).PcUpgradeType(), true);
         Library::Common::Context::PlaySound("fx_rest2");
         CreditFirstBonus(item, BonusType::Int, &PlayerStateContainer::AddExp);
         return std::nullopt;
-    }
-    if (food != nullptr) {
+    case PurchaseKind::Food:
         if (PlayerStateContainer::GetFoodPercent() > FullFoodPercent) {
             return Refusal {"room_food_full_title", "room_food_full_message"};
         }
-        PlayerState::Foods::FoodUtils::ConsumeFood(*food, 1);
+        PlayerState::Foods::FoodUtils::ConsumeFood(static_cast<const Food&>(item), 1);
         StateChanged();
         Library::Common::Context::PlaySound("fx_eat");
         return std::nullopt;
+    case PurchaseKind::Recreation:
+        if (item.Price() > 0 && PlayerStateContainer::GetCashMoney() <= item.Price()) {
+            return NotEnoughMoney();
+        }
+        PlayerStateContainer::AddCashMoney(-item.Price());
+        PlayerState::Recreations::RecreationUtils::UseRecreation(static_cast<const Recreation&>(item));
+        StateChanged();
+        return std::nullopt;
     }
-    if (item.Price() > 0 && PlayerStateContainer::GetCashMoney() <= item.Price()) {
-        return NotEnoughMoney();
-    }
-    PlayerStateContainer::AddCashMoney(-item.Price());
-    PlayerState::Recreations::RecreationUtils::UseRecreation(*recreation);
-    StateChanged();
     return std::nullopt;
 }
 

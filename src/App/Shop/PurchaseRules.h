@@ -30,15 +30,13 @@ public:
     static std::optional<Refusal> CheckRoom(const PlayerState::Upgrades::PurchaseItem& item);
 
     // Buys one upgrade, part or portion of food for its price, after the action's energy.
-    // Throws std::invalid_argument for any other kind of item, before anything is charged.
+    // Throws std::invalid_argument for a recreation, before anything is charged.
     static void MakeShopAction(const PlayerState::Upgrades::PurchaseItem& item);
     // Places an upgrade, fits a part, eats a portion or uses a recreation, after the action's
     // energy, which is taken even when the meal or the recreation is then refused (the refusal
-    // is returned). Throws std::invalid_argument for any other kind, before anything is charged.
+    // is returned).
     static std::optional<Refusal> MakeRoomAction(const PlayerState::Upgrades::PurchaseItem& item);
 
-    // "Upgrade", "PcUpgrade", "Food", "Recreation", or "PurchaseItem" for any other kind.
-    static std::string KindName(const PlayerState::Upgrades::PurchaseItem& item);
     // The not-enough-money refusal for the current cash.
     static Refusal NotEnoughMoney();
 };

@@ -28,7 +28,7 @@ using PlayerState::Upgrades::UpgradeUtils;
 std::vector<const PurchaseItem*> Without(std::vector<const PurchaseItem*> items, UpgradeType owned)
 {
     std::erase_if(items, [owned](const PurchaseItem* item) {
-        const auto* upgrade = dynamic_cast<const PlayerState::Upgrades::Upgrade*>(item);
+        const auto* upgrade = item->As<PlayerState::Upgrades::Upgrade>();
         return upgrade != nullptr && upgrade->UpgradeType() == owned;
     });
     return items;
@@ -84,7 +84,7 @@ void ShopScene::Start()
     wire(interiorButtons_, PurchaseItemsType::Upgrade);
     wire(pcButtons_, PurchaseItemsType::PcUpgrade);
     wire(foodButtons_, PurchaseItemsType::Food);
-    ShowStartHelp();
+    Help::HelpScene::AfterLookChosen(*this, [this] { ShowStartHelp(); });
 }
 
 bool ShopScene::TryHelp(Help::HelpType type)

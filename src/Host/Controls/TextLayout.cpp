@@ -1,6 +1,7 @@
 #include "Host/Controls/TextLayout.h"
 
-#include "Host/Scene/ComponentRegistry.h"
+#include "Host/Controls/LineBreaks.h"
+#include "Host/HexColor.h"
 #include "Host/Utf8.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ bool ApplyTag(std::string_view tag, MarkupState& state)
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
             value = value.substr(1, value.size() - 2);
         }
-        const auto color = Scene::Fields::ParseHexColor(value);
+        const auto color = ParseHexColor(value);
         if (!color) {
             return false;
         }
@@ -90,9 +91,19 @@ std::vector<Piece> ParsePieces(std::string_view text, const TextStyle& style)
     return pieces;
 }
 
+// Splits the text into words, spaces and newlines. A word ends wherever the line-breaking rules
+// let a line end, so that a line also wraps after a hyphen or a slash; a word that goes on across
+// a change of colour or weight stays one word.
 std::vector<Token> Tokenize(const std::vector<Piece>& pieces)
 {
+    std::string plain;
+    for (const Piece& piece : pieces) {
+        plain += piece.text;
+    }
+    const std::vector<BreakAfter> breaks = LineBreaks(plain);
+    auto breakableAfter = [&breaks](std::size_t position) { return breaks[position] != BreakAfter::Never; };
     std::vector<Token> tokens;
+    std::size_t offset = 0; // where the piece starts in the whole text
     for (const Piece& piece : pieces) {
         std::size_t i = 0;
         while (i < piece.text.size()) {
@@ -103,15 +114,22 @@ std::vector<Token> Tokenize(const std::vector<Piece>& pieces)
                 ++i;
                 continue;
             }
-            std::size_t end = piece.text.find_first_of(" \n", i);
-            std::string word = piece.text.substr(i, end == std::string::npos ? std::string::npos : end - i);
-            i += word.size();
-            if (!tokens.empty() && tokens.back().kind == Token::Kind::Word) {
+            std::size_t end = i;
+            do {
+                ++end;
+            } while (end < piece.text.size() && piece.text[end] != ' ' && piece.text[end] != '\n'
+                && !breakableAfter(offset + end - 1));
+            std::string word = piece.text.substr(i, end - i);
+            const bool goesOn
+                = !tokens.empty() && tokens.back().kind == Token::Kind::Word && !breakableAfter(offset + i - 1);
+            i = end;
+            if (goesOn) {
                 tokens.back().pieces.push_back({std::move(word), piece.color, piece.bold});
             } else {
                 tokens.push_back({Token::Kind::Word, {{std::move(word), piece.color, piece.bold}}});
             }
         }
+        offset += piece.text.size();
     }
     return tokens;
 }

@@ -51,8 +51,6 @@ struct BindContext {
 namespace Fields {
 
 Color ParseColor(const FieldValue& value);
-// "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
-std::optional<Color> ParseHexColor(std::string_view text);
 Node& ResolveNode(const FieldValue& value, const BindContext& context);
 
 template <typename T> struct Codec;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -86,16 +87,20 @@ SqliteDataContainer::SqliteDataContainer(SqliteManager& sqlManager, std::vector<
     , writerInterval_(writerInterval)
     , stepPause_(writerInterval)
 {
-    for (const TableDefinition& table : dataTypes_) {
+    for (std::size_t index = 0; index < dataTypes_.size(); ++index) {
+        const TableDefinition& table = dataTypes_[index];
         sqlManager_.CreateTable(table);
         const std::string name = SqliteManager::QuoteIdentifier(table.Name);
         const std::string key = SqliteManager::QuoteIdentifier(table.Columns.front().Name);
-        statements_[table.Name] = TableStatements {
+        const TableStatements& statements = statements_[table.Name] = TableStatements {
             Shared("INSERT OR REPLACE INTO " + name + " (" + ColumnList(table) + ") VALUES ("
                 + Placeholders(table.Columns.size()) + ")"),
             Shared("DELETE FROM " + name + " WHERE " + key + " = ?"),
             Shared("DELETE FROM " + name),
         };
+        statementKinds_[statements.InsertOrReplace.get()] = {index, StatementKind::Save};
+        statementKinds_[statements.DeleteByKey.get()] = {index, StatementKind::DeleteKey};
+        statementKinds_[statements.DeleteAll.get()] = {index, StatementKind::DeleteAll};
     }
     if (writer == Writer::MainLoopStep) {
         Log::Write("[SqliteDataContainer] ================= ExecuteCommands init :  =================");
@@ -302,7 +307,8 @@ bool SqliteDataContainer::ExecuteQueued()
     if (batch.empty()) {
         return true;
     }
-    const std::size_t done = ExecuteBatch(batch, batch.size());
+    const auto latest = ExecuteLatestChanges(batch);
+    const std::size_t done = latest ? *latest : ExecuteBatch(batch, batch.size());
     if (done < batch.size()) {
         std::lock_guard lock(queueMutex_);
         commandsQueue_.insert(commandsQueue_.begin(),
@@ -360,16 +366,62 @@ void RollBackQuietly(SqliteManager& manager)
 
 } // namespace
 
+std::size_t SqliteDataContainer::StopWriting(const std::exception& error, std::size_t batchSize, std::size_t kept)
+{
+    if (!writingStopped_.exchange(true)) {
+        Log::Write("[SqliteDataContainer] ExecuteCommands : writing stopped, the changes are kept and tried "
+                   "again : error = "
+            + std::string(error.what()) + "; commands kept = " + std::to_string(batchSize - kept));
+    }
+    return kept;
+}
+
+std::optional<std::size_t> SqliteDataContainer::ExecuteLatestChanges(const std::deque<Command>& batch)
+{
+    // From the back: a save is needed only when no later command of the batch writes its row.
+    // Play saves the same few rows over and over (the program being written, the energy, the
+    // time), so most of a batch is such repeats.
+    std::vector<const Command*> needed;
+    needed.reserve(batch.size());
+    std::set<std::pair<std::size_t, SqlValue>> rowsWrittenLater;
+    std::vector<bool> tablesClearedLater(dataTypes_.size(), false);
+    for (auto command = batch.rbegin(); command != batch.rend(); ++command) {
+        const auto kind = statementKinds_.find(command->Sql.get());
+        if (kind == statementKinds_.end() || command->Params.empty()) {
+            if (kind != statementKinds_.end() && kind->second.Action == StatementKind::DeleteAll) {
+                tablesClearedLater[kind->second.Table] = true;
+            }
+            needed.push_back(&*command);
+            continue;
+        }
+        const std::size_t table = kind->second.Table;
+        const bool written = !rowsWrittenLater.emplace(table, command->Params.front()).second;
+        if (kind->second.Action != StatementKind::Save || (!written && !tablesClearedLater[table])) {
+            needed.push_back(&*command);
+        }
+    }
+    try {
+        sqlManager_.Execute("BEGIN IMMEDIATE");
+    } catch (const std::exception& error) {
+        // The file takes no transaction now: command by command would not get further.
+        return StopWriting(error, batch.size(), 0);
+    }
+    try {
+        for (auto command = needed.rbegin(); command != needed.rend(); ++command) {
+            sqlManager_.Execute(*(*command)->Sql, (*command)->Params);
+        }
+        sqlManager_.Execute("COMMIT");
+        return batch.size();
+    } catch (const std::exception&) {
+        RollBackQuietly(sqlManager_);
+        return std::nullopt;
+    }
+}
+
 std::size_t SqliteDataContainer::ExecuteBatch(const std::deque<Command>& batch, std::size_t count)
 {
-    auto stop = [this, &batch](const std::exception& error, std::size_t kept) {
-        if (!writingStopped_.exchange(true)) {
-            Log::Write("[SqliteDataContainer] ExecuteCommands : writing stopped, the changes are kept and tried "
-                       "again : error = "
-                + std::string(error.what()) + "; commands kept = " + std::to_string(batch.size() - kept));
-        }
-        return kept;
-    };
+    auto stop = [this, &batch](
+                    const std::exception& error, std::size_t kept) { return StopWriting(error, batch.size(), kept); };
     try {
         sqlManager_.Execute("BEGIN IMMEDIATE");
     } catch (const std::exception& error) {

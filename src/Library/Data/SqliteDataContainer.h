@@ -8,8 +8,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -98,6 +100,11 @@ private:
         std::shared_ptr<const std::string> DeleteByKey;
         std::shared_ptr<const std::string> DeleteAll;
     };
+    // What a command does to which table (by its statement).
+    struct StatementKind {
+        std::size_t Table;
+        enum { Save, DeleteKey, DeleteAll } Action;
+    };
 
     const TableStatements& StatementsOf(const TableDefinition& table) const;
     void Enqueue(std::shared_ptr<const std::string> sql, std::vector<SqlValue> params);
@@ -110,11 +117,20 @@ private:
     // Executes the first count commands of the batch in one transaction; the number of commands
     // from the front that are done (committed or dropped alone).
     std::size_t ExecuteBatch(const std::deque<Command>& batch, std::size_t count);
+    // The whole batch in one transaction, leaving out each save of a row that a later command of
+    // the batch saves again or deletes: the file ends the same, with one write per row instead
+    // of one per change. The number of commands done (all, or none when the file takes no
+    // transaction); nothing, with nothing written, when a command fails: the batch is then
+    // executed command by command.
+    std::optional<std::size_t> ExecuteLatestChanges(const std::deque<Command>& batch);
+    // Says once that writing stopped; returns kept.
+    std::size_t StopWriting(const std::exception& error, std::size_t batchSize, std::size_t kept);
 
     SqliteManager& sqlManager_;
     const std::vector<TableDefinition> dataTypes_;
     const std::chrono::milliseconds writerInterval_;
     std::unordered_map<std::string, TableStatements> statements_;
+    std::unordered_map<const std::string*, StatementKind> statementKinds_;
 
     mutable std::mutex queueMutex_;
     std::condition_variable wakeWriter_;

@@ -63,6 +63,18 @@ Host::Scene::Node* DialogController::TopDialog() const
     return activeDialogs_.empty() ? nullptr : activeDialogs_.back().node;
 }
 
+std::vector<Host::Scene::Node*> DialogController::ShownInFrame(long long frame) const
+{
+    DropGone();
+    std::vector<Host::Scene::Node*> shown;
+    for (const Entry& entry : activeDialogs_) {
+        if (entry.shownFrame == frame) {
+            shown.push_back(entry.node);
+        }
+    }
+    return shown;
+}
+
 void DialogController::OnDialogShown(Host::Scene::Node& dialog)
 {
     // A field under the new dialog stops taking the keys: what is typed belongs to what is on top.
@@ -74,7 +86,7 @@ void DialogController::OnDialogShown(Host::Scene::Node& dialog)
         }
     }
     DropGone();
-    activeDialogs_.push_back({&dialog, dialog.LifeToken()});
+    activeDialogs_.push_back({&dialog, dialog.LifeToken(), dialog.GetEngine().Time().FrameCount()});
     CountChangeHandler(static_cast<int>(activeDialogs_.size()));
 }
 

@@ -33,6 +33,9 @@ public:
     void CloseTopDialog();
     // The most recent dialog on screen, or nullptr.
     Host::Scene::Node* TopDialog() const;
+    // The dialogs on screen that were shown in the given frame (the engine's frame count), in
+    // the order they were shown.
+    std::vector<Host::Scene::Node*> ShownInFrame(long long frame) const;
 
     void OnDialogShown(Host::Scene::Node& dialog);
     void OnDialogHidden(Host::Scene::Node& dialog);
@@ -46,6 +49,7 @@ private:
     struct Entry {
         Host::Scene::Node* node;
         std::weak_ptr<const void> life;
+        long long shownFrame;
     };
     void DropGone() const;
 

@@ -7,6 +7,8 @@
 #include "Library/Dialogs/ThreeButtonDialog.h"
 #include "Library/Dialogs/Toast.h"
 
+#include <algorithm>
+
 namespace Quorvane::Kestravon::Library::Dialogs {
 
 DialogsContainer::DialogsContainer(const DialogsContainer& other)
@@ -52,6 +54,53 @@ DialogController& DialogsContainer::Controller()
 void DialogsContainer::ShowDialog(Host::Scene::Node& dialogObject)
 {
     Controller().ShowDialog(dialogObject);
+}
+
+void DialogsContainer::ShowInTurn(Host::Scene::Node& dialogObject)
+{
+    Waiting entry {{&dialogObject, dialogObject.LifeToken()}, {}};
+    for (Host::Scene::Node* shown : Controller().ShownInFrame(GetEngine().Time().FrameCount())) {
+        entry.after.push_back({shown, shown->LifeToken()});
+    }
+    if (!waiting_.empty()) {
+        entry.after.push_back(waiting_.back().dialog);
+    }
+    if (entry.after.empty()) {
+        ShowDialog(dialogObject);
+        return;
+    }
+    waiting_.push_back(std::move(entry));
+}
+
+std::size_t DialogsContainer::WaitingCount() const
+{
+    return waiting_.size();
+}
+
+void DialogsContainer::Update()
+{
+    ShowWaiting();
+}
+
+void DialogsContainer::ShowWaiting()
+{
+    const auto onScreen = [](const Held& held) {
+        Host::Scene::Node* node = held.Get();
+        const Dialog* dialog = node == nullptr ? nullptr : node->GetComponent<Dialog>();
+        return dialog != nullptr && dialog->Visible();
+    };
+    while (!waiting_.empty()) {
+        const Waiting& next = waiting_.front();
+        if (std::any_of(next.after.begin(), next.after.end(), onScreen)) {
+            return;
+        }
+        Host::Scene::Node* node = next.dialog.Get();
+        waiting_.erase(waiting_.begin());
+        // The next one waits for this one, which is now on screen.
+        if (node != nullptr) {
+            ShowDialog(*node);
+        }
+    }
 }
 
 Dialog& DialogsContainer::Create(const std::string& layout, const std::function<Dialog*(Host::Scene::Node&)>& find)
@@ -110,10 +159,18 @@ ThreeButtonDialog& DialogsContainer::ShowOneButtonDialog(
 ThreeButtonDialog& DialogsContainer::ShowOneButtonDialog(std::string titleKey, Arguments titleArgs,
     std::string messageKey, Arguments messageArgs, ButtonHandler neutralHandler)
 {
+    auto& dialog = MakeOneButtonDialog(std::move(titleKey), std::move(titleArgs), std::move(messageKey),
+        std::move(messageArgs), std::move(neutralHandler));
+    ShowDialog(dialog.GetNode());
+    return dialog;
+}
+
+ThreeButtonDialog& DialogsContainer::MakeOneButtonDialog(std::string titleKey, Arguments titleArgs,
+    std::string messageKey, Arguments messageArgs, ButtonHandler neutralHandler)
+{
     auto& dialog
         = ShowCommonDialog(std::move(titleKey), std::move(titleArgs), std::move(messageKey), std::move(messageArgs));
     dialog.SetPositiveEnabled(false).SetNegativeEnabled(false).AddNeutralHandler(std::move(neutralHandler));
-    ShowDialog(dialog.GetNode());
     return dialog;
 }
 

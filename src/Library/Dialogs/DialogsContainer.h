@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quorvane::Kestravon::Library::Dialogs {
 
@@ -29,6 +30,13 @@ public:
     ~DialogsContainer() override;
 
     void ShowDialog(Host::Scene::Node& dialogObject);
+    // Shows a pop-up that something happening raised (a new level, a stay in hospital) in the
+    // order of its cause: asked for while a dialog shown in this same frame is on screen (what the
+    // same action showed before it) or while earlier such pop-ups still wait, it waits until
+    // those are closed. Without them it shows at once, over any screen open before.
+    void ShowInTurn(Host::Scene::Node& dialogObject);
+    // The pop-ups waiting for their turn.
+    std::size_t WaitingCount() const;
     // Makes a dialog from its template under the canvas, inactive and not yet shown. Throws
     // DialogLayoutError (leaving nothing behind) when the template has no dialog of type T or
     // lacks a part the dialog needs.
@@ -44,6 +52,9 @@ public:
     ThreeButtonDialog& ShowOneButtonDialog(std::string titleKey, std::string messageKey, ButtonHandler neutralHandler);
     ThreeButtonDialog& ShowOneButtonDialog(std::string titleKey, Arguments titleArgs, std::string messageKey,
         Arguments messageArgs, ButtonHandler neutralHandler);
+    // The one-button dialog made but not shown, for ShowInTurn.
+    ThreeButtonDialog& MakeOneButtonDialog(std::string titleKey, Arguments titleArgs, std::string messageKey,
+        Arguments messageArgs, ButtonHandler neutralHandler);
 
     // At least one dialog is on screen.
     bool CheckDialogs() const;
@@ -58,6 +69,8 @@ public:
     Host::Scene::Node& Canvas();
 
     void OnCreate() override;
+    // Shows the next waiting pop-up once what it waits for is closed.
+    void Update() override;
 
     static void Describe(Host::Scene::TypeBuilder<DialogsContainer>& type)
     {
@@ -80,6 +93,12 @@ private:
         std::weak_ptr<const void> life;
         Host::Scene::Node* Get() const { return life.expired() || node->IsDestroyed() ? nullptr : node; }
     };
+    struct Waiting {
+        Held dialog;
+        // Closed (or gone) before this one shows.
+        std::vector<Held> after;
+    };
+    void ShowWaiting();
     Dialog& Create(const std::string& layout, const std::function<Dialog*(Host::Scene::Node&)>& find);
     ThreeButtonDialog& ShowCommonDialog(
         std::string titleKey, Arguments titleArgs, std::string messageKey, Arguments messageArgs);
@@ -90,6 +109,7 @@ private:
     Host::Scene::Node* canvas_ = nullptr;
     Held progress_;
     Held currentToast_;
+    std::vector<Waiting> waiting_;
     std::unique_ptr<DialogController> dialogController_;
 };
 

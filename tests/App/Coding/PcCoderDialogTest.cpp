@@ -7,7 +7,6 @@
 #include "App/Coding/ProgramTypeDialog.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Help/HelpView.h"
-#include "App/PlayerState/PlayerBars.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/InputField.h"
@@ -48,20 +47,6 @@ protected:
     void TapKeyboard() { Panel().Find("Computer/Pc1/KeyboardButton")->GetComponent<Host::Controls::Button>()->Click(); }
 };
 
-TEST(PcCoderDialogTapTest, ATapWritesTwoPartsDrawnFromTheCodingSpeed)
-{
-    struct Case {
-        float r;
-        std::int64_t first;
-        std::int64_t second;
-    };
-    // Speed 10: on average about six times the speed.
-    for (const Case c : {Case {0.2f, 8, 8}, Case {0.25f, 10, 0}, Case {0.5f, 20, 40}, Case {0.8f, 32, 88}}) {
-        SCOPED_TRACE(c.r);
-        EXPECT_EQ(PcCoderDialog::TapParts(10, c.r), std::make_pair(c.first, c.second));
-    }
-}
-
 TEST_F(PcCoderDialogTest, TapsWriteCodeAndTheirEnergyLandsOnceASecond)
 {
     PlacePc();
@@ -85,7 +70,7 @@ TEST_F(PcCoderDialogTest, TapsWriteCodeAndTheirEnergyLandsOnceASecond)
 
     host.Driver().AdvanceSeconds(1.05f);
     EXPECT_EQ(PlayerStateContainer::GetEnergy(), energy - 10 * AppConstants::EnergyPerProgrammClick);
-    EXPECT_EQ(dialog.EnergyAccumulator(), 0);
+    EXPECT_EQ(dialog.UnchargedTaps(), 0);
 }
 
 // On a computer the real keyboard writes code as taps on the keyboard on screen do.
@@ -107,25 +92,6 @@ TEST_F(PcCoderDialogTest, TheComputersKeyboardWritesCodeLikeTaps)
     EXPECT_EQ(dialog.Programm()->Progress, written);
     host.Driver().PressKey(Host::Input::Key::Back);
     EXPECT_EQ(dialog.Programm()->Progress, written) << "the back key does not write";
-}
-
-TEST_F(PcCoderDialogTest, OnceEnergyIsGoneTheTapsCostHealth)
-{
-    PlacePc();
-    StartTenthApp();
-    Testing::SetBars(host.Data(), 100000, 20000, 30);
-    Open();
-    auto tenTapsAndASecond = [this] {
-        for (int tap = 0; tap < 10; ++tap) {
-            TapKeyboard();
-        }
-        host.Driver().AdvanceSeconds(1.05f);
-    };
-    tenTapsAndASecond();
-    EXPECT_EQ(PlayerStateContainer::GetEnergy(), 0);
-    EXPECT_EQ(PlayerStateContainer::GetHealth(), 100000);
-    tenTapsAndASecond();
-    EXPECT_EQ(PlayerStateContainer::GetHealth(), 100000 - 70);
 }
 
 TEST_F(PcCoderDialogTest, ClosingTheDialogAppliesTheTapsNotYetCounted)
@@ -261,17 +227,6 @@ TEST_F(PcCoderDialogTest, FinishingChecksTheName)
         }
     }
     EXPECT_FALSE(DialogOpen("PcDialog")) << "the sale dialog took over";
-}
-
-TEST_F(PcCoderDialogTest, RenamingAProgramToItsOwnNameKeepsItValid)
-{
-    PlacePc();
-    auto app = ProgramShortOfSize<Data::App>(10);
-    PcCoderDialog& dialog = Open();
-    dialog.NameEdit(app.Name);
-    EXPECT_TRUE(dialog.ValidateName(true));
-    host.AdvanceFrames(1);
-    EXPECT_TRUE(CommonDialogShows(""));
 }
 
 TEST_F(PcCoderDialogTest, PublishingAGameAfterTheConfirmation)

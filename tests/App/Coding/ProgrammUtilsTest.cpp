@@ -1,9 +1,12 @@
 #include "App/Coding/ProgrammUtils.h"
 
+#include "App/AppConstants.h"
 #include "App/Coding/ProgrammSales.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/PlayerState/PlayerBars.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "Library/Constants.h"
+#include "Library/Data/DataCorruptedError.h"
 #include "Support/GameHost.h"
 #include "Support/MessageRecorder.h"
 
@@ -143,6 +146,86 @@ TEST_F(ProgrammUtilsTest, CurrentProgramIsTheFirstUnfinishedAppThenGame)
     EXPECT_EQ(current->Name, "first");
 }
 
+TEST(TapPartsTest, ATapWritesTwoPartsDrawnFromTheCodingSpeed)
+{
+    struct Case {
+        float r;
+        std::int64_t first;
+        std::int64_t second;
+    };
+    // Speed 10: on average about six times the speed.
+    for (const Case c : {Case {0.2f, 8, 8}, Case {0.25f, 10, 0}, Case {0.5f, 20, 40}, Case {0.8f, 32, 88}}) {
+        SCOPED_TRACE(c.r);
+        EXPECT_EQ(ProgrammUtils::TapParts(10, c.r), std::make_pair(c.first, c.second));
+    }
+}
+
+TEST_F(ProgrammUtilsTest, WrittenCodeIsSavedAndCappedAtTheSize)
+{
+    Data::App app = ProgrammUtils::CreateNewApp(); // size 629
+    EXPECT_FALSE(ProgrammUtils::WriteCode(app, 600));
+    EXPECT_EQ(game.Data().GetApps().at(0).Progress, 600);
+    EXPECT_TRUE(ProgrammUtils::WriteCode(app, 100));
+    const Data::App stored = game.Data().GetApps().at(0);
+    EXPECT_EQ(stored.Progress, 629);
+    EXPECT_EQ(Data::App(stored).GetCheckedProgress(), 629) << "saved with its checksum";
+
+    Data::App damaged = stored;
+    damaged.Progress = 10;
+    EXPECT_THROW(ProgrammUtils::WriteCode(damaged, 5), Library::Data::DataCorruptedError);
+    EXPECT_EQ(game.Data().GetApps().at(0).Progress, 0) << "a progress that fails its check starts again";
+}
+
+TEST_F(ProgrammUtilsTest, TapsCostEnergyThenHealth)
+{
+    struct Case {
+        std::int64_t energy;
+        std::int64_t taps;
+        std::int64_t energyAfter;
+        std::int64_t healthAfter;
+    };
+    const std::int64_t cost = 3 * AppConstants::EnergyPerProgrammClick;
+    const Case cases[] = {
+        {100, 3, 100 - cost, 1000},
+        {cost - 1, 3, 0, 1000}, // the batch that takes the last energy costs no health
+        {0, 3, 0, 1000 - cost},
+        {0, 0, 0, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.energy);
+        Testing::SetBars(game.Data(), 1000, 1000, c.energy);
+        ProgrammUtils::ChargeTaps(c.taps);
+        EXPECT_EQ(PlayerStateContainer::GetEnergy(), c.energyAfter);
+        EXPECT_EQ(PlayerStateContainer::GetHealth(), c.healthAfter);
+    }
+}
+
+TEST_F(ProgrammUtilsTest, AProgramIsFinishedOnlyUnderANameOfItsOwn)
+{
+    Data::App app = ProgrammUtils::CreateNewApp();
+    Data::App other = ProgrammUtils::CreateNewApp();
+    other.Name = "Todo";
+    game.Data().SaveApp(other);
+    Data::Game published = ProgrammUtils::CreateNewGame(); // number 1, as the application
+    published.Name = "Space Llamas";
+    game.Data().SaveGame(published);
+
+    struct Case {
+        const char* name;
+        std::string_view problem;
+    };
+    const Case cases[] = {
+        {"", "program_too_short_name"}, {"Todo", "program_duplicate_name"},
+        {"Space Llamas", "program_duplicate_name"}, // a game with the same number
+        {"space llamas", ""}, {"app 1", ""}, // its own name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Name = c.name;
+        EXPECT_EQ(ProgrammUtils::NameProblem(app), c.problem);
+    }
+}
+
 class GameEarningsTest : public ProgrammUtilsTest {
 protected:
     void PublishGameEarning100()
@@ -221,6 +304,29 @@ TEST_F(GameEarningsTest, NothingIsDueWithoutAPublishedGame)
     EXPECT_EQ(EarningsDue(), 0);
     EXPECT_EQ(EarningsClock(), start);
     EXPECT_EQ(ProgrammUtils::GetEarnByGameTicksTime(), 0);
+}
+
+TEST_F(GameEarningsTest, CollectedEarningsArePaidOnceAndRestartTheClock)
+{
+    struct Case {
+        std::int64_t due;
+        std::int64_t factor;
+        std::int64_t paid;
+    };
+    const Case cases[] = {{300, 1, 300}, {300, 2, 600}, {0, 2, 0}};
+    std::int64_t total = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        SetEarningsClock(1);
+        game.Data().SetLong(ProgrammUtils::GameLastEarningsValue, c.due);
+        const auto bank = PlayerStateContainer::GetBankMoney();
+        EXPECT_EQ(ProgrammUtils::CollectGameEarnings(c.factor), c.paid);
+        total += c.due;
+        EXPECT_EQ(PlayerStateContainer::GetBankMoney() - bank, c.paid);
+        EXPECT_EQ(ProgrammUtils::GetGameEarningsDue(), 0);
+        EXPECT_EQ(game.Data().GetLong(ProgrammUtils::GameTotalAmountValue), total);
+        EXPECT_EQ(EarningsClock(), c.due > 0 ? game.ClockTicks() : 1) << "nothing due leaves the clock";
+    }
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "App/ConfCompetitions/ReqConfCompetitionContainer.h"
 #include "App/ConfCompetitions/WinDialog.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
 #include "App/Help/HelpScene.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/PlayerViewUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Shop/PurchaseTestSupport.h"
 #include "App/View/SceneSearch.h"
@@ -139,6 +141,7 @@ TEST_F(ConfCompetitionSceneTest, ARequiredEventIsAskedForInsteadOfEveryList)
 TEST_F(ConfCompetitionSceneTest, TheFirstVisitExplainsTheEventsTheConferencesAndTheRequiredEvents)
 {
     Testing::BuyUpToTheFirstBadge();
+    DevContext::DevDataHelper().SetLong(PlayerState::PlayerViewUtils::DialogShownPrefName, 1);
     engine.Layouts().Instantiate("Scenes/Content/Conference", engine.Find("Canvas"));
     host.AdvanceFrames(1);
     auto& tutorial = Help::HelpScene::Of(*engine.Find("Canvas"));

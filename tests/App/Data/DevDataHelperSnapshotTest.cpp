@@ -70,7 +70,7 @@ TEST(DevDataHelperSnapshotTest, AppliedSnapshotReplacesTheWholeStateInMemoryAndO
     EXPECT_EQ(target.Helper().GetLong("obsolete_value"), 0);
     target.Restart();
     EXPECT_EQ(Content(target.Helper()), Content(source.Helper()));
-    EXPECT_EQ(target.Helper().GetApps()[2].GetCheckedProgress(), 150);
+    EXPECT_EQ(App(target.Helper().GetApps()[2]).GetCheckedProgress(), 150);
 }
 
 TEST(DevDataHelperSnapshotTest, AnApplyIsOneChangeOfTheFile)

@@ -1,10 +1,14 @@
 #include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/ConfCompetitions/EventRewards.h"
+#include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpType.h"
 #include "App/Look/ContactSheet.h"
 #include "App/Look/ScreenLook.h"
+#include "App/Office/OfficeUtils.h"
+#include "App/Office/WorkplacesContainer.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SceneTable.h"
@@ -40,6 +44,21 @@ struct DialogOpener {
     const char* scene;
     std::function<void(Host::Engine&, Scene::SceneDialogs&)> open;
 };
+
+// A rented office at work, as a player has it some days on: two desks, one order under way.
+void BusyOffice()
+{
+    using namespace Office;
+    if (OfficeUtils::IsOfficePurchased()) {
+        return;
+    }
+    DevContext::DevDataHelper().SetLong(OfficeUtils::OfficePref, 1);
+    for (std::int64_t number : {1, 2}) {
+        OfficeUtils::SetWorkplacePurchased(WorkplacesContainer::GetWorkplace(number), true);
+    }
+    Order order = OfficeUtils::GetRandomOrder();
+    OfficeUtils::TakeOrderToWork(WorkplacesContainer::GetWorkplace(1), order);
+}
 
 const std::map<std::string, DialogOpener>& DialogOpeners()
 {
@@ -107,7 +126,12 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
         {"Dialogs/MenuDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowMenuDialog(); }}},
         {"Dialogs/SaveCodeDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowSaveCodeDialog(); }}},
         {"Dialogs/NewLevelDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowNewLevelDialog(); }}},
-        {"Dialogs/NewOrdersListDialog", {"Office", [](Host::Engine&, SceneDialogs& d) { d.ShowNewOrdersDialog(); }}},
+        {"Dialogs/NewOrdersListDialog",
+            {"Office",
+                [](Host::Engine&, SceneDialogs& d) {
+                    BusyOffice();
+                    d.ShowNewOrdersDialog();
+                }}},
         {"Dialogs/PauseDialog",
             {"Room1",
                 [](Host::Engine& engine, SceneDialogs&) {
@@ -135,7 +159,12 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
                 [](Host::Engine&, SceneDialogs& d) {
                     d.ShowWinDialog(ConfCompetitionUtils::GetMedalCompetitions(1).at(0), {30, 80, 14});
                 }}},
-        {"Dialogs/WorkplacesListDialog", {"Office", [](Host::Engine&, SceneDialogs& d) { d.ShowWorkplacesDialog(); }}},
+        {"Dialogs/WorkplacesListDialog",
+            {"Office",
+                [](Host::Engine&, SceneDialogs& d) {
+                    BusyOffice();
+                    d.ShowWorkplacesDialog();
+                }}},
     };
     return openers;
 }
@@ -213,7 +242,12 @@ protected:
                 const std::string name = Help::HelpTypeNames.NameOf(help.Type);
                 LookAt(where + "-" + name);
                 Host::Scene::Node* press = step->GetNode().Find(help.HasAction ? "Hand" : "Face/Bubble/Next");
-                if (press != nullptr && press->ActiveInHierarchy()) {
+                if (step->PassesThrough()) {
+                    // The screen under a see-through step closes it, the player's way.
+                    if (Host::Scene::Node* top = Dialogs().Controller().TopDialog()) {
+                        CloseAsPlayer(*top);
+                    }
+                } else if (press != nullptr && press->ActiveInHierarchy()) {
                     TapAt(CentreOf(*press));
                 }
                 if (View::FindInScene<Help::HelpView>(engine) == step) {
@@ -237,6 +271,14 @@ protected:
     // close button), so that what the game remembers of closing it is remembered.
     void CloseAsPlayer(Host::Scene::Node& dialog)
     {
+        // A dialog's own walkthrough (the look dialog's first set-up) holds its OK until read.
+        for (int step = 0; step < 10; ++step) {
+            Host::Scene::Node* next = dialog.Find("Walkthrough/Next");
+            if (next == nullptr || !next->ActiveInHierarchy()) {
+                break;
+            }
+            TapAt(CentreOf(*next));
+        }
         for (const char* name : {"Ok", "OK", "Close"}) {
             const auto candidates = dialog.GetComponentsInChildren<Host::Controls::Button>();
             auto found = std::find_if(candidates.begin(), candidates.end(),
@@ -320,10 +362,8 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
     for (const auto& step : look->StepsSeen()) {
         (step.marked ? checked : unmarked) += " " + step.step;
     }
-    // FIXME: the presenters and hands of the auction steps are still being placed; until they
-    // are, what is wrong with a step is printed with the steps checked instead of failing.
     for (const std::string& fault : look->StepFaults()) {
-        std::cout << "[LookAtEveryScreen] " << locale << " tutorial fault: " << fault << "\n";
+        ADD_FAILURE() << locale << " tutorial: " << fault;
     }
     std::cout << "[LookAtEveryScreen] " << locale << " tutorial hands checked:" << checked << "\n[LookAtEveryScreen] "
               << locale << " steps shown without a marked control:" << unmarked << "\n";

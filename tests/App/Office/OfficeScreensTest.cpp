@@ -3,6 +3,7 @@
 #include "App/Office/NewOrdersListDialog.h"
 #include "App/Office/OfficeScene.h"
 #include "App/Office/OfficeUtils.h"
+#include "App/Office/OrderTimer.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Office/WorkplacesListDialog.h"
 #include "App/PlayerState/PlayerBars.h"
@@ -170,6 +171,8 @@ TEST_F(OfficeScreensTest, TheNewOrderButtonOffersFourOrdersForTheFirstFreeWorkpl
     EXPECT_EQ(offer->GetNode().Find("Panel/Rows")->ChildCount(), 4u);
     const Order first = offer->Orders().front();
     EXPECT_EQ(TextAt(offer->GetNode(), "Panel/Rows/Row/Title"), TextOf(first.NameKey));
+    // The offer writes its length as the workplace rows write the time left.
+    EXPECT_EQ(TextAt(offer->GetNode(), "Panel/Rows/Row/Timer"), OrderTimer::ClockText(first.DurationTicks));
 
     offer->Hide();
     Work(2, Constants::TicksPerHour, 0);

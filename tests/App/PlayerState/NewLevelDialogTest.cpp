@@ -26,16 +26,17 @@ using Upgrades::PurchaseItem;
 // Upgrades, then computer parts, foods and recreations.
 int KindRank(const PurchaseItem& item)
 {
-    if (dynamic_cast<const Upgrades::Upgrade*>(&item) != nullptr) {
+    switch (item.Kind()) {
+    case Upgrades::PurchaseKind::Upgrade:
         return 0;
-    }
-    if (dynamic_cast<const PcUpgrades::PcUpgrade*>(&item) != nullptr) {
+    case Upgrades::PurchaseKind::PcUpgrade:
         return 1;
-    }
-    if (dynamic_cast<const Foods::Food*>(&item) != nullptr) {
+    case Upgrades::PurchaseKind::Food:
         return 2;
+    case Upgrades::PurchaseKind::Recreation:
+        return 3;
     }
-    return 3;
+    return 4;
 }
 
 class NewLevelDialogTest : public PlayerDialogsFixture {

@@ -16,8 +16,8 @@ class IncomeDialogTest : public Testing::SceneFixture {
 protected:
     void ShowEarnings(std::int64_t earnings)
     {
-        Store().SetLong(IncomeDialog::GameLastEarningsValue, earnings);
-        Store().SetLong(IncomeDialog::GameMoneyEarningsTime, 1);
+        Store().SetLong(Coding::ProgrammUtils::GameLastEarningsValue, earnings);
+        Store().SetLong(Coding::ProgrammUtils::GameMoneyEarningsTime, 1);
         Dialogs().ShowIncomeDialog();
         game.AdvanceFrames(1);
     }
@@ -50,8 +50,8 @@ TEST_F(IncomeDialogTest, TheEarningsGoToTheBankOnceOrTwiceOver)
         EXPECT_EQ(game.Driver().TextOf(At("IncomeDialog/Panel/Value")), "300$");
         game.Driver().Tap(At("IncomeDialog/Panel/" + std::string(c.button)));
         EXPECT_EQ(PlayerStateContainer::GetBankMoney() - bank, c.banked) << c.button;
-        EXPECT_EQ(Store().GetLong(IncomeDialog::GameTotalAmountValue), total) << c.button;
-        EXPECT_EQ(Store().GetLong(IncomeDialog::GameMoneyEarningsTime), game.ClockTicks()) << c.button;
+        EXPECT_EQ(Store().GetLong(Coding::ProgrammUtils::GameTotalAmountValue), total) << c.button;
+        EXPECT_EQ(Store().GetLong(Coding::ProgrammUtils::GameMoneyEarningsTime), game.ClockTicks()) << c.button;
         EXPECT_FALSE(game.Driver().Exists(At("IncomeDialog"))) << c.button;
     }
 }
@@ -62,9 +62,9 @@ TEST_F(IncomeDialogTest, ClosingWithoutCollectingLeavesTheEarningsClock)
     ShowEarnings(300);
     game.Driver().Tap(At("IncomeDialog/Panel/Close"));
     EXPECT_EQ(PlayerStateContainer::GetBankMoney(), 0);
-    EXPECT_EQ(Store().GetLong(IncomeDialog::GameMoneyEarningsTime), 1);
-    EXPECT_EQ(Store().GetLong(IncomeDialog::GameTotalAmountValue), 0) << "counted when handed over";
-    EXPECT_EQ(Store().GetLong(IncomeDialog::GameLastEarningsValue), 300) << "still due";
+    EXPECT_EQ(Store().GetLong(Coding::ProgrammUtils::GameMoneyEarningsTime), 1);
+    EXPECT_EQ(Store().GetLong(Coding::ProgrammUtils::GameTotalAmountValue), 0) << "counted when handed over";
+    EXPECT_EQ(Store().GetLong(Coding::ProgrammUtils::GameLastEarningsValue), 300) << "still due";
 }
 
 // The first game (31 a day) is published, the player is away two days, and away one more day
@@ -90,8 +90,8 @@ TEST_P(IncomeAnnouncedTwiceTest, EarningsArePaidOnce)
     game.Driver().AdvanceSeconds(3.0f);
     EXPECT_FALSE(game.Engine().Find(At("IncomeDialog"))) << "nothing is left to collect";
     EXPECT_EQ(PlayerStateContainer::GetBankMoney(), banked);
-    EXPECT_EQ(Store().GetLong(IncomeDialog::GameLastEarningsValue), 0);
-    EXPECT_EQ(Store().GetLong(IncomeDialog::GameTotalAmountValue), 93);
+    EXPECT_EQ(Store().GetLong(Coding::ProgrammUtils::GameLastEarningsValue), 0);
+    EXPECT_EQ(Store().GetLong(Coding::ProgrammUtils::GameTotalAmountValue), 93);
 }
 
 INSTANTIATE_TEST_SUITE_P(GetOrVideo, IncomeAnnouncedTwiceTest, testing::Values("Get", "Video"));

@@ -14,7 +14,6 @@
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/TimeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
-#include "App/Rewards/IncomeDialog.h"
 #include "App/Scene/SceneFixture.h"
 #include "Host/Clock.h"
 #include "Host/Controls/Button.h"
@@ -261,7 +260,7 @@ TEST_F(CommonSceneTest, LosingFocusPutsTheMomentIntoTheFileBeforeTheGameCanBeKil
 TEST_F(CommonSceneTest, GameEarningsWaitForAFreeScreen)
 {
     Open("Room1");
-    Store().SetLong(Rewards::IncomeDialog::GameLastEarningsValue, 300);
+    Store().SetLong(Coding::ProgrammUtils::GameLastEarningsValue, 300);
     Dialogs().ShowOneButtonDialog("game_close_title", "game_close_text", [] {});
     Library::Messenger::Broadcast("EARNED_BY_GAME");
     Library::Messenger::Broadcast("EARNED_BY_GAME");
@@ -383,6 +382,46 @@ TEST_F(CommonSceneTest, HospitalAndLevelUpAreAnnounced)
     PlayerState::PlayerStateContainer::AddExp(1000000);
     EXPECT_EQ(TimesPlayed("fx_levelup2"), 1);
     EXPECT_TRUE(log.HasLineStartingWith("[CommonScene] ShowNewLevelDialog : "));
+}
+
+// The game is published before it lifts the level: its confirmation comes first, the new level
+// when the confirmation is closed, with the level's fanfare.
+TEST_F(CommonSceneTest, APublishedGamesConfirmationComesBeforeTheLevelItReached)
+{
+    Open("Room1");
+    using Help::HelpType;
+    for (HelpType step : {HelpType::HELP_08_ROOM_CHOOSE_PROGRAMM_TYPE, HelpType::HELP_09_ROOM_APP_PROGRESS,
+             HelpType::HELP_09_1_ROOM_APP_PROGRESS_ADS, HelpType::HELP_18_ROOM_WRITE_GAME,
+             HelpType::HELP_19_ROOM_PRESS_PUBLISH_GAME, HelpType::HELP_20_ROOM_GAME_PUBLISHED}) {
+        Help::HelpUtils::SetHelpShown(step, true);
+    }
+    PlayerState::Upgrades::UpgradeUtils::SetUpgradeActive(PlayerState::Upgrades::UpgradeType::ROOM1_PC_1, true);
+    Data::Game written;
+    game.Data().SaveProgramm(written);
+    written.Name = "Game";
+    written.AppendProgress(written.GetSize());
+    game.Data().SaveProgramm(written);
+    const auto* next = Helpers::LevelsContainer::GetNextLevel();
+    ASSERT_NE(next, nullptr);
+    PlayerState::PlayerStateContainer::AddExp(
+        next->Exp() - PlayerState::PlayerStateContainer::GetExp() - Coding::ProgrammUtils::GetProgrammExp(written));
+    Dialogs().ShowPcDialog();
+    game.AdvanceFrames(1);
+
+    game.Driver().Tap(At("PcDialog/Panel/GameComplete"));
+    game.AdvanceFrames(1);
+    Answer("Positive");
+    game.AdvanceFrames(1);
+    ASSERT_EQ(Helpers::LevelsContainer::GetCurrentLevel().Number(), next->Number());
+    EXPECT_EQ(Dialogs().Controller().TopDialog(), game.Engine().Find(At("CommonDialog")));
+    EXPECT_EQ(game.Driver().TextOf(At("CommonDialog/Panel/Header/Title")), "Game published");
+    EXPECT_EQ(TimesPlayed("fx_levelup2"), 0) << "the fanfare belongs to the level's dialog";
+
+    Answer("Neutral");
+    game.AdvanceFrames(1);
+    ASSERT_NE(Dialogs().Controller().TopDialog(), nullptr);
+    EXPECT_EQ(Dialogs().Controller().TopDialog()->Name(), "NewLevelDialog");
+    EXPECT_EQ(TimesPlayed("fx_levelup2"), 1);
 }
 
 } // namespace

@@ -55,9 +55,9 @@ TEST_F(DamagedValuesTest, ADamagedProgramIsReportedOnceAndStaysRepaired)
 
     Data::App copy = game.Data().GetApps().front();
     EXPECT_THROW(copy.GetCheckedProgress(), Library::Data::DataCorruptedError);
-    EXPECT_EQ(game.Data().GetApps().front().GetCheckedProgress(), 0) << "the store's own record was reset";
+    EXPECT_EQ(Data::App(game.Data().GetApps().front()).GetCheckedProgress(), 0) << "the store's own record was reset";
     RestartGame();
-    EXPECT_EQ(game.Data().GetApps().front().GetCheckedProgress(), 0);
+    EXPECT_EQ(Data::App(game.Data().GetApps().front()).GetCheckedProgress(), 0);
 }
 
 TEST_F(DamagedValuesTest, ARepairedOfferIsNotStored)

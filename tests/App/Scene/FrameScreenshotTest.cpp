@@ -1,4 +1,5 @@
 #include "App/Coding/ProgrammSales.h"
+#include "App/Coding/ProgrammUtils.h"
 #include "App/Data/App.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/Data/Game.h"
@@ -6,7 +7,6 @@
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Rewards/AdsRewardButton.h"
-#include "App/Rewards/IncomeDialog.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/ScreenShots.h"
@@ -57,7 +57,7 @@ TEST(FrameScreenshotTest, TheFrameAndItsDialogsDrawOnAFullScreen)
         {"frame-menu.png", [&dialogs] { dialogs.ShowMenuDialog(); }, {"Room1/MenuDialog/Panel"}},
         {"frame-income.png",
             [&store, &dialogs] {
-                store.SetLong(Rewards::IncomeDialog::GameLastEarningsValue, 12480);
+                store.SetLong(Coding::ProgrammUtils::GameLastEarningsValue, 12480);
                 dialogs.ShowIncomeDialog();
             },
             {"Room1/IncomeDialog/Panel"}},

@@ -5,10 +5,13 @@
 #include "App/PlayerState/PlayerViewDialog.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/Scene/CommonScene.h"
 #include "App/ScreenShots.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "App/Shop/PurchaseTestSupport.h"
 #include "App/View/SceneSearch.h"
+#include "Library/Common/Context.h"
+#include "Library/Data/DataHelper.h"
 
 #include <string>
 
@@ -122,11 +125,15 @@ TEST_F(RoomScreenShotsTest, TheListsTheHallAndTheLookLeadANewcomer)
 
         contentNode->Destroy();
         canvas->Find("Background")->GetComponent<Host::Controls::Image>()->picture = "Backgrounds/conference";
+        // The hall greets a player who has a look; the room's first steps would follow it.
+        auto& store = *Library::Common::Context::DataHelper();
+        store.SetLong(CommonScene::PlayerViewDialogShownPref, 1);
         Load("Conference");
         for (const char* step : {"greeting", "events", "conferences", "required"}) {
             Shoot(std::string("tutorial-hall-") + step + suffix);
             press();
         }
+        store.SetLong(CommonScene::PlayerViewDialogShownPref, 0);
         canvas->Find("Background")->GetComponent<Host::Controls::Image>()->picture = "Backgrounds/room1";
 
         dialogs->ShowPlayerViewDialog();

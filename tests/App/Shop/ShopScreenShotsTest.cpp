@@ -1,8 +1,11 @@
+#include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/Foods/FoodUtils.h"
 #include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/PlayerViewUtils.h"
 #include "App/ScreenShots.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "App/Shop/PurchaseTestSupport.h"
@@ -40,6 +43,7 @@ TEST_F(ShopScreenShotsTest, ShopAndItsListsFitTheirTexts)
 TEST_F(ShopScreenShotsTest, TheShopTutorialPointsAtWhatToPress)
 {
     Build("shop");
+    DevContext::DevDataHelper().SetLong(PlayerState::PlayerViewUtils::DialogShownPrefName, 1);
     for (const char* locale : {"en", "ru"}) {
         Library::L10n::TextHelper::SetLocale(locale, engine.Resources());
         // The second language replays the same first visit.

@@ -3,6 +3,7 @@
 #include "Host/Controls/Image.h"
 #include "Host/Controls/Text.h"
 #include "Host/Engine.h"
+#include "Host/HexColor.h"
 #include "Host/Layouts/LayoutLibrary.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Support/GameHost.h"
@@ -103,7 +104,7 @@ using ShippedSkinsTest = Testing::SceneFixture;
 
 Host::Color Hex(const char* text)
 {
-    return Host::Scene::Fields::ParseHexColor(text).value();
+    return Host::ParseHexColor(text).value();
 }
 
 TEST_F(ShippedSkinsTest, EveryPlaceWearsItsThemeOnTheTopPanelAndInItsMessages)

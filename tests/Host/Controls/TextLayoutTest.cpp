@@ -20,7 +20,7 @@ std::vector<std::string> LineTexts(const LaidOutText& text)
     return lines;
 }
 
-TEST(TextLayoutTest, WrapsAtSpacesAndCutsWordsLongerThanTheBox)
+TEST(TextLayoutTest, WrapsWhereTheLineBreakingRulesAllowAndCutsWordsLongerThanTheBox)
 {
     Render::FallbackTextMeasurer measurer;
     TextStyle style;
@@ -39,6 +39,20 @@ TEST(TextLayoutTest, WrapsAtSpacesAndCutsWordsLongerThanTheBox)
         {"one two three", 60.0f, false, {"one two three"}},
         {"", 100.0f, true, {""}},
         {"Привет мир", 60.0f, true, {"Привет", "мир"}},
+        {"сверхновая звезда", 100.0f, true, {"сверхновая", "звезда"}},
+        {"well-known fact", 80.0f, true, {"well-", "known", "fact"}},
+        {"кто-нибудь придёт", 60.0f, true, {"кто-", "нибудь", "придёт"}},
+        {"client/server", 100.0f, true, {"client/", "server"}},
+        {"вход/выход", 60.0f, true, {"вход/", "выход"}},
+        // The break after a hyphen holds across a change of weight.
+        {"<b>well</b>-known", 60.0f, true, {"well-", "known"}},
+        // No line starts with closing punctuation, nor ends before a no-break space.
+        {"Привет, мир!", 70.0f, true, {"Привет,", "мир!"}},
+        {"10\u00A0000 руб", 60.0f, true, {"10\u00A0000", "руб"}},
+        {"абвгдеёжзийк", 50.0f, true, {"абвгд", "еёжзи", "йк"}},
+        {"один\nдва-три", 500.0f, true, {"один", "два-три"}},
+        // Bytes that are not UTF-8 are no place to break, and lose nothing.
+        {"ab\377\376cd ef", 60.0f, true, {"ab\377\376cd", "ef"}},
     };
     for (const Case& row : cases) {
         style.wrap = row.wrap;

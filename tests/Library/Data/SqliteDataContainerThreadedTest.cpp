@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "Library/Data/StoreFixtures.h"
 #include "Support/LogCapture.h"
@@ -167,6 +171,84 @@ TEST_F(SqliteDataContainerTest, AFailingCommandIsLoggedAndDroppedAlone)
     EXPECT_EQ(rows[0].Id, 1);
     EXPECT_EQ(rows[1].Id, 3);
     EXPECT_TRUE(log.HasLineStartingWith("[SqliteDataContainer] ExecuteCommand : error = execute: CHECK constraint"));
+}
+
+// A row changed many times before the writer runs is written once, with its last change; what
+// the file holds afterwards is what writing every change in order would leave.
+TEST_F(SqliteDataContainerTest, ARowChangedManyTimesInOneBatchEndsWithItsLastChange)
+{
+    struct Case {
+        const char* name;
+        void (*changes)(SqliteDataContainer&);
+        std::vector<std::pair<std::string, std::int64_t>> rows;
+    };
+    const Case cases[] = {
+        {"saved again",
+            [](SqliteDataContainer& c) {
+                c.Save(HashedLong("a", 1, ""));
+                c.Save(HashedLong("b", 1, ""));
+                c.Save(HashedLong("a", 2, ""));
+            },
+            {{"a", 2}, {"b", 1}}},
+        {"saved, deleted",
+            [](SqliteDataContainer& c) {
+                c.Save(HashedLong("a", 1, ""));
+                c.Delete(HashedLong("a"));
+            },
+            {}},
+        {"saved, deleted, saved",
+            [](SqliteDataContainer& c) {
+                c.Save(HashedLong("a", 1, ""));
+                c.Delete(HashedLong("a"));
+                c.Save(HashedLong("a", 3, ""));
+            },
+            {{"a", 3}}},
+        {"saved, cleared, another saved",
+            [](SqliteDataContainer& c) {
+                c.Save(HashedLong("a", 1, ""));
+                c.Clear();
+                c.Save(HashedLong("b", 2, ""));
+            },
+            {{"b", 2}}},
+        {"saved in a group, then alone",
+            [](SqliteDataContainer& c) {
+                c.BeginGroup();
+                c.Save(HashedLong("a", 1, ""));
+                c.Save(HashedLong("b", 1, ""));
+                c.EndGroup();
+                c.Save(HashedLong("a", 2, ""));
+            },
+            {{"a", 2}, {"b", 1}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Start();
+        container->Clear();
+        container->OnPause();
+        test.changes(*container);
+        container->OnPause();
+        std::vector<std::pair<std::string, std::int64_t>> rows;
+        for (const HashedLong& row : Longs()) {
+            rows.emplace_back(row.PrefName, row.Value);
+        }
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, test.rows);
+    }
+}
+
+// The later change of a row fails by itself: the earlier one, which a batch written at once would
+// leave out, still stands.
+TEST_F(SqliteDataContainerTest, AFailingLastChangeOfARowLeavesItsEarlierChange)
+{
+    Guarded::CreateGuardedTable(manager);
+    Start();
+    Testing::LogCapture log(Testing::LogCapture::Threads::All);
+    container->Save(Guarded {1, 10});
+    container->Save(Guarded {1, -1});
+    container->OnPause();
+    const auto rows = ReadCommitted<Guarded>(path);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Amount, 10);
 }
 
 TEST_F(SqliteDataContainerTest, ARecordKindWithoutATableIsRefusedAtOnce)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace Quorvane::Kestravon::Library::Dialogs {
 namespace {
@@ -245,6 +246,80 @@ TEST_F(DialogsContainerTest, ADialogOverAFieldBeingEditedEndsTheEditing)
     host.Driver().Backend().Queue(Host::Input::TextTyped {"x"});
     host.AdvanceFrames(1);
     EXPECT_EQ(field.GetText(), "");
+}
+
+// Pop-ups raised by what happens come in the order of their causes: one raised while the same
+// action's confirmation is on screen waits behind it, and several wait in the order asked for.
+// Steps: "open X" shows X at once, "turn X" shows X in turn, "frame" ends the frame, "close"
+// closes the dialog on top and ends the frame, "drop X" destroys X unseen. After each step the
+// dialogs on screen are written bottom to top.
+TEST_F(DialogsContainerTest, PopUpsComeInTheOrderOfTheirCauses)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;
+        std::vector<std::string> onScreen;
+    };
+    const std::vector<Case> cases {
+        {"alone, at once", {"turn L"}, {"L"}},
+        {"over a screen opened before, at once", {"open S", "frame", "turn L"}, {"S", "S", "S L"}},
+        {"behind the same action's confirmation", {"open P", "turn L", "close", "close"}, {"P", "P", "L", ""}},
+        {"two behind one, in the order asked", {"open P", "turn L", "turn H", "frame", "close", "close", "close"},
+            {"P", "P", "P", "P", "L", "H", ""}},
+        {"a later one waits for an earlier one still waiting",
+            {"open P", "turn L", "frame", "turn H", "close", "close"}, {"P", "P", "P", "P", "L", "H"}},
+        {"one gone unseen is skipped", {"open P", "turn L", "turn H", "drop L", "close"}, {"P", "P", "P", "P", "H"}},
+        {"behind every dialog of the frame", {"open S", "open P", "turn L", "close", "close"},
+            {"S", "S P", "S P", "S", "L"}},
+    };
+    for (const Case& c : cases) {
+        Testing::GameHost game;
+        Host::Engine& gameEngine = game.Engine();
+        gameEngine.CreateNode("Canvas").AddComponent<Host::Controls::Canvas>();
+        auto& dialogs = gameEngine.CreateNode("SceneDialogs").AddComponent<DialogsContainer>();
+        game.AdvanceFrames(1);
+        struct Made {
+            Host::Scene::Node* node;
+            std::weak_ptr<const void> life;
+        };
+        std::map<std::string, Made> made;
+        const auto make = [&](const std::string& name) -> Host::Scene::Node& {
+            Host::Scene::Node& node = dialogs.MakeOneButtonDialog("common_ok", {}, "common_ok", {}, nullptr).GetNode();
+            made[name] = {&node, node.LifeToken()};
+            return node;
+        };
+        std::vector<std::string> seen;
+        for (const std::string& step : c.steps) {
+            const std::string name = step.substr(step.find(' ') + 1);
+            if (step.rfind("open ", 0) == 0) {
+                dialogs.ShowDialog(make(name));
+            } else if (step.rfind("turn ", 0) == 0) {
+                dialogs.ShowInTurn(make(name));
+            } else if (step.rfind("drop ", 0) == 0) {
+                made[name].node->Destroy();
+            } else {
+                if (step == "close") {
+                    dialogs.Controller().CloseTopDialog();
+                }
+                game.AdvanceFrames(1);
+            }
+            std::vector<std::pair<int, std::string>> order;
+            for (const auto& [dialogName, dialog] : made) {
+                if (!dialog.life.expired() && !dialog.node->IsDestroyed()
+                    && dialog.node->GetComponent<Dialog>()->Visible()) {
+                    order.emplace_back(dialog.node->SiblingIndex(), dialogName);
+                }
+            }
+            std::sort(order.begin(), order.end());
+            std::string shown;
+            for (const auto& entry : order) {
+                shown += (shown.empty() ? "" : " ") + entry.second;
+            }
+            seen.push_back(shown);
+        }
+        EXPECT_EQ(seen, c.onScreen) << c.name;
+        EXPECT_EQ(dialogs.WaitingCount(), 0U) << c.name;
+    }
 }
 
 } // namespace

@@ -12,7 +12,7 @@ constexpr const char* FoodIconsFolder = "Food/";
 
 Food::Food(Foods::FoodType foodType, int unlockLevel, std::string titleKey, std::string descriptionKey,
     std::string iconName, std::int64_t price1, std::int64_t price2, std::vector<Bonus::Bonus> bonuses)
-    : PurchaseItem(unlockLevel, std::move(titleKey), descriptionKey, descriptionKey, std::move(iconName),
+    : PurchaseItem(ItemKind, unlockLevel, std::move(titleKey), descriptionKey, descriptionKey, std::move(iconName),
         FoodIconsFolder, price1, price2, std::move(bonuses))
     , foodType_(foodType)
 {

@@ -9,6 +9,8 @@ namespace Quorvane::Kestravon::App::PlayerState::Foods {
 // be bought again.
 class Food final : public Upgrades::PurchaseItem {
 public:
+    static constexpr Upgrades::PurchaseKind ItemKind = Upgrades::PurchaseKind::Food;
+
     Food(Foods::FoodType foodType, int unlockLevel, std::string titleKey, std::string descriptionKey,
         std::string iconName, std::int64_t price1, std::int64_t price2, std::vector<Bonus::Bonus> bonuses);
     Food(const Food&) = default;

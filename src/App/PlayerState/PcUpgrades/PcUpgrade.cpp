@@ -13,7 +13,7 @@ constexpr const char* PartIconsFolder = "PcUpgrades/";
 PcUpgrade::PcUpgrade(PcUpgrades::PcUpgradeType pcUpgradeType, int unlockLevel, std::string titleKey,
     std::string descriptionKey, std::string iconName, std::int64_t price1, std::int64_t price2,
     PcUpgrades::PcUpgradeType depencyUpgrade, std::vector<Bonus::Bonus> bonuses)
-    : PurchaseItem(unlockLevel, std::move(titleKey), descriptionKey, descriptionKey, std::move(iconName),
+    : PurchaseItem(ItemKind, unlockLevel, std::move(titleKey), descriptionKey, descriptionKey, std::move(iconName),
         PartIconsFolder, price1, price2, std::move(bonuses))
     , pcUpgradeType_(pcUpgradeType)
     , depencyUpgrade_(depencyUpgrade)

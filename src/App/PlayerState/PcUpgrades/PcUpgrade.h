@@ -8,6 +8,8 @@ namespace Quorvane::Kestravon::App::PlayerState::PcUpgrades {
 // A computer part. Bought and then fitted, each on its own; its flags live in the store.
 class PcUpgrade final : public Upgrades::PurchaseItem {
 public:
+    static constexpr Upgrades::PurchaseKind ItemKind = Upgrades::PurchaseKind::PcUpgrade;
+
     PcUpgrade(PcUpgrades::PcUpgradeType pcUpgradeType, int unlockLevel, std::string titleKey,
         std::string descriptionKey, std::string iconName, std::int64_t price1, std::int64_t price2,
         PcUpgrades::PcUpgradeType depencyUpgrade, std::vector<Bonus::Bonus> bonuses);

@@ -8,6 +8,8 @@ namespace Quorvane::Kestravon::App::PlayerState::Recreations {
 // Rest or treatment, paid for at the moment of use and never owned.
 class Recreation final : public Upgrades::PurchaseItem {
 public:
+    static constexpr Upgrades::PurchaseKind ItemKind = Upgrades::PurchaseKind::Recreation;
+
     Recreation(RecreationType type, int unlockLevel, std::string titleKey, std::string descriptionKey,
         std::string iconName, std::int64_t price1, std::int64_t price2, std::vector<Bonus::Bonus> bonuses);
     Recreation(const Recreation&) = default;

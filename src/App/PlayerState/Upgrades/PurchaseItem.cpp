@@ -7,10 +7,11 @@
 
 namespace Quorvane::Kestravon::App::PlayerState::Upgrades {
 
-PurchaseItem::PurchaseItem(int unlockLevel, std::string titleKey, std::string unlockedDescriptionKey,
+PurchaseItem::PurchaseItem(PurchaseKind kind, int unlockLevel, std::string titleKey, std::string unlockedDescriptionKey,
     std::string lockedDescriptionKey, std::string iconName, std::string iconsFolder, std::int64_t price1,
     std::int64_t price2, std::vector<Bonus::Bonus> bonuses)
-    : price1_(price1)
+    : kind_(kind)
+    , price1_(price1)
     , price2_(price2)
     , unlockLevel_(unlockLevel)
     , titleKey_(std::move(titleKey))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/PlayerState/Bonus/Bonus.h"
+#include "App/PlayerState/Upgrades/PurchaseKind.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -11,10 +12,19 @@ namespace Quorvane::Kestravon::App::PlayerState::Upgrades {
 
 // Base of every catalogue item sold for in-game money: upgrades, computer parts, food and
 // recreation. Items are built once with their catalogue and shared by reference; the virtual
-// properties read the player's stored state each time they are asked.
+// properties read the player's stored state each time they are asked. Each item carries its
+// kind, so rules switch on Kind() and reach the kind's own fields through As.
 class PurchaseItem {
 public:
     virtual ~PurchaseItem() = default;
+
+    PurchaseKind Kind() const { return kind_; }
+    // The item as its kind's class (Upgrade, PcUpgrade, Food or Recreation, each naming its
+    // kind as ItemKind); nullptr when it is of another kind.
+    template <class Item> const Item* As() const
+    {
+        return kind_ == Item::ItemKind ? static_cast<const Item*>(this) : nullptr;
+    }
 
     // The current level is at least UnlockLevel.
     bool UnlockedByLevel() const;
@@ -44,7 +54,7 @@ public:
 
 protected:
     // The price is kept in two parts; only their sum is ever used.
-    PurchaseItem(int unlockLevel, std::string titleKey, std::string unlockedDescriptionKey,
+    PurchaseItem(PurchaseKind kind, int unlockLevel, std::string titleKey, std::string unlockedDescriptionKey,
         std::string lockedDescriptionKey, std::string iconName, std::string iconsFolder, std::int64_t price1,
         std::int64_t price2, std::vector<Bonus::Bonus> bonuses);
     PurchaseItem(const PurchaseItem&) = default;
@@ -53,6 +63,7 @@ protected:
     PurchaseItem& operator=(PurchaseItem&&) = delete;
 
 private:
+    PurchaseKind kind_;
     std::int64_t price1_;
     std::int64_t price2_;
     int unlockLevel_;

@@ -14,8 +14,8 @@ Upgrade::Upgrade(Upgrades::UpgradeType upgradeType, int unlockLevel, std::string
     std::string unlockedDescriptionKey, std::string lockedDescriptionKey, std::string iconName, std::int64_t price1,
     std::int64_t price2, Upgrades::UpgradeType parentUpgradeType,
     std::vector<Upgrades::UpgradeType> depencyUpgradeTypes, std::vector<Bonus::Bonus> bonuses)
-    : PurchaseItem(unlockLevel, std::move(titleKey), std::move(unlockedDescriptionKey), std::move(lockedDescriptionKey),
-        std::move(iconName), UpgradeIconsFolder, price1, price2, std::move(bonuses))
+    : PurchaseItem(ItemKind, unlockLevel, std::move(titleKey), std::move(unlockedDescriptionKey),
+        std::move(lockedDescriptionKey), std::move(iconName), UpgradeIconsFolder, price1, price2, std::move(bonuses))
     , upgradeType_(upgradeType)
     , parentUpgradeType_(parentUpgradeType)
     , depencyUpgradeTypes_(std::move(depencyUpgradeTypes))

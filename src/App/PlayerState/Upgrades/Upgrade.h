@@ -11,6 +11,8 @@ namespace Quorvane::Kestravon::App::PlayerState::Upgrades {
 // state lives in the store and is read through UpgradeUtils.
 class Upgrade final : public PurchaseItem {
 public:
+    static constexpr PurchaseKind ItemKind = PurchaseKind::Upgrade;
+
     Upgrade(Upgrades::UpgradeType upgradeType, int unlockLevel, std::string titleKey,
         std::string unlockedDescriptionKey, std::string lockedDescriptionKey, std::string iconName, std::int64_t price1,
         std::int64_t price2, Upgrades::UpgradeType parentUpgradeType,

@@ -14,10 +14,10 @@ namespace {
 
 std::string NameOf(const Upgrades::PurchaseItem* item)
 {
-    if (const auto* upgrade = dynamic_cast<const Upgrades::Upgrade*>(item)) {
+    if (const auto* upgrade = item->As<Upgrades::Upgrade>()) {
         return Upgrades::UpgradeTypeNames.NameOf(upgrade->UpgradeType());
     }
-    if (const auto* part = dynamic_cast<const PcUpgrade*>(item)) {
+    if (const auto* part = item->As<PcUpgrade>()) {
         return PcUpgradeTypeNames.NameOf(part->PcUpgradeType());
     }
     return "?";
