@@ -109,7 +109,7 @@ void SaveCodeDialog::AskRestore()
 
 void SaveCodeDialog::Import(const std::string& code, const char* successToast)
 {
-    auto* saving = Helpers::SavingHelper::Instance();
+    auto* saving = DevContext::GameSavingHelper();
     if (saving == nullptr) {
         return;
     }

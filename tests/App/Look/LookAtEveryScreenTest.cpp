@@ -5,11 +5,13 @@
 #include "App/DevContext.h"
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpType.h"
+#include "App/Helpers/GamesServicesIds.h"
 #include "App/Look/ContactSheet.h"
 #include "App/Look/ScreenLook.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Scene/CommonScene.h"
+#include "App/Scene/PanelScript.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SceneTable.h"
 #include "App/Shop/ShopScene.h"
@@ -18,6 +20,9 @@
 #include "Host/Engine.h"
 #include "Host/Random.h"
 #include "Host/Sdl/HeadlessScreen.h"
+#include "Library/Common/AdsHelper.h"
+#include "Library/Common/Context.h"
+#include "Library/Common/ServicesHelper.h"
 #include "Library/Dialogs/ChooseCountDialog.h"
 #include "Library/L10n/LocaleHelper.h"
 #include "Library/L10n/TextHelper.h"
@@ -153,6 +158,11 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
             {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowPurchaseSelectInteriorDialog(); }}},
         {"Dialogs/PurchaseItemsListDialogSelectShop",
             {"Shop", [](Host::Engine&, SceneDialogs& d) { d.ShowPurchaseSelectShopDialog(); }}},
+        {"Dialogs/StandInScreen",
+            {"Room1",
+                [](Host::Engine&, SceneDialogs&) {
+                    Library::Common::Context::ServicesHelper()->ShowAchevs([](bool) {});
+                }}},
         {"Dialogs/Toast", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowToast("office_no_free_workplace"); }}},
         {"Dialogs/WinDialog",
             {"Conference",
@@ -306,6 +316,33 @@ protected:
         engine.Time().SetTimeScale(1.0f);
     }
 
+    // Opens the row of places with the top panel's button, as a player does, and looks at it.
+    void LookAtPlaces(const std::string& scene)
+    {
+        auto* panel = View::FindInScene<Scene::PanelScript>(engine);
+        Host::Scene::Node* places = panel != nullptr ? FindNamed(panel->GetNode(), "Locations") : nullptr;
+        if (places == nullptr || !places->ActiveInHierarchy()) {
+            return;
+        }
+        TapAt(CentreOf(*places));
+        driver.AdvanceSeconds(0.6f);
+        LookAt(scene + "-places");
+        TapAt(CentreOf(*places));
+        driver.AdvanceSeconds(0.6f);
+    }
+    static Host::Scene::Node* FindNamed(Host::Scene::Node& root, const std::string& name)
+    {
+        if (root.Name() == name) {
+            return &root;
+        }
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+            if (Host::Scene::Node* found = FindNamed(root.Child(i), name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     void Enter(const std::string& scene)
     {
         engine.LoadScene(scene);
@@ -333,6 +370,7 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
         ASSERT_TRUE(Scene::SceneTable::FindByScene(sceneName)) << sceneName;
         Enter(sceneName);
         LookAt(sceneName);
+        LookAtPlaces(sceneName);
     }
 
     const auto& openers = DialogOpeners();
@@ -356,6 +394,23 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
         LookAt(name, name == "Progress" ? ScreenLook::Presses::Blocked : ScreenLook::Presses::Offered);
         CloseEverything();
         Settle(currentScene, true);
+    }
+
+    // The other screens of the games services and the videos, made from the same template.
+    const std::pair<const char*, std::function<void()>> serviceScreens[] = {
+        {"Leaderboard",
+            [] {
+                Library::Common::Context::ServicesHelper()->ShowLeaderbord(
+                    Helpers::GamesServicesIds::Id("LeaderboardPopularity"), [](bool) {});
+            }},
+        {"RewardedVideo", [] { Library::Common::Context::AdsHelper()->PlayVideo("PC_DIALOG", [] {}); }},
+    };
+    Enter("Room1");
+    for (const auto& [name, open] : serviceScreens) {
+        open();
+        Settle(name, false);
+        LookAt(name);
+        CloseEverything();
     }
 
     std::string checked, unmarked;
