@@ -4,6 +4,7 @@
 #include "Host/Log.h"
 #include "Host/Random.h"
 #include "Host/Sdl/HeadlessScreen.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/OpenSave.h"
 #include "Main/Program.h"
 #include "Main/SnapshotDifference.h"
@@ -16,8 +17,6 @@
 
 namespace Quorvane::Kestravon::Main {
 namespace {
-
-constexpr const char* SettingsFileName = "settings.json";
 
 // The game's clock at the recorded time for as long as the replay lasts.
 class ReplayClock {
@@ -69,8 +68,9 @@ struct StepPlayer {
         screen.reset();
         clock.Set(start.clockTicks);
         Host::HeadlessDriver::Options options;
-        options.settingsFile = dataFolder / SettingsFileName;
+        options.settingsFile = dataFolder / Program::SettingsFileName;
         options.assetsRoot = assetsRoot;
+        options.engine = GameEngineOptions();
         screen = std::make_unique<Host::Sdl::HeadlessScreen>(std::move(options));
         screen->GetEngine().SetDataFolder(dataFolder);
         Program::StartGame(screen->GetEngine(), start.scene);
