@@ -9,6 +9,7 @@
 #include "App/Helpers/GamesServicesIds.h"
 #include "App/Helpers/SavingHelper.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/PlayerViewUtils.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/TimeAway.h"
 #include "Host/Log.h"
@@ -40,7 +41,23 @@ namespace {
 
 constexpr std::int64_t InitialCash = 100;
 
+template <class Helper> Helper* OnHostObject()
+{
+    Context* context = Context::Instance();
+    return context != nullptr ? context->GetNode().GetComponent<Helper>() : nullptr;
+}
+
 } // namespace
+
+App::Helpers::SavingHelper* DevContext::GameSavingHelper()
+{
+    return OnHostObject<App::Helpers::SavingHelper>();
+}
+
+Coding::CodebaseHelper* DevContext::CodebaseHelper()
+{
+    return OnHostObject<Coding::CodebaseHelper>();
+}
 
 Data::DevDataHelper& DevContext::DevDataHelper()
 {
@@ -113,12 +130,13 @@ Library::Platform::StandInServices& StandInsOf(Host::Scene::Node& host)
 Library::Platform::LocalGamesPlatform::Options GamesServicesOptions()
 {
     Library::Platform::LocalGamesPlatform::Options options;
+    options.playerName = [] { return PlayerState::PlayerViewUtils::GetPlayerName(); };
     for (const App::Helpers::GamesServicesIds::Row& row : App::Helpers::GamesServicesIds::Rows()) {
         const std::string id = App::Helpers::GamesServicesIds::Id(row.name);
         if (row.steps > 0) {
-            options.achievements.push_back({id, std::string(row.title), row.steps});
+            options.achievements.push_back({id, std::string(row.titleKey), row.steps});
         } else {
-            options.leaderboards.push_back({id, std::string(row.title)});
+            options.leaderboards.push_back({id, std::string(row.titleKey)});
         }
     }
     return options;

@@ -4,8 +4,14 @@
 
 #include <string>
 
+namespace Quorvane::Kestravon::App::Coding {
+class CodebaseHelper;
+}
 namespace Quorvane::Kestravon::App::Data {
 class DevDataHelper;
+}
+namespace Quorvane::Kestravon::App::Helpers {
+class SavingHelper;
 }
 
 namespace Quorvane::Kestravon::App {
@@ -21,6 +27,10 @@ public:
     // The context's data helper as the game's. Throws std::bad_cast when the installed helper
     // is of another kind, and std::logic_error when none is installed.
     static Data::DevDataHelper& DevDataHelper();
+    // The game's cloud saving and the sample code of the computer screens, on the context's host
+    // object; nullptr while no context is registered.
+    static App::Helpers::SavingHelper* GameSavingHelper();
+    static Coding::CodebaseHelper* CodebaseHelper();
     static bool InitValuesApplied();
     // The values of a new game, also what rebirth applies: the maxima of the active upgrades, full
     // bars, 100 cash and the rent stamped.

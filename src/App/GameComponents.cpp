@@ -17,6 +17,7 @@
 #include "Library/Common/SceneData.h"
 #include "Library/Common/ThreadHelper.h"
 #include "Library/Dialogs/DialogComponents.h"
+#include "Library/Platform/StandInScreens.h"
 #include "Library/View/LocalizationViews.h"
 #include "Library/View/Widgets.h"
 
@@ -28,6 +29,7 @@ void RegisterGameComponents()
     Library::View::RegisterLocalizationViews();
     Library::View::RegisterWidgets();
     Library::Dialogs::RegisterDialogComponents();
+    Library::Platform::StandInScreens::RegisterComponents();
     auto& registry = Host::Scene::ComponentRegistry::Instance();
     registry.Register<Library::Common::ThreadHelper>();
     registry.Register<Library::Common::SceneData>();

@@ -32,13 +32,7 @@ public:
         std::string line = "[Dispatcher] ";
         line.append(step).append(" ").append(where).append(" : ").append(message);
         Log::Write(line);
-        ++failures_;
     }
-    // How many handlers failed since the program started (for tests and the frame dump).
-    static long long Failures() { return failures_; }
-
-private:
-    static inline long long failures_ = 0;
 };
 
 } // namespace Quorvane::Kestravon::Host

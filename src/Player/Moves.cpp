@@ -70,8 +70,9 @@ Choice Moves::AnswerPopUp(const Screen& screen)
     }
     // The phone's own screens (a video, the games service) lie over the game and close by hand.
     if (const auto* video = screen.Find("RewardedVideo/Panel/Close")) {
-        return screen.Reads("Your reward in") ? Choice::WaitFor(1.0, "the video plays")
-                                              : Choice::PressOn(*video, "the video is over");
+        return screen.Reads(Library::L10n::TextHelper::GetText("video_reward_earned"))
+            ? Choice::PressOn(*video, "the video is over")
+            : Choice::WaitFor(1.0, "the video plays");
     }
     // A message of the common dialog: its plain "OK", else its positive answer. The quit
     // question ("Yes" to leave the game) never comes up: the player never presses back.

@@ -24,6 +24,7 @@ public:
     void AdvanceClock(std::int64_t ticks) { *ticks_ += ticks; }
     // One engine frame: the data helper hands the changes made since the last one to its writer.
     void Frame();
+    Host::Engine& Engine() { return driver_->GetEngine(); }
 
 private:
     std::filesystem::path folder_;

@@ -350,7 +350,7 @@ void SimPlayer::DrawTapParts()
 // The screen picks the sample code it shows once it has a program.
 void SimPlayer::ShowCode()
 {
-    if (auto* codebase = App::Coding::CodebaseHelper::Instance()) {
+    if (auto* codebase = App::DevContext::CodebaseHelper()) {
         codebase->PickRandomCode();
     }
 }
@@ -569,7 +569,7 @@ void SimPlayer::StartOverIfRich()
         return;
     }
     bankFlowsThisHour_ -= PlayerStateContainer::GetBankMoney();
-    PlayerStateContainer::RebirthGame();
+    PlayerStateContainer::RebirthGame(host_.Engine());
     programm_.reset();
     mayHoldUnfinished_ = true;
     ++rebirths_;

@@ -1,7 +1,9 @@
 #include "App/DevContext.h"
 
 #include "App/AppConstants.h"
+#include "App/Coding/CodebaseHelper.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/Helpers/SavingHelper.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/StaticUpgradeTypeData.h"
 #include "App/PlayerState/Upgrades/UpgradeType.h"
@@ -54,6 +56,10 @@ TEST_F(DevContextTest, PublishesEveryHelperOfItsHostObject)
     EXPECT_NE(Context::ThreadHelper(), nullptr);
     EXPECT_NE(Context::SceneData(), nullptr);
     EXPECT_NO_THROW(DevContext::DevDataHelper());
+    EXPECT_NE(DevContext::GameSavingHelper(), nullptr);
+    EXPECT_EQ(DevContext::GameSavingHelper(), host.HostObject()->GetComponent<Helpers::SavingHelper>());
+    EXPECT_NE(DevContext::CodebaseHelper(), nullptr);
+    EXPECT_EQ(DevContext::CodebaseHelper(), host.HostObject()->GetComponent<Coding::CodebaseHelper>());
     EXPECT_FALSE(Context::Instance()->Redundant());
     EXPECT_TRUE(host.Engine().IsKeptAcrossScenes(*host.HostObject()));
 }
@@ -92,6 +98,8 @@ TEST_F(DevContextTest, SecondContextIsRedundantAndLeavesTheFirstHelpersInUse)
     host.AdvanceFrames(1);
     Library::Data::DataHelper* data = Context::DataHelper();
     Library::Common::SoundPlayer* sound = Context::SoundPlayer();
+    Helpers::SavingHelper* saving = DevContext::GameSavingHelper();
+    Coding::CodebaseHelper* codebase = DevContext::CodebaseHelper();
     Host::Scene::Node& second = DevContext::CreateHostObject(host.Engine());
     EXPECT_TRUE(second.GetComponent<DevContext>()->Redundant());
     host.AdvanceFrames(1);
@@ -99,6 +107,8 @@ TEST_F(DevContextTest, SecondContextIsRedundantAndLeavesTheFirstHelpersInUse)
     EXPECT_EQ(host.Engine().RootCount(), 1u);
     EXPECT_EQ(Context::DataHelper(), data);
     EXPECT_EQ(Context::SoundPlayer(), sound);
+    EXPECT_EQ(DevContext::GameSavingHelper(), saving);
+    EXPECT_EQ(DevContext::CodebaseHelper(), codebase);
     EXPECT_EQ(FirstGamePlayed(), 2);
 }
 
@@ -115,6 +125,13 @@ TEST(DevContextHelperTest, DataHelperOfAnotherKindIsAProgrammingError)
     node.AddComponent<Library::Common::DataHelperComponent>([] { return std::make_unique<OtherHelper>(); });
     node.SetActive(true);
     EXPECT_THROW(DevContext::DevDataHelper(), std::bad_cast);
+}
+
+TEST(DevContextHelperTest, WithoutAContextThereIsNoSavingNorSampleCode)
+{
+    Testing::GameHost bare({.withContext = false});
+    EXPECT_EQ(DevContext::GameSavingHelper(), nullptr);
+    EXPECT_EQ(DevContext::CodebaseHelper(), nullptr);
 }
 
 TEST_F(DevContextTest, SceneDataHandsBundlesToTheNextSceneOnly)

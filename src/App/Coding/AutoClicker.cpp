@@ -3,32 +3,12 @@
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
 #include "Host/Clock.h"
+#include "Host/Engine.h"
 #include "Host/Scene/Node.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace Quorvane::Kestravon::App::Coding {
-namespace {
-
-// The tappers that are enabled on an active node, for the idle pause.
-std::vector<const AutoClicker*>& Running()
-{
-    static std::vector<const AutoClicker*> running;
-    return running;
-}
-
-void Forget(const AutoClicker* clicker)
-{
-    std::erase(Running(), clicker);
-}
-
-} // namespace
-
-AutoClicker::~AutoClicker()
-{
-    Forget(this);
-}
 
 void AutoClicker::Describe(Host::Scene::TypeBuilder<AutoClicker>& type)
 {
@@ -39,10 +19,20 @@ void AutoClicker::Describe(Host::Scene::TypeBuilder<AutoClicker>& type)
         .Field("downImage", &AutoClicker::downImage_);
 }
 
-bool AutoClicker::AnyRunning()
+bool AutoClicker::AnyRunning(const Host::Engine& engine)
 {
-    return std::any_of(
-        Running().begin(), Running().end(), [](const AutoClicker* clicker) { return clicker->IsActiveAndEnabled(); });
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        const Host::Scene::Node& root = engine.Root(i);
+        if (root.IsDestroyed()) {
+            continue;
+        }
+        const auto clickers = root.GetComponentsInChildren<AutoClicker>();
+        if (std::any_of(clickers.begin(), clickers.end(),
+                [](const AutoClicker* clicker) { return clicker->IsActiveAndEnabled(); })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AutoClicker::UpdateState(bool enabledByProgramm)
@@ -70,16 +60,8 @@ void AutoClicker::OnProgrammFinished()
 
 void AutoClicker::OnEnable()
 {
-    if (std::find(Running().begin(), Running().end(), this) == Running().end()) {
-        Running().push_back(this);
-    }
     phase_ = Phase::Delay;
     StartRoutine(Host::Scene::Routine::Loop([this] { return Step(); }));
-}
-
-void AutoClicker::OnDisable()
-{
-    Forget(this);
 }
 
 Host::Scene::Wait AutoClicker::Step()

@@ -22,12 +22,9 @@ public:
 
     Host::Event<> OnClicked;
 
-    AutoClicker() = default;
-    AutoClicker(const AutoClicker&) = default;
-    ~AutoClicker() override;
-
-    // At least one tapper is on screen and tapping (the idle pause waits for it).
-    static bool AnyRunning();
+    // At least one tapper of the engine's scene is on screen and tapping (the idle pause waits
+    // for it).
+    static bool AnyRunning(const Host::Engine& engine);
 
     // Shows the tapper when enabled and the reward is running; true when it is hidden, that is
     // when the dialog should offer the video.
@@ -39,7 +36,6 @@ public:
     bool Active() const { return active_; }
 
     void OnEnable() override;
-    void OnDisable() override;
 
     static void Describe(Host::Scene::TypeBuilder<AutoClicker>& type);
 

@@ -8,43 +8,6 @@
 
 namespace Quorvane::Kestravon::App::Coding {
 
-namespace {
-
-CodebaseHelper*& LiveInstance()
-{
-    static CodebaseHelper* instance = nullptr;
-    return instance;
-}
-
-} // namespace
-
-CodebaseHelper::CodebaseHelper(const CodebaseHelper& other)
-    : ComponentOf(other)
-{
-}
-
-CodebaseHelper::~CodebaseHelper()
-{
-    if (LiveInstance() == this) {
-        LiveInstance() = nullptr;
-    }
-}
-
-CodebaseHelper* CodebaseHelper::Instance()
-{
-    return LiveInstance();
-}
-
-void CodebaseHelper::OnCreate()
-{
-    if (LiveInstance() != nullptr && LiveInstance() != this) {
-        Destroy();
-        return;
-    }
-    LiveInstance() = this;
-    GetEngine().KeepAcrossScenes(GetNode());
-}
-
 void CodebaseHelper::Start()
 {
     LoadIfNeeded();

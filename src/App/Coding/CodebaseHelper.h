@@ -9,18 +9,11 @@
 namespace Quorvane::Kestravon::App::Coding {
 
 // Supplies the sample source code that scrolls on the computer screens while the player types.
-// One instance lives across scene changes; a later one destroys itself when created.
+// It lives on the context's host object (DevContext::CodebaseHelper), across scene changes.
 class CodebaseHelper : public Host::Scene::ComponentOf<CodebaseHelper> {
 public:
     // The resource folder of the code texts.
     static constexpr std::string_view Path = "Codebase";
-
-    CodebaseHelper() = default;
-    CodebaseHelper(const CodebaseHelper& other);
-    ~CodebaseHelper() override;
-
-    // The live instance, or nullptr.
-    static CodebaseHelper* Instance();
 
     // Reads every text of the folder once, in the order the resources list them.
     void LoadIfNeeded();
@@ -30,7 +23,6 @@ public:
     // One text picked at random, the same draw; nullptr when no text ships.
     const std::string* PickRandomCode();
 
-    void OnCreate() override;
     void Start() override;
 
     static void Describe(Host::Scene::TypeBuilder<CodebaseHelper>& type);

@@ -2,6 +2,7 @@
 
 #include "App/Coding/CodeHighlighter.h"
 #include "App/Coding/CodebaseHelper.h"
+#include "App/DevContext.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Text.h"
 #include "Host/Engine.h"
@@ -26,7 +27,7 @@ bool IsBlank(const std::string& character)
 
 std::vector<std::string> RandomCodeChars()
 {
-    CodebaseHelper* helper = CodebaseHelper::Instance();
+    CodebaseHelper* helper = DevContext::CodebaseHelper();
     return helper != nullptr ? helper->GetRandomCodeChars() : std::vector<std::string> {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "App/Coding/CodebaseHelper.h"
 #include "App/ConfCompetitions/PressedKeyPictures.h"
+#include "App/DevContext.h"
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Text.h"
 
@@ -64,7 +65,7 @@ void ConfCompetitionPcCoderScript::PrintChars(std::int64_t count)
 {
     if (!codeCharsLoaded_) {
         codeCharsLoaded_ = true;
-        if (auto* codebase = Coding::CodebaseHelper::Instance()) {
+        if (auto* codebase = DevContext::CodebaseHelper()) {
             baseCodeChars_ = codebase->GetRandomCodeChars();
         }
     }

@@ -42,6 +42,9 @@ void ConferenceDialog::OnCreate()
     Event();
     keyboardButton_->OnClick.Add([this] { OnKeyboardClicked(); }, LifeToken());
     alertObject_->SetActive(false);
+    if (startCue_ != nullptr) {
+        startCue_->SetActive(true);
+    }
     texts_->SetSize(width_);
     OnOpen();
 }
@@ -52,6 +55,9 @@ void ConferenceDialog::OnKeyboardClicked()
         return;
     }
     if (!active_) {
+        if (startCue_ != nullptr) {
+            startCue_->SetActive(false);
+        }
         OnStart();
         return;
     }

@@ -23,9 +23,9 @@ class ConferenceTextList;
 
 // What the two conference games share: columns of falling letters, each dropping a row every
 // period of its own and gliding down in between, a keyboard button as the only control, a clock,
-// a score and the mistake alert. Waiting until the first tap, running, then ended; the end is
-// reported once to ConferenceEnded as done or not. A conference has no close button: it runs
-// until its own end.
+// a score and the mistake alert. Waiting until the first tap (its start cue on the still screen
+// says so), running, then ended; the end is reported once to ConferenceEnded as done or not. A conference has no close
+// button: it runs until its own end.
 class ConferenceDialog : public Library::Dialogs::Dialog {
 public:
     using ResultHandler = Scene::ConferenceResultHandler;
@@ -57,7 +57,8 @@ protected:
             .Field("timerText", &ConferenceDialog::timerText_)
             .Field("progressBar", &ConferenceDialog::progressBar_)
             .Field("scoreText", &ConferenceDialog::scoreText_)
-            .Field("alertObject", &ConferenceDialog::alertObject_);
+            .Field("alertObject", &ConferenceDialog::alertObject_)
+            .Field("startCue", &ConferenceDialog::startCue_);
     }
 
     void StoreConfCompetition(const Model::ConfCompetition& confCompetition) { confCompetition_ = confCompetition; }
@@ -109,6 +110,8 @@ private:
     Library::View::ProgressBar* progressBar_ = nullptr;
     Host::Controls::Text* scoreText_ = nullptr;
     Host::Scene::Node* alertObject_ = nullptr;
+    // Shown while the game waits for its first tap; optional.
+    Host::Scene::Node* startCue_ = nullptr;
     std::vector<float> columnUpdateDurations_;
     std::vector<float> columnUpdateTimers_;
     bool resultRaised_ = false;

@@ -10,20 +10,20 @@ namespace Quorvane::Kestravon::App::Helpers {
 const std::array<GamesServicesIds::Row, 10>& GamesServicesIds::Rows()
 {
     static const std::array<Row, 10> rows {{
-        {"AchievementWrite5Programs", "achievement_write_5_programs", "Write 5 programs", 5},
-        {"AchievementPublish5Games", "achievement_publish_5_games", "Publish 5 games", 5},
-        {"AchievementNewApartment", "achievement_new_apartment", "New apartment", 1},
-        {"AchievementMoveToBarcelona", "achievement_move_to_barcelona", "Move to Barcelona", 1},
-        {"AchievementOpenOffice", "achievement_open_office", "Open an office", 1},
+        {"AchievementWrite5Programs", "achievement_write_5_programs", "services_achievement_write_5_programs", 5},
+        {"AchievementPublish5Games", "achievement_publish_5_games", "services_achievement_publish_5_games", 5},
+        {"AchievementNewApartment", "achievement_new_apartment", "services_achievement_new_apartment", 1},
+        {"AchievementMoveToBarcelona", "achievement_move_to_barcelona", "services_achievement_move_to_barcelona", 1},
+        {"AchievementOpenOffice", "achievement_open_office", "services_achievement_open_office", 1},
         {"AchievementFirstImportantCompetition", "achievement_first_important_competition",
-            "First important competition", 1},
+            "services_achievement_first_important_competition", 1},
         {"AchievementFirstImportantChampionship", "achievement_first_important_championship",
-            "First important championship", 1},
+            "services_achievement_first_important_championship", 1},
         {"AchievementListenToAnImportantConference", "achievement_listen_to_an_important_conference",
-            "Listen to an important conference", 1},
+            "services_achievement_listen_to_an_important_conference", 1},
         {"AchievementSpeakAtAnImportantConference", "achievement_speak_at_an_important_conference",
-            "Speak at an important conference", 1},
-        {"LeaderboardPopularity", "leaderboard_popularity", "Popularity", 0},
+            "services_achievement_speak_at_an_important_conference", 1},
+        {"LeaderboardPopularity", "leaderboard_popularity", "services_leaderboard_popularity", 0},
     }};
     return rows;
 }

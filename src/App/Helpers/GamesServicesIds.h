@@ -8,13 +8,13 @@ namespace Quorvane::Kestravon::App::Helpers {
 
 // The game's entries on the games-services platform, one row each: the name of its
 // AppConstants identifier, the identifier issued for the game, and what the platform shows
-// (title, steps to complete; a leaderboard has 0 steps).
+// (the text key of its title, steps to complete; a leaderboard has 0 steps).
 class GamesServicesIds {
 public:
     struct Row {
         std::string_view name;
         std::string_view issuedId;
-        std::string_view title;
+        std::string_view titleKey;
         int steps;
     };
     static constexpr std::string_view SettingPrefix = "AppConstants_";

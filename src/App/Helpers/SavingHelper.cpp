@@ -12,52 +12,22 @@
 #include "App/View/SceneSearch.h"
 #include "Host/Engine.h"
 #include "Host/Log.h"
+#include "Library/Common/HelperComponent.h"
 #include "Library/Messenger.h"
 #include "Library/Platform/LocalCloudStore.h"
 #include "Library/Platform/StandInServices.h"
 
 namespace Quorvane::Kestravon::App::Helpers {
 
-namespace {
-SavingHelper*& Slot()
-{
-    static SavingHelper* instance = nullptr;
-    return instance;
-}
-} // namespace
-
 SavingHelper::SavingHelper(const SavingHelper& other)
     : Host::Scene::ComponentOf<SavingHelper>(other)
 {
 }
 
-SavingHelper::~SavingHelper()
-{
-    if (Slot() == this) {
-        Slot() = nullptr;
-    }
-}
-
-SavingHelper* SavingHelper::Instance()
-{
-    return Slot();
-}
-
-void SavingHelper::OnCreate()
-{
-    if (Slot() != nullptr && Slot() != this) {
-        Host::Log::Write(
-            "[SavingHelper] Awake : another saving helper exists, destroying \"" + GetNode().Path() + "\"");
-        GetNode().Destroy();
-        return;
-    }
-    Slot() = this;
-    GetEngine().KeepAcrossScenes(GetNode());
-}
-
 void SavingHelper::OnEnable()
 {
-    if (Slot() != this) {
+    // A later context destroys its host object, this helper with it.
+    if (Library::Common::IsOnRedundantContext(GetNode())) {
         return;
     }
     auto* standIns = GetNode().GetComponent<Library::Platform::StandInServices>();
@@ -73,9 +43,6 @@ void SavingHelper::OnDisable()
 void SavingHelper::OnDestroy()
 {
     saving_.reset();
-    if (Slot() == this) {
-        Slot() = nullptr;
-    }
 }
 
 void SavingHelper::SaveGame(OperationCompletedHandler completedHandler)

@@ -14,20 +14,13 @@ namespace Quorvane::Kestravon::App::Helpers {
 // games service's cloud store, and after a load the broadcasts that refresh what is shown, the
 // office's refresh when it is open, and the move to the save's home when another room is open.
 // An operation the service never answers is given up after TimeoutSeconds of real time (the
-// handler gets false), so that the menu's progress overlay cannot stay for good. A singleton on
-// the context's host object (so it survives scene changes); a later one destroys its own object.
-// The games service is the stand-in services' on the same object.
+// handler gets false), so that the menu's progress overlay cannot stay for good. It lives on the
+// context's host object (DevContext::GameSavingHelper), across scene changes; the games service is
+// the stand-in services' on the same object.
 class SavingHelper : public Host::Scene::ComponentOf<SavingHelper> {
 public:
     using OperationCompletedHandler = Library::Common::SavingHelper::OperationCompletedHandler;
     static constexpr float TimeoutSeconds = 30.0f;
-
-    SavingHelper() = default;
-    SavingHelper(const SavingHelper& other);
-    ~SavingHelper() override;
-
-    // The singleton, or nullptr.
-    static SavingHelper* Instance();
 
     // Without a games service the handler gets false at once. While an operation waits for the
     // service, another call does nothing and its handler is never called.
@@ -38,7 +31,9 @@ public:
     // operation waits or when the code fails its checks.
     std::optional<Data::SaveCode::Refusal> ImportCode(std::string_view code);
 
-    void OnCreate() override;
+    SavingHelper() = default;
+    SavingHelper(const SavingHelper& other);
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -48,7 +48,7 @@ void NewOrderItemView::SetItem(Order& order, std::function<void()> onTake)
         expText_->SetText(std::to_string(OfficeUtils::GetOrderExp(order)) + " XP");
     }
     if (timerText_ != nullptr) {
-        timerText_->SetText(OrderTimer::DurationText(order.GetCheckedDuration(store)));
+        timerText_->SetText(OrderTimer::ClockText(order.GetCheckedDuration(store)));
     }
 }
 

@@ -25,20 +25,13 @@ float OrderTimer::Progress(std::int64_t remainingTicks, std::int64_t durationTic
     return static_cast<float>(std::clamp(done, 0.0, 1.0));
 }
 
-std::string OrderTimer::RemainingText(std::int64_t remainingTicks)
+std::string OrderTimer::ClockText(std::int64_t ticks)
 {
-    const auto left = std::max<std::int64_t>(remainingTicks, 0);
+    const auto left = std::max<std::int64_t>(ticks, 0);
     const auto hours = left / Constants::TicksPerHour;
     const auto minutes = left % Constants::TicksPerHour / Constants::TicksPerMinute;
     const auto seconds = left % Constants::TicksPerMinute / Constants::TicksPerSecond;
     return TextFormat::Fill(TimerFormat, {hours, minutes, seconds});
-}
-
-std::string OrderTimer::DurationText(std::int64_t durationTicks)
-{
-    const auto hours = durationTicks / Constants::TicksPerHour;
-    const auto minutes = durationTicks % Constants::TicksPerHour / Constants::TicksPerMinute;
-    return TextFormat::Fill(DurationFormat, {hours, minutes});
 }
 
 } // namespace Quorvane::Kestravon::App::Office

@@ -90,12 +90,12 @@ void WorkplaceItemView::ShowOrder(Order& order, std::int64_t nowTicks)
     videoButton_->GetNode().SetActive(!completed);
     if (completed) {
         progressBar_->SetProgress(1.0f);
-        timerText_->SetText(OrderTimer::RemainingText(0));
+        timerText_->SetText(OrderTimer::ClockText(0));
         return;
     }
     const auto remaining = OrderTimer::RemainingTicks(order, store, nowTicks);
     progressBar_->SetProgress(OrderTimer::Progress(remaining, order.GetCheckedDuration(store)));
-    timerText_->SetText(OrderTimer::RemainingText(remaining));
+    timerText_->SetText(OrderTimer::ClockText(remaining));
 }
 
 void WorkplaceItemView::Describe(Host::Scene::TypeBuilder<WorkplaceItemView>& type)

@@ -230,7 +230,7 @@ void PlayerStateContainer::HospitalizePlayer()
     Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
 }
 
-void PlayerStateContainer::RebirthGame()
+void PlayerStateContainer::RebirthGame(Host::Engine& engine)
 {
     auto& store = Library::Common::Context::Store();
     const auto rebirths = store.GetLong(rebirthKey);
@@ -257,9 +257,7 @@ void PlayerStateContainer::RebirthGame()
     store.SetLong(rebirthKey, rebirths + 1);
     DevContext::ApplyInitialValues();
     store.SetLong(PlayerViewUtils::DialogShownPrefName, 1);
-    if (auto* engine = Host::Engine::Current()) {
-        engine->LoadScene(std::string(FirstRoomScene));
-    }
+    engine.LoadScene(std::string(FirstRoomScene));
 }
 
 } // namespace Quorvane::Kestravon::App::PlayerState

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace Quorvane::Kestravon::Host {
+class Engine;
+}
+
 namespace Quorvane::Kestravon::App::PlayerState {
 
 // The one way to read and change the player's core numbers: experience, health, food and energy
@@ -81,8 +85,9 @@ public:
     // The cash from which the player may start over.
     static constexpr std::int64_t RebirthCashMoney = 100000;
     // Starts the game over: clears the store, keeps the shown tutorial steps and the player's
-    // look, counts the rebirth, applies the values of a new game and loads the first room.
-    static void RebirthGame();
+    // look, counts the rebirth, applies the values of a new game and has the engine load the
+    // first room.
+    static void RebirthGame(Host::Engine& engine);
 
 private:
     static void HospitalizePlayer();

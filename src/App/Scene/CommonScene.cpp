@@ -104,7 +104,7 @@ void CommonScene::Update()
     if (idle_ || now - lastUi_ <= static_cast<double>(idleTimeLimit_)) {
         return;
     }
-    if (FrameConnections::AnyTapperActive()) {
+    if (FrameConnections::AnyTapperActive(*this)) {
         lastUi_ = now;
         return;
     }

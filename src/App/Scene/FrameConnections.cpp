@@ -40,9 +40,9 @@ bool FrameConnections::EventGameOpen(const CommonScene& scene)
         || root.GetComponentInChildren<ConfCompetitions::ConferenceDialog>() != nullptr;
 }
 
-bool FrameConnections::AnyTapperActive()
+bool FrameConnections::AnyTapperActive(const CommonScene& scene)
 {
-    return Coding::AutoClicker::AnyRunning();
+    return Coding::AutoClicker::AnyRunning(scene.GetEngine());
 }
 
 void FrameConnections::AnnounceHeadquarterTask(CommonScene& scene, Announce announce)

@@ -26,7 +26,7 @@ public:
     // The game of an event (a contest, a listening or talking conference) is on screen.
     static bool EventGameOpen(const CommonScene& scene);
     // An automatic tapper is running (it keeps the game from pausing for idleness).
-    static bool AnyTapperActive();
+    static bool AnyTapperActive(const CommonScene& scene);
     // A new headquarters task was set: its tutorial step is offered again (and shown, unless
     // only outside the headquarters is asked for and this is the headquarters), the
     // headquarters shows the task, and the panel's marks follow.

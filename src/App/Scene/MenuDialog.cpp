@@ -157,7 +157,7 @@ void MenuDialog::ConnectSwitches()
 
 void MenuDialog::SaveGame()
 {
-    auto* saving = Helpers::SavingHelper::Instance();
+    auto* saving = DevContext::GameSavingHelper();
     SceneDialogs* dialogs = Dialogs();
     if (saving == nullptr || dialogs == nullptr) {
         return;
@@ -174,7 +174,7 @@ void MenuDialog::SaveGame()
 
 void MenuDialog::LoadGame()
 {
-    auto* saving = Helpers::SavingHelper::Instance();
+    auto* saving = DevContext::GameSavingHelper();
     SceneDialogs* dialogs = Dialogs();
     if (saving == nullptr || dialogs == nullptr) {
         return;

@@ -201,7 +201,7 @@ void PanelScript::RebirthDialog()
                 "", std::nullopt, "rebirth_qualification_title", rate,
                 [this] {
                     if (PlayerStateContainer::GetCashMoney() >= RebirthCash) {
-                        PlayerStateContainer::RebirthGame();
+                        PlayerStateContainer::RebirthGame(GetEngine());
                     } else if (SceneDialogs* last = Dialogs()) {
                         last->ShowOneButtonDialog("no_enough_money_title", "no_enough_money_message", [] {});
                     }

@@ -154,7 +154,7 @@ void SaveCodeDialog::AskRestore()
 
 bool SaveCodeDialog::Import(const std::string& code, const char* successToast)
 {
-    auto* saving = Helpers::SavingHelper::Instance();
+    auto* saving = DevContext::GameSavingHelper();
     if (saving == nullptr) {
         return false;
     }

@@ -108,13 +108,14 @@ void PurchaseItemView::PackBadges()
     }
 }
 
-void PurchaseItemView::ShowCommon(bool available)
+void PurchaseItemView::ShowCommon(const std::optional<BlockedReason>& blocked)
 {
     const PurchaseItem& item = *data_;
     if (image_ != nullptr) {
         image_->picture = item.IconsFolder() + item.IconName();
+        // Every locked row is drawn faded; one locked by the level also dark, under its lock.
         const float brightness = item.UnlockedByLevel() ? 1.0f : LockedIconBrightness;
-        image_->color = Host::Color {brightness, brightness, brightness, 1.0f};
+        image_->color = Host::Color {brightness, brightness, brightness, blocked ? BlockedIconAlpha : 1.0f};
     }
     SetActive(imageClosed_, !item.UnlockedByLevel());
     SetKey(titleText_, item.TitleKey());
@@ -129,7 +130,7 @@ void PurchaseItemView::ShowCommon(bool available)
     }
 
     if (descriptionText_ != nullptr) {
-        const std::string& key = available ? item.UnlockedDescriptionKey() : item.LockedDescriptionKey();
+        const std::string& key = blocked ? blocked->descriptionKey : item.UnlockedDescriptionKey();
         if (IsFood(item)) {
             descriptionText_->SetText(key, {BadgeText(foodBonus_)});
         } else if (item.Kind() == PlayerState::Upgrades::PurchaseKind::Recreation) {
@@ -143,17 +144,18 @@ void PurchaseItemView::ShowCommon(bool available)
 void PurchaseItemView::ShowShopState()
 {
     const PurchaseItem& item = *data_;
-    ShowCommon(item.UnlockedByLevel() && item.Purchaseable());
+    const auto blocked = BlockedReason::Of(item, SceneType::Shop);
+    ShowCommon(blocked);
     SetPrice(std::to_string(item.Price()), PriceColor(), !item.Purchased());
     SetKey(actionButtonText_, "");
-    SetKey(blockedButtonText_, "purchase_list_dialog_shop_blocked");
+    ShowBlockedButtonText(blocked);
     SetKey(usedButtonText_, "purchase_list_dialog_shop_purchased");
     if (shopCountText_ != nullptr) {
         shopCountText_->SetText(std::to_string(item.Count()));
     }
     SetActive(shopCountText_, IsFood(item) && item.UnlockedByLevel());
 
-    if (!item.UnlockedByLevel() || !item.Purchaseable()) {
+    if (blocked) {
         ShowButton(RowButton::Blocked);
     } else if (item.Purchased()) {
         ShowButton(RowButton::Used);
@@ -166,9 +168,10 @@ void PurchaseItemView::ShowRoomState()
 {
     const PurchaseItem& item = *data_;
     const bool food = IsFood(item);
-    ShowCommon(item.UnlockedByLevel() && item.Activable());
+    const auto blocked = BlockedReason::Of(item, SceneType::Room);
+    ShowCommon(blocked);
     SetKey(actionButtonText_, "purchase_list_dialog_room_apply");
-    SetKey(blockedButtonText_, "purchase_list_dialog_room_blocked");
+    ShowBlockedButtonText(blocked);
     SetKey(usedButtonText_, "purchase_list_dialog_room_applied");
     SetActive(shopCountText_, false);
 
@@ -181,16 +184,14 @@ void PurchaseItemView::ShowRoomState()
         // Paid at the moment of use: the price stands where the button's text would.
         SetPrice(std::to_string(item.Price()), PriceColor(), true);
         SetKey(actionButtonText_, "");
+    } else if (!item.Purchased()) {
+        // What the shop asks for it, beside the line that says why it is not here yet.
+        SetPrice(std::to_string(item.Price()), PriceColor(), true);
     } else {
-        SetPrice("", PriceColor(), coinShown);
+        SetPrice("", PriceColor(), false);
     }
 
-    if (!item.UnlockedByLevel()) {
-        ShowButton(RowButton::Blocked);
-    } else if (!item.Activable()) {
-        if (!item.Purchased()) {
-            SetKey(blockedButtonText_, "purchase_list_dialog_room_not_purchased");
-        }
+    if (blocked) {
         ShowButton(RowButton::Blocked);
     } else if (item.Activated()) {
         ShowButton(RowButton::Used);
@@ -204,6 +205,18 @@ void PurchaseItemView::ShowRoomState()
             }
         }
         ShowButton(RowButton::Action);
+    }
+}
+
+void PurchaseItemView::ShowBlockedButtonText(const std::optional<BlockedReason>& blocked)
+{
+    if (blockedButtonText_ == nullptr || !blocked) {
+        return;
+    }
+    if (blocked->level > 0) {
+        blockedButtonText_->SetText(blocked->buttonKey, {blocked->level});
+    } else {
+        blockedButtonText_->SetText(blocked->buttonKey);
     }
 }
 

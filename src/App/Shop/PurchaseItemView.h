@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/PlayerState/Upgrades/PurchaseItem.h"
+#include "App/Shop/BlockedReason.h"
 #include "App/Shop/PurchaseKinds.h"
 #include "Host/Color.h"
 #include "Host/Scene/ComponentRegistry.h"
@@ -34,6 +35,7 @@ public:
     enum class RowButton { None, Action, Used, Blocked };
 
     static constexpr float LockedIconBrightness = 0.1f;
+    static constexpr float BlockedIconAlpha = 0.45f;
     static constexpr Host::Color NoPortionsColor {0.85f, 0.15f, 0.15f, 1.0f};
 
     void SetData(SceneType sceneType, const PlayerState::Upgrades::PurchaseItem& item, ButtonHandlerDelegate handler);
@@ -47,7 +49,9 @@ public:
     static void Describe(Host::Scene::TypeBuilder<PurchaseItemView>& type);
 
 private:
-    void ShowCommon(bool available);
+    // The icon, title, badges and description; a locked row says why in place of its description.
+    void ShowCommon(const std::optional<BlockedReason>& blocked);
+    void ShowBlockedButtonText(const std::optional<BlockedReason>& blocked);
     void ShowShopState();
     void ShowRoomState();
     void ShowButton(RowButton button);

@@ -29,6 +29,9 @@ void DialogsContainer::OnCreate()
 
 Host::Scene::Node& DialogsContainer::Canvas()
 {
+    if (canvas_ == nullptr && GetNode().GetComponent<Host::Controls::Canvas>() != nullptr) {
+        canvas_ = &GetNode();
+    }
     if (canvas_ == nullptr) {
         Host::Engine& engine = GetEngine();
         for (std::size_t i = 0; i < engine.RootCount() && canvas_ == nullptr; ++i) {

@@ -17,8 +17,9 @@ class ThreeButtonDialog;
 
 // The dialogs of a scene: shows dialogs over the scene's canvas and keeps the list of those on
 // screen, and offers the common message dialog, toasts (at most one at a time) and a blocking
-// progress overlay. The canvas is the layout's, else the first top node with a Canvas. Scene
-// dialog registries derive from it and call DialogsContainer::OnCreate first.
+// progress overlay. The canvas is the layout's, else its own node's, else the first top node
+// with a Canvas. Scene dialog registries derive from it and call DialogsContainer::OnCreate
+// first.
 class DialogsContainer : public Host::Scene::ComponentOf<DialogsContainer> {
 public:
     using ButtonHandler = std::function<void()>;

@@ -1,6 +1,7 @@
 #include "Library/Platform/LocalGamesPlatform.h"
 
 #include "Host/Log.h"
+#include "Library/L10n/TextHelper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,9 @@ void LocalGamesPlatform::Authenticate(Completion completed)
         }
         signedIn_ = true;
         Save();
+        if (noticePresenter_) {
+            noticePresenter_({"services_signed_in_message", {PlayerName()}});
+        }
         completed(true, "");
     });
 }
@@ -202,14 +206,22 @@ void LocalGamesPlatform::Present(ScreenContent content, ScreenClosed closed)
     presenter_(content, [closed = std::move(closed)] { closed(""); });
 }
 
+std::string LocalGamesPlatform::PlayerName() const
+{
+    std::string name = options_.playerName ? options_.playerName() : std::string();
+    return name.empty() ? L10n::TextHelper::GetText("services_player") : name;
+}
+
 void LocalGamesPlatform::ShowAchievements(ScreenClosed closed)
 {
-    ScreenContent content {"Achievements", {}};
+    ScreenContent content;
+    content.title = {"services_achievements_title", {}};
     for (const Achievement& achievement : options_.achievements) {
         const double progress = ProgressOf(achievement.id);
         const int stepsDone = static_cast<int>(progress * achievement.steps / Complete + 1e-9);
-        content.lines.push_back(achievement.title + "  " + std::to_string(stepsDone) + " / "
-            + std::to_string(achievement.steps) + (progress >= Complete ? "  unlocked" : ""));
+        content.rows.push_back({{achievement.title, {}},
+            progress >= Complete ? ScreenText {"services_achievement_unlocked", {}}
+                                 : ScreenText {"services_achievement_steps", {stepsDone, achievement.steps}}});
     }
     Present(std::move(content), std::move(closed));
 }
@@ -221,8 +233,10 @@ void LocalGamesPlatform::ShowLeaderboard(const std::string& leaderboardId, Scree
         Answer([closed = std::move(closed), leaderboardId] { closed("unknown leaderboard '" + leaderboardId + "'"); });
         return;
     }
-    ScreenContent content {board->title + " (all time)", {}};
-    content.lines.push_back("1. " + options_.playerName + "  " + std::to_string(ScoreOf(leaderboardId)));
+    ScreenContent content;
+    content.title = {board->title, {}};
+    content.rows.push_back(
+        {{"services_leaderboard_place", {1, PlayerName()}}, {"services_leaderboard_score", {ScoreOf(leaderboardId)}}});
     Present(std::move(content), std::move(closed));
 }
 

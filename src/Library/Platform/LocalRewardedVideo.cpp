@@ -1,9 +1,9 @@
 #include "Library/Platform/LocalRewardedVideo.h"
 
-#include "Host/Controls/Text.h"
 #include "Host/Engine.h"
 #include "Host/Log.h"
-#include "Library/Platform/StandInOverlay.h"
+#include "Library/Platform/StandInScreen.h"
+#include "Library/Platform/StandInScreens.h"
 
 #include <cmath>
 
@@ -11,9 +11,9 @@ namespace Quorvane::Kestravon::Library::Platform {
 
 namespace {
 
-std::string CountdownText(float secondsLeft)
+ScreenText CountdownText(float secondsLeft)
 {
-    return "Your reward in " + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s";
+    return {"video_reward_in", {static_cast<int>(std::ceil(secondsLeft))}};
 }
 
 // Counts the video's real seconds down on its overlay while the service is not paused.
@@ -32,12 +32,12 @@ public:
             return;
         }
         left_ -= GetEngine().Time().UnscaledDeltaTime();
-        Host::Controls::Text& lines = StandInOverlay::LinesOf(GetNode());
+        StandInScreen& screen = *GetNode().GetComponent<StandInScreen>();
         if (left_ > 0.0f) {
-            lines.SetText(CountdownText(left_));
+            screen.SetMessage(CountdownText(left_));
             return;
         }
-        lines.SetText("Reward earned");
+        screen.SetMessage({"video_reward_earned", {}});
         auto ended = std::move(ended_);
         ended_ = nullptr;
         ended();
@@ -109,8 +109,12 @@ void LocalRewardedVideo::ShowRewardedVideo(const std::string& placement)
         ShowFailed("no rewarded video is available");
         return;
     }
-    Host::Scene::Node& video = StandInOverlay::Show(
-        engine_, "RewardedVideo", "Rewarded video", {CountdownText(seconds_)}, [this] { VideoClosed(); });
+    ScreenContent content;
+    content.title = {"video_title", {}};
+    content.picture = "Ui/icon_video";
+    content.message = CountdownText(seconds_);
+    Host::Scene::Node& video
+        = StandInScreens::Show(engine_, "RewardedVideo", content, [this] { VideoClosed(); }).GetNode();
     showing_ = video.LifeToken();
     video.AddComponent<VideoCountdown>(seconds_, paused_, [this, placement] { Ended(placement); });
     VideoOpened();

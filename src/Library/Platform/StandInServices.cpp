@@ -6,7 +6,7 @@
 #include "Library/Platform/LocalAnalytics.h"
 #include "Library/Platform/LocalCloudStore.h"
 #include "Library/Platform/LocalRewardedVideo.h"
-#include "Library/Platform/StandInOverlay.h"
+#include "Library/Platform/StandInScreens.h"
 
 namespace Quorvane::Kestravon::Library::Platform {
 
@@ -58,10 +58,10 @@ void StandInServices::OnCreate()
     games.refuseSignIn = settings.GetInt(SignInRefusedPref, 0) != 0;
     games_
         = std::make_unique<LocalGamesPlatform>(std::move(games), StandInStateFile(StateFile(GamesStateFileName)), post);
-    games_->SetScreenPresenter(
-        [&engine](const LocalGamesPlatform::ScreenContent& content, std::function<void()> closed) {
-            StandInOverlay::Show(engine, "GamesServicesScreen", content.title, content.lines, std::move(closed));
-        });
+    games_->SetScreenPresenter([&engine](const ScreenContent& content, std::function<void()> closed) {
+        StandInScreens::Show(engine, "GamesServicesScreen", content, std::move(closed));
+    });
+    games_->SetNoticePresenter([&engine](const ScreenText& notice) { StandInScreens::Notice(engine, notice); });
 
     cloud_ = std::make_unique<LocalCloudStore>(StandInStateFile(StateFile(CloudStateFileName)), post);
     cloud_->SetFailing(settings.GetInt(CloudFailsPref, 0) != 0);

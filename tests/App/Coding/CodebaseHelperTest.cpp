@@ -68,24 +68,6 @@ TEST_F(CodebaseHelperTest, PicksOneShippedTextAndSplitsItIntoCharacters)
     EXPECT_EQ(seen, (std::set<std::string> {"int a;", "x = \"\xC3\xA9t\xC3\xA9\""}));
 }
 
-TEST_F(CodebaseHelperTest, OneInstanceLivesAcrossScenes)
-{
-    WriteCode("a.txt", "code");
-    auto host = StartHost();
-    auto& first = AddHelper(*host, "First");
-    host->AdvanceFrames(1);
-    EXPECT_EQ(CodebaseHelper::Instance(), &first);
-    EXPECT_TRUE(host->GetEngine().IsKeptAcrossScenes(first.GetNode()));
-
-    AddHelper(*host, "Second");
-    host->AdvanceFrames(1);
-    EXPECT_EQ(host->GetEngine().Find("Second")->GetComponent<CodebaseHelper>(), nullptr);
-    EXPECT_EQ(CodebaseHelper::Instance(), &first);
-
-    host.reset();
-    EXPECT_EQ(CodebaseHelper::Instance(), nullptr);
-}
-
 TEST_F(CodebaseHelperTest, NoTextsGiveNoCharacters)
 {
     auto host = StartHost();

@@ -281,12 +281,12 @@ TEST_F(PcCoderDialogTest, TheVideoRewardLetsTheTappersWrite)
     ProgrammUtils::CreateNewApp();
     PcCoderDialog& dialog = Open();
     ASSERT_TRUE(Shown("Video"));
-    ASSERT_FALSE(AutoClicker::AnyRunning());
+    ASSERT_FALSE(AutoClicker::AnyRunning(engine));
     Panel().Find("Video")->GetComponent<Host::Controls::Button>()->Click();
     EXPECT_FALSE(Shown("Video"));
     EXPECT_TRUE(Shown("AutoClickerLeft"));
     EXPECT_TRUE(Shown("AutoClickerRight"));
-    EXPECT_TRUE(AutoClicker::AnyRunning());
+    EXPECT_TRUE(AutoClicker::AnyRunning(engine));
 
     // Five taps a second each.
     host.Driver().AdvanceSeconds(1.0f);
@@ -297,7 +297,7 @@ TEST_F(PcCoderDialogTest, TheVideoRewardLetsTheTappersWrite)
 
     dialog.Hide();
     host.AdvanceFrames(1);
-    EXPECT_FALSE(AutoClicker::AnyRunning());
+    EXPECT_FALSE(AutoClicker::AnyRunning(engine));
 }
 
 TEST_F(PcCoderDialogTest, AReopenedDialogShowsTheTappersOnlyWithinTheRewardsTwoMinutes)

@@ -8,6 +8,7 @@
 #include "App/ConfCompetitions/MaxClicksInTime.h"
 #include "App/ConfCompetitions/TargetClicksInTime.h"
 #include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
 #include "EventGameFixture.h"
 #include "Host/Controls/Button.h"
 #include "Support/LogCapture.h"
@@ -217,7 +218,7 @@ TEST_F(CompetitionTest, ATapTypesCodeOfTheAskedWeight)
     EXPECT_GE(weight, 20);
     EXPECT_LE(weight, 21);
 
-    Coding::CodebaseHelper::Instance()->Destroy();
+    DevContext::CodebaseHelper()->Destroy();
     host.AdvanceFrames(1);
     ConfCompetitionPcCoderScript withoutCode;
     withoutCode.PrintChars(20);

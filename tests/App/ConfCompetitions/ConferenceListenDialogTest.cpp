@@ -3,6 +3,7 @@
 #include "App/AppConstants.h"
 #include "EventGameFixture.h"
 #include "Host/Controls/Button.h"
+#include "Library/L10n/TextHelper.h"
 #include "Support/LogCapture.h"
 #include "Support/MessageRecorder.h"
 
@@ -64,8 +65,13 @@ TEST_F(ConferenceListenDialogTest, NothingMovesUntilTheFirstTapAndTheDurationGro
         EXPECT_EQ(dialog.TextStrings(), waiting);
         EXPECT_EQ(Shown("ConferenceListenDialog/Panel/Clock"), "00.00");
         EXPECT_EQ(Shown("ConferenceListenDialog/Panel/CodeWord"), "QUORVANE");
+        const std::string cue = "ConferenceListenDialog/Panel/Screen/StartCue";
+        const std::string cuePath = "Canvas/" + cue;
+        EXPECT_TRUE(host.Driver().IsVisible(cuePath)) << "the still screen says how to start";
+        EXPECT_EQ(Shown(cue), Library::L10n::TextHelper::GetText("conference_listen_start_cue"));
         Tap(dialog);
         EXPECT_TRUE(dialog.Active());
+        EXPECT_FALSE(host.Driver().IsVisible(cuePath));
         dialog.Hide();
         host.AdvanceFrames(1);
     }

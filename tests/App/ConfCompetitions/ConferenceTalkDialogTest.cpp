@@ -55,7 +55,10 @@ TEST_F(ConferenceTalkDialogTest, NoGapFallsBeforeTwiceTheColumnsLettersWereDrawn
 {
     auto& dialog = Open();
     EXPECT_EQ(Shown("ConferenceTalkDialog/Panel/Clock"), "01.00");
+    EXPECT_TRUE(host.Driver().IsVisible("Canvas/ConferenceTalkDialog/Panel/Screen/StartCue"));
     dialog.OnKeyboardClicked();
+    EXPECT_FALSE(host.Driver().IsVisible("Canvas/ConferenceTalkDialog/Panel/Screen/StartCue"))
+        << "gone with the first tap";
     const int columns = static_cast<int>(dialog.ColumnRowsStrings().size());
     while (dialog.AddedLettersCount() <= 2 * columns) {
         ASSERT_FALSE(GapOnScreen(dialog)) << "after " << dialog.AddedLettersCount() << " letters";

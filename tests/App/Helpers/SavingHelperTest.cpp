@@ -4,6 +4,7 @@
 #include "App/Data/DevDataHelper.h"
 #include "App/Data/SaveBackups.h"
 #include "App/Data/SaveTransfer.h"
+#include "App/DevContext.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "Library/Platform/LocalCloudStore.h"
 #include "Library/Platform/LocalGamesPlatform.h"
@@ -34,7 +35,7 @@ protected:
     std::optional<bool> Run(void (SavingHelper::*operation)(SavingHelper::OperationCompletedHandler))
     {
         std::optional<bool> outcome;
-        (SavingHelper::Instance()->*operation)([&outcome](bool success) {
+        (DevContext::GameSavingHelper()->*operation)([&outcome](bool success) {
             EXPECT_FALSE(outcome.has_value()) << "handler called twice";
             outcome = success;
         });
@@ -99,8 +100,8 @@ TEST_F(SavingHelperTest, ASaveWhileALoadIsWaitingDoesNothing)
     PlayerStateContainer::AddCashMoney(50);
     std::optional<bool> loaded;
     std::optional<bool> saved;
-    SavingHelper::Instance()->LoadGame([&loaded](bool success) { loaded = success; });
-    SavingHelper::Instance()->SaveGame([&saved](bool success) { saved = success; });
+    DevContext::GameSavingHelper()->LoadGame([&loaded](bool success) { loaded = success; });
+    DevContext::GameSavingHelper()->SaveGame([&saved](bool success) { saved = success; });
     game.AdvanceFrames(3);
     EXPECT_EQ(loaded, true);
     EXPECT_FALSE(saved.has_value());
@@ -116,14 +117,14 @@ TEST_F(SavingHelperTest, AnImportedCodeReplacesTheGameAndRefreshesTheScreensAfte
     Testing::MessageRecorder messages({std::string(AppConstants::MessagePlayerStateChanged),
         std::string(AppConstants::MessagePlayerViewChanged), std::string(AppConstants::MessageUpgradesChanged)});
 
-    EXPECT_EQ(SavingHelper::Instance()->ImportCode(code), std::nullopt);
+    EXPECT_EQ(DevContext::GameSavingHelper()->ImportCode(code), std::nullopt);
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 1334);
     EXPECT_EQ(messages.Messages(),
         (std::vector<std::string> {"PLAYER_STATE_CHANGED", "PLAYER_VIEW_CHANGED", "UPGRADES_CHANGED"}));
     EXPECT_TRUE(OffersBackup(Data::SaveBackups::BeforeImport));
 
     // A cut-off code changes nothing and refreshes nothing.
-    const auto refusal = SavingHelper::Instance()->ImportCode(code.substr(0, code.size() - 4));
+    const auto refusal = DevContext::GameSavingHelper()->ImportCode(code.substr(0, code.size() - 4));
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->problem, Data::SaveCode::Problem::Damaged);
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 1334);
@@ -136,11 +137,11 @@ TEST_F(SavingHelperTest, AnImportWhileACloudOperationWaitsIsRefused)
     RestartWith(StandIns::CloudSilentPref, 1);
     PlayerStateContainer::AddCashMoney(50);
     std::optional<bool> loaded;
-    SavingHelper::Instance()->LoadGame([&loaded](bool success) { loaded = success; });
+    DevContext::GameSavingHelper()->LoadGame([&loaded](bool success) { loaded = success; });
     game.AdvanceFrames(3);
     ASSERT_FALSE(loaded.has_value());
 
-    const auto refusal = SavingHelper::Instance()->ImportCode(code);
+    const auto refusal = DevContext::GameSavingHelper()->ImportCode(code);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->problem, Data::SaveCode::Problem::Busy);
     EXPECT_EQ(refusal->message, "a cloud save or load is still waiting for an answer; the save was kept");
@@ -208,8 +209,8 @@ TEST_F(SavingHelperTest, WithoutGamesServicesEveryOperationReportsFalseAtOnce)
 {
     RestartWith(StandIns::GamesAvailablePref, 0);
     std::vector<bool> answers;
-    SavingHelper::Instance()->SaveGame([&answers](bool success) { answers.push_back(success); });
-    SavingHelper::Instance()->LoadGame([&answers](bool success) { answers.push_back(success); });
+    DevContext::GameSavingHelper()->SaveGame([&answers](bool success) { answers.push_back(success); });
+    DevContext::GameSavingHelper()->LoadGame([&answers](bool success) { answers.push_back(success); });
     EXPECT_EQ(answers, (std::vector<bool> {false, false}));
 }
 

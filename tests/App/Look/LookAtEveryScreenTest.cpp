@@ -1,10 +1,15 @@
 #include "App/Coding/ProgrammUtils.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/ConfCompetitions/EventRewards.h"
+#include "App/Data/DevDataHelper.h"
+#include "App/DevContext.h"
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpType.h"
+#include "App/Helpers/GamesServicesIds.h"
 #include "App/Look/ContactSheet.h"
 #include "App/Look/ScreenLook.h"
+#include "App/Office/OfficeUtils.h"
+#include "App/Office/WorkplacesContainer.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/SaveFileDialog.h"
 #include "App/Scene/SceneDialogs.h"
@@ -15,6 +20,9 @@
 #include "Host/Engine.h"
 #include "Host/Random.h"
 #include "Host/Sdl/HeadlessScreen.h"
+#include "Library/Common/AdsHelper.h"
+#include "Library/Common/Context.h"
+#include "Library/Common/ServicesHelper.h"
 #include "Library/Dialogs/ChooseCountDialog.h"
 #include "Library/L10n/LocaleHelper.h"
 #include "Library/L10n/TextHelper.h"
@@ -41,6 +49,21 @@ struct DialogOpener {
     const char* scene;
     std::function<void(Host::Engine&, Scene::SceneDialogs&)> open;
 };
+
+// A rented office at work, as a player has it some days on: two desks, one order under way.
+void BusyOffice()
+{
+    using namespace Office;
+    if (OfficeUtils::IsOfficePurchased()) {
+        return;
+    }
+    DevContext::DevDataHelper().SetLong(OfficeUtils::OfficePref, 1);
+    for (std::int64_t number : {1, 2}) {
+        OfficeUtils::SetWorkplacePurchased(WorkplacesContainer::GetWorkplace(number), true);
+    }
+    Order order = OfficeUtils::GetRandomOrder();
+    OfficeUtils::TakeOrderToWork(WorkplacesContainer::GetWorkplace(1), order);
+}
 
 const std::map<std::string, DialogOpener>& DialogOpeners()
 {
@@ -113,7 +136,12 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
                     d.ShowSaveFileDialog().Open(Scene::SaveFileDialog::Purpose::Save, engine.DataFolder(), {});
                 }}},
         {"Dialogs/NewLevelDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowNewLevelDialog(); }}},
-        {"Dialogs/NewOrdersListDialog", {"Office", [](Host::Engine&, SceneDialogs& d) { d.ShowNewOrdersDialog(); }}},
+        {"Dialogs/NewOrdersListDialog",
+            {"Office",
+                [](Host::Engine&, SceneDialogs& d) {
+                    BusyOffice();
+                    d.ShowNewOrdersDialog();
+                }}},
         {"Dialogs/PauseDialog",
             {"Room1",
                 [](Host::Engine& engine, SceneDialogs&) {
@@ -135,13 +163,23 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
             {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowPurchaseSelectInteriorDialog(); }}},
         {"Dialogs/PurchaseItemsListDialogSelectShop",
             {"Shop", [](Host::Engine&, SceneDialogs& d) { d.ShowPurchaseSelectShopDialog(); }}},
+        {"Dialogs/StandInScreen",
+            {"Room1",
+                [](Host::Engine&, SceneDialogs&) {
+                    Library::Common::Context::ServicesHelper()->ShowAchevs([](bool) {});
+                }}},
         {"Dialogs/Toast", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowToast("office_no_free_workplace"); }}},
         {"Dialogs/WinDialog",
             {"Conference",
                 [](Host::Engine&, SceneDialogs& d) {
                     d.ShowWinDialog(ConfCompetitionUtils::GetMedalCompetitions(1).at(0), {30, 80, 14});
                 }}},
-        {"Dialogs/WorkplacesListDialog", {"Office", [](Host::Engine&, SceneDialogs& d) { d.ShowWorkplacesDialog(); }}},
+        {"Dialogs/WorkplacesListDialog",
+            {"Office",
+                [](Host::Engine&, SceneDialogs& d) {
+                    BusyOffice();
+                    d.ShowWorkplacesDialog();
+                }}},
     };
     return openers;
 }
@@ -333,6 +371,23 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
         LookAt(name, name == "Progress" ? ScreenLook::Presses::Blocked : ScreenLook::Presses::Offered);
         CloseEverything();
         Settle(currentScene, true);
+    }
+
+    // The other screens of the games services and the videos, made from the same template.
+    const std::pair<const char*, std::function<void()>> serviceScreens[] = {
+        {"Leaderboard",
+            [] {
+                Library::Common::Context::ServicesHelper()->ShowLeaderbord(
+                    Helpers::GamesServicesIds::Id("LeaderboardPopularity"), [](bool) {});
+            }},
+        {"RewardedVideo", [] { Library::Common::Context::AdsHelper()->PlayVideo("PC_DIALOG", [] {}); }},
+    };
+    Enter("Room1");
+    for (const auto& [name, open] : serviceScreens) {
+        open();
+        Settle(name, false);
+        LookAt(name);
+        CloseEverything();
     }
 
     std::string checked, unmarked;

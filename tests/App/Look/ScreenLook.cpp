@@ -194,6 +194,7 @@ void ScreenLook::LookAtTexts(std::vector<std::string>& faults) const
                 break;
             }
         }
+        LookAtIconsOver(*node, placement.box, laidOut, where, faults);
         auto* localized = node->GetComponent<Library::View::LocalizedText>();
         const bool keyMissing = localized != nullptr && !localized->TextKey().empty()
             && !Library::L10n::TextHelper::HasText(localized->TextKey()) && LooksLikeKey(localized->TextKey());
@@ -202,6 +203,48 @@ void ScreenLook::LookAtTexts(std::vector<std::string>& faults) const
         }
         if (localeKey_ == "en" ? HasCyrillic(shown) : foreignTexts_.count(shown) > 0) {
             faults.push_back(where + " is not in the language " + Quoted(localeKey_));
+        }
+    }
+}
+
+void ScreenLook::LookAtIconsOver(const Host::Scene::Node& node, const Host::Rect& box,
+    const Host::Controls::LaidOutText& laidOut, const std::string& where, std::vector<std::string>& faults) const
+{
+    const Host::Scene::Node* parent = node.Parent();
+    if (parent == nullptr || laidOut.lines.empty() || node.Size().x <= 0.0f || node.Size().y <= 0.0f) {
+        return;
+    }
+    // Where the letters stand on the canvas, line by line.
+    const float scaleX = box.width / node.Size().x;
+    const float scaleY = box.height / node.Size().y;
+    std::vector<Host::Rect> ink;
+    for (const Host::Controls::LaidOutLine& line : laidOut.lines) {
+        const float left = line.runs.empty() ? 0.0f : line.runs.front().x;
+        ink.push_back(
+            {box.x + left * scaleX, box.y + line.top * scaleY, line.width * scaleX, laidOut.lineHeight * scaleY});
+    }
+    // An icon beside a label (a clock before a timer) must leave its letters alone; a picture
+    // the whole text stands on is its background, and a see-through one a shade.
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+        const Host::Scene::Node& icon = parent->Child(i);
+        const auto* image = icon.GetComponent<Host::Controls::Graphic>();
+        auto found = placements_.find(&icon);
+        if (&icon == &node || image == nullptr || !image->IsActiveAndEnabled() || image->color.a < 1.0f
+            || found == placements_.end() || icon.GetComponent<Host::Controls::Text>() != nullptr) {
+            continue;
+        }
+        const Host::Rect iconBox = found->second.box;
+        const Host::Rect around {
+            iconBox.x - Slack, iconBox.y - Slack, iconBox.width + 2 * Slack, iconBox.height + 2 * Slack};
+        if (around.Contains({box.x, box.y}) && around.Contains({box.Right(), box.Bottom()})) {
+            continue;
+        }
+        for (const Host::Rect& letters : ink) {
+            const Host::Rect overlap = letters.Intersection(iconBox);
+            if (overlap.width > 2 * Slack && overlap.height > 2 * Slack) {
+                faults.push_back(where + " has its letters under " + icon.Path());
+                break;
+            }
         }
     }
 }

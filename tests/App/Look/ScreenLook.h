@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host/Controls/TextLayout.h"
 #include "Host/Engine.h"
 #include "Host/Rect.h"
 #include "Library/L10n/PropertiesUtils.h"
@@ -13,8 +14,8 @@ namespace Quorvane::Kestravon::Testing {
 
 // What a newcomer would call broken on the screen as it is drawn now: texts shrunk by best fit
 // or running out of their boxes, buttons that a press at their centre does not reach, raw text
-// keys, another language's texts, and a tutorial step whose hand misses its control or whose
-// presenter covers it. Each fault is one line naming the node.
+// keys, another language's texts, letters under an icon beside them, and a tutorial step whose hand misses its control
+// or whose presenter covers it. Each fault is one line naming the node.
 class ScreenLook {
 public:
     // Best fit may take a text down to this share of its set size and no further.
@@ -52,6 +53,9 @@ private:
     // What a press goes to: the dialog on top, the tutorial step, else the whole scene.
     const Host::Scene::Node* TopLayer() const;
     void LookAtTexts(std::vector<std::string>& faults) const;
+    // A picture beside the text (not behind all of it) over the letters laid out.
+    void LookAtIconsOver(const Host::Scene::Node& node, const Host::Rect& box,
+        const Host::Controls::LaidOutText& laidOut, const std::string& where, std::vector<std::string>& faults) const;
     void LookAtButtons(const Host::Scene::Node* layer, std::vector<std::string>& faults) const;
     void LookAtStep(std::vector<std::string>& faults);
 

@@ -3,6 +3,7 @@
 #include "App/Office/NewOrdersListDialog.h"
 #include "App/Office/OfficeScene.h"
 #include "App/Office/OfficeUtils.h"
+#include "App/Office/OrderTimer.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Office/WorkplacesListDialog.h"
 #include "App/PlayerState/PlayerBars.h"
@@ -12,6 +13,7 @@
 #include "Library/Constants.h"
 #include "Library/Messenger.h"
 #include "Library/Platform/LocalRewardedVideo.h"
+#include "Library/Platform/StandInScreen.h"
 #include "Library/Platform/StandInServices.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/LogCapture.h"
@@ -170,6 +172,8 @@ TEST_F(OfficeScreensTest, TheNewOrderButtonOffersFourOrdersForTheFirstFreeWorkpl
     EXPECT_EQ(offer->GetNode().Find("Panel/Rows")->ChildCount(), 4u);
     const Order first = offer->Orders().front();
     EXPECT_EQ(TextAt(offer->GetNode(), "Panel/Rows/Row/Title"), TextOf(first.NameKey));
+    // The offer writes its length as the workplace rows write the time left.
+    EXPECT_EQ(TextAt(offer->GetNode(), "Panel/Rows/Row/Timer"), OrderTimer::ClockText(first.DurationTicks));
 
     offer->Hide();
     Work(2, Constants::TicksPerHour, 0);
@@ -325,14 +329,16 @@ TEST_F(OfficeScreensTest, TheVideoQuestionRecordsTheAnswerAndAWatchedVideoShorte
     AnswerMessage(true);
     EXPECT_EQ(videoEvents().at(2), "VIDEO_QUESTION_OPENED");
     EXPECT_EQ(videoEvents().at(3), "VIDEO_QUESTION_ANSWERED_YES");
-    ASSERT_TRUE(host.Driver().IsVisible("RewardedVideo"));
+    auto* video = OnScreen<Library::Platform::StandInScreen>();
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->GetNode().Name(), "RewardedVideo");
     EXPECT_EQ(OfficeUtils::GetWorkspaceOrder(Place(1))->StartTime, order.StartTime) << "not before the video ends";
     WatchVideoToTheEnd();
     EXPECT_EQ(OfficeUtils::GetWorkspaceOrder(Place(1))->StartTime, order.StartTime - OfficeUtils::VideoTimeSpeedUp);
     EXPECT_EQ(TextAt(RowOf(list, 1), "Active/Timer"), "01:30:00");
 
     // The video is paid for by watching it, even when the list was closed meanwhile.
-    host.Driver().Tap("RewardedVideo/Panel/Close");
+    Press(video->GetNode(), "Panel/Close");
     Press(RowOf(list, 1), "Active/Video");
     AnswerMessage(true);
     list.GetComponent<WorkplacesListDialog>()->Hide();

@@ -9,26 +9,25 @@ namespace {
 
 using Library::Constants;
 
+// An offer's length and a row's time left read alike: one clock across the office.
 TEST(OrderTimerTest, TimeLeftAndDurationsReadAsClocks)
 {
     struct Case {
         std::int64_t ticks;
-        const char* remaining;
-        const char* duration;
+        const char* clock;
     };
     const Case cases[] = {
-        {Constants::TicksPerHour + 5 * Constants::TicksPerMinute, "01:05:00", "01.05"},
-        {90 * Constants::TicksPerMinute, "01:30:00", "01.30"},
-        {59 * Constants::TicksPerSecond + Constants::TicksPerSecond - 1, "00:00:59", "00.00"},
-        {0, "00:00:00", "00.00"},
-        {240 * Constants::TicksPerHour, "240:00:00", "240.00"},
+        {Constants::TicksPerHour + 5 * Constants::TicksPerMinute, "01:05:00"},
+        {90 * Constants::TicksPerMinute, "01:30:00"},
+        {59 * Constants::TicksPerSecond + Constants::TicksPerSecond - 1, "00:00:59"},
+        {0, "00:00:00"},
+        {240 * Constants::TicksPerHour, "240:00:00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticks);
-        EXPECT_EQ(OrderTimer::RemainingText(c.ticks), c.remaining);
-        EXPECT_EQ(OrderTimer::DurationText(c.ticks), c.duration);
+        EXPECT_EQ(OrderTimer::ClockText(c.ticks), c.clock);
     }
-    EXPECT_EQ(OrderTimer::RemainingText(-Constants::TicksPerHour), "00:00:00") << "time has passed";
+    EXPECT_EQ(OrderTimer::ClockText(-Constants::TicksPerHour), "00:00:00") << "time has passed";
 }
 
 TEST(OrderTimerTest, ProgressIsTheShareOfTheDurationDoneHeldToWhole)

@@ -311,7 +311,7 @@ TEST_F(PlayerStateContainerTest, RebirthStartsOverKeepingTheTutorialAndTheLook)
     PlayerViewUtils::SetPlayerName("Ada");
     auto app = Coding::ProgrammUtils::CreateNewApp();
 
-    PlayerStateContainer::RebirthGame();
+    PlayerStateContainer::RebirthGame(game.Engine());
     game.Restart();
 
     EXPECT_EQ(Get(PlayerStateContainer::rebirthKey), 1);
@@ -341,7 +341,7 @@ TEST_F(PlayerStateContainerTest, RebirthStartsOverKeepingTheTutorialAndTheLook)
 TEST_F(PlayerStateContainerTest, EveryRebirthCountsOnce)
 {
     for (std::int64_t rebirth = 1; rebirth <= 3; ++rebirth) {
-        PlayerStateContainer::RebirthGame();
+        PlayerStateContainer::RebirthGame(game.Engine());
         EXPECT_EQ(Get(PlayerStateContainer::rebirthKey), rebirth);
     }
     EXPECT_EQ(Coding::ProgrammUtils::GetRebirthRate(), 8.0);

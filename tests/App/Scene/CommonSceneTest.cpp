@@ -151,7 +151,7 @@ TEST_F(CommonSceneTest, RunningTappersKeepTheGameAwake)
     Store().SetLong(Coding::AutoClicker::VideoTimePref, game.ClockTicks());
     Dialogs().ShowPcDialog();
     game.AdvanceFrames(2);
-    ASSERT_TRUE(Coding::AutoClicker::AnyRunning());
+    ASSERT_TRUE(Coding::AutoClicker::AnyRunning(game.Engine()));
     Wait(121.0f);
     EXPECT_FALSE(Frame().Idle()) << "the tappers count as the player";
 
@@ -159,7 +159,7 @@ TEST_F(CommonSceneTest, RunningTappersKeepTheGameAwake)
         Dialogs().Controller().CloseTopDialog();
     }
     game.AdvanceFrames(1);
-    ASSERT_FALSE(Coding::AutoClicker::AnyRunning());
+    ASSERT_FALSE(Coding::AutoClicker::AnyRunning(game.Engine()));
     // The idle clock restarted when the two minutes were up while the tappers wrote.
     Wait(90.0f);
     EXPECT_FALSE(Frame().Idle());

@@ -1,4 +1,5 @@
 #include "App/Coding/ProgrammUtils.h"
+#include "App/Help/HelpType.h"
 #include "App/Help/HelpUtils.h"
 #include "App/PlayerState/Foods/FoodUtils.h"
 #include "App/PlayerState/Foods/FoodsContainer.h"
@@ -148,6 +149,35 @@ TEST_F(RoomScreenShotsTest, TheListsTheHallAndTheLookLeadANewcomer)
         screen.Driver().AdvanceFrames(2);
     }
     Library::L10n::TextHelper::SetLocale("en", engine.Resources());
+}
+
+// A newcomer's room lists say why a row is locked: the level it opens at, the shop that sells it,
+// what it needs; in both languages, every text readable.
+TEST_F(RoomScreenShotsTest, LockedRowsOfTheRoomListsSayWhy)
+{
+    Build("room1");
+    Testing::PlaceUpgrades({UpgradeType::ROOM1_TABLE_1, UpgradeType::ROOM1_PC_1});
+    for (auto step : {Help::HelpType::HELP_04_ROOM_APPLY_TABLE, Help::HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES,
+             Help::HelpType::HELP_06_ROOM_APPLY_PC, Help::HelpType::HELP_07_ROOM_PRESS_PC}) {
+        Help::HelpUtils::SetHelpShown(step, true);
+    }
+    Load("Room1");
+    ForEachLocale([&](const std::string& locale) {
+        for (auto [kind, name] : {std::pair {Shop::PurchaseItemsType::Upgrade, "furniture"},
+                 std::pair {Shop::PurchaseItemsType::PcUpgrade, "computer"}}) {
+            dialogs->ShowPurchaseSelectInteriorDialog(kind);
+            Shoot("room-locked-" + std::string(name) + "-" + locale);
+            Testing::ExpectTextsFit(*canvas, std::string(name) + " " + locale);
+        }
+        View::FindInScene<Shop::PurchaseItemsListDialogSelect>(engine)->Hide();
+        for (auto [kind, name] : {std::pair {Shop::PurchaseItemsType::Healing, "healing"},
+                 std::pair {Shop::PurchaseItemsType::Rest, "rest"}}) {
+            dialogs->ShowPurchaseSelectHealDialog(kind);
+            Shoot("room-locked-" + std::string(name) + "-" + locale);
+            Testing::ExpectTextsFit(*canvas, std::string(name) + " " + locale);
+        }
+        View::FindInScene<Shop::PurchaseItemsListDialogSelect>(engine)->Hide();
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "App/PlayerState/PcUpgrades/PcsContainer.h"
 #include "App/PlayerState/PlayerBars.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/Recreations/RecreationsContainer.h"
 #include "App/PlayerState/Upgrades/RoomsContainer.h"
 #include "App/PlayerState/Upgrades/Upgrade.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
@@ -148,6 +149,26 @@ TEST_F(PurchaseItemsListDialogTest, RoomRowsHideThePriceCoinOnlyForBoughtItems)
         = Open(PurchaseSceneType::Room, PurchaseItemsType::Food, AsPurchaseItems(FoodsContainer::GetAllFoods()));
     ASSERT_EQ(RowOf(fridge, food)->ShownButton(), Button::Action);
     EXPECT_FALSE(Shown(RowOf(fridge, food)->GetNode(), "Price/Coin"));
+}
+
+// A locked row reads why and what it costs: the bookcase not bought yet sends the player to the
+// shop with its price, and a recreation above the level names the level.
+TEST_F(PurchaseItemsListDialogTest, ALockedRowSaysWhyAndWhatItCosts)
+{
+    const auto& bookcase = UpgradesContainer::GetUpgrade(U::ROOM1_BOOKCASE_1);
+    auto& room = Open(PurchaseSceneType::Room, PurchaseItemsType::Upgrade, Upgrades({U::ROOM1_BOOKCASE_1}));
+    const Host::Scene::Node& row = RowOf(room, bookcase)->GetNode();
+    EXPECT_EQ(RowOf(room, bookcase)->ShownButton(), Button::Blocked);
+    EXPECT_EQ(TextAt(row, "Description"), Text("room_blocked_not_purchased"));
+    EXPECT_EQ(TextAt(row, "Blocked/Label"), Text("purchase_list_dialog_room_not_purchased"));
+    EXPECT_EQ(TextAt(row, "Price/Value"), std::to_string(bookcase.Price()));
+
+    const auto& tea = PlayerState::Recreations::RecreationsContainer::GetRecreation(
+        PlayerState::Recreations::RecreationType::Fitotea);
+    auto& rest = Open(PurchaseSceneType::Room, PurchaseItemsType::Rest, {&tea});
+    const Host::Scene::Node& teaRow = RowOf(rest, tea)->GetNode();
+    EXPECT_EQ(TextAt(teaRow, "Blocked/Label"), "Level " + std::to_string(tea.UnlockLevel()));
+    EXPECT_EQ(TextAt(teaRow, "Description"), Text("room_blocked_by_level_message"));
 }
 
 TEST_F(PurchaseItemsListDialogTest, AListOpenedWithoutItemsShowsTheFirstFlatsFurniture)

@@ -1,9 +1,14 @@
 #include "Library/Common/AdsHelper.h"
 
+#include "Host/Controls/Controls.h"
 #include "Host/HeadlessDriver.h"
 #include "Library/Common/AnalyticsService.h"
 #include "Library/Common/ThreadHelper.h"
+#include "Library/Dialogs/DialogComponents.h"
+#include "Library/L10n/TextHelper.h"
 #include "Library/Platform/LocalRewardedVideo.h"
+#include "Library/Platform/StandInScreens.h"
+#include "Library/View/LocalizationViews.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +37,27 @@ public:
 // A one-second stand-in video service and the helper, on an engine with the main-thread queue.
 class AdsHelperThreadedTest : public ::testing::Test {
 protected:
-    AdsHelperThreadedTest() { AnalyticsService::Install(&funnel); }
-    ~AdsHelperThreadedTest() override { AnalyticsService::Install(nullptr); }
+    AdsHelperThreadedTest()
+    {
+        AnalyticsService::Install(&funnel);
+        // What the video's screen is made of, and its texts.
+        Host::Controls::RegisterControls();
+        View::RegisterLocalizationViews();
+        Dialogs::RegisterDialogComponents();
+        Platform::StandInScreens::RegisterComponents();
+        L10n::TextHelper::SetLocale("en", driver.Resources());
+    }
+    ~AdsHelperThreadedTest() override
+    {
+        AnalyticsService::Install(nullptr);
+        L10n::TextHelper::Reset();
+    }
+
+    // The video's screen: without a scene, on the stand-ins' own canvas.
+    static std::string Video(const std::string& part = "")
+    {
+        return std::string(Platform::StandInScreens::OwnCanvasName) + "/RewardedVideo" + part;
+    }
 
     // Plays to the end of the video and waits for the service's thread to hand the reward over.
     void WatchToTheEnd()
@@ -57,9 +81,9 @@ TEST_F(AdsHelperThreadedTest, OnlyTheWatchedSecondOfferIsRewardedOnTheMainThread
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::string> rewards;
     ads.PlayVideo("PC_DIALOG", [&rewards] { rewards.push_back("first"); });
-    ASSERT_TRUE(driver.IsVisible("RewardedVideo/Panel/Close"));
-    EXPECT_EQ(driver.TextOf("RewardedVideo/Panel/Lines"), "Your reward in 1 s");
-    driver.Tap("RewardedVideo/Panel/Close");
+    ASSERT_TRUE(driver.IsVisible(Video("/Panel/Close")));
+    EXPECT_EQ(driver.TextOf(Video("/Panel/Message")), "Your reward in 1 s");
+    driver.Tap(Video("/Panel/Close"));
     driver.AdvanceSeconds(1.5f);
     EXPECT_TRUE(rewards.empty());
 
@@ -69,13 +93,13 @@ TEST_F(AdsHelperThreadedTest, OnlyTheWatchedSecondOfferIsRewardedOnTheMainThread
     });
     WatchToTheEnd();
     EXPECT_EQ(rewards, (std::vector<std::string> {"second"}));
-    EXPECT_EQ(driver.TextOf("RewardedVideo/Panel/Lines"), "Reward earned");
+    EXPECT_EQ(driver.TextOf(Video("/Panel/Message")), "Reward earned");
     EXPECT_TRUE(log.HasLineStartingWith("[AdsHelper] RewardedVideoAdRewardedEvent : RESTORE_FOOD"));
     EXPECT_TRUE(log.HasLineStartingWith("[AdsHelper] RewardedVideoAdClosedEvent : "));
     EXPECT_EQ(funnel.events, (std::vector<std::string> {"PC_DIALOG VIDEO_PLAYED", "RESTORE_FOOD VIDEO_PLAYED"}));
 
-    driver.Tap("RewardedVideo/Panel/Close");
-    EXPECT_FALSE(driver.Exists("RewardedVideo"));
+    driver.Tap(Video("/Panel/Close"));
+    EXPECT_FALSE(driver.Exists(Video()));
     EXPECT_EQ(rewards.size(), 1u) << "a reward is given once";
 }
 
@@ -86,7 +110,7 @@ TEST_F(AdsHelperThreadedTest, NoVideoAvailableReportsTheFailureAndNeverCallsBack
     ads.PlayVideo("RESTORE_ENERGY", [&rewarded] { rewarded = true; });
     driver.AdvanceSeconds(2.0f);
     EXPECT_FALSE(rewarded);
-    EXPECT_FALSE(driver.Exists("RewardedVideo"));
+    EXPECT_FALSE(driver.Exists(Video()));
     EXPECT_EQ(funnel.events, (std::vector<std::string> {"RESTORE_ENERGY VIDEO_FAILED"}));
     EXPECT_TRUE(log.HasLineStartingWith("[AdsHelper] isRewardedVideoNotAvailable"));
     EXPECT_TRUE(log.HasLineStartingWith("[AdsHelper] RewardedVideoAvailabilityChangedEvent : False"));
@@ -96,7 +120,7 @@ TEST_F(AdsHelperThreadedTest, AVideoRemovedWithoutItsButtonDoesNotBlockTheNextOn
 {
     ads.PlayVideo("PC_DIALOG", [] {});
     EXPECT_FALSE(videos.IsRewardedVideoAvailable()) << "one video at a time";
-    driver.NodeAt("RewardedVideo").Destroy();
+    driver.NodeAt(Video()).Destroy();
     driver.AdvanceFrames(1);
     EXPECT_TRUE(videos.IsRewardedVideoAvailable());
 }

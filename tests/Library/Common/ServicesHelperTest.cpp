@@ -2,8 +2,10 @@
 
 #include "App/AppConstants.h"
 #include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/PlayerViewUtils.h"
 #include "Library/Common/Context.h"
 #include "Library/Platform/LocalGamesPlatform.h"
+#include "Library/Platform/StandInScreens.h"
 #include "Library/Platform/StandInServices.h"
 #include "Support/GameHost.h"
 #include "Support/LogCapture.h"
@@ -28,6 +30,14 @@ protected:
         return *game.HostObject()->GetComponent<Platform::StandInServices>()->Games();
     }
     ServicesHelper& Services() { return *Context::ServicesHelper(); }
+    // The platform's screen: without a scene, on the stand-ins' own canvas.
+    const std::string Screen = std::string(Platform::StandInScreens::OwnCanvasName) + "/GamesServicesScreen";
+    // A row of the screen as "name | value".
+    std::string Row(int number)
+    {
+        const std::string row = Screen + "/Panel/Rows/Row" + std::to_string(number);
+        return game.Driver().TextOf(row + "/Name") + " | " + game.Driver().TextOf(row + "/Value");
+    }
     // The handler's answer once the platform has answered (std::nullopt: never called).
     std::optional<bool> Outcome(const std::function<void(ServicesHelper::OperationCompletedHandler)>& operation)
     {
@@ -106,10 +116,10 @@ TEST_F(ServicesHelperTest, AchievementsScreenSignsInFirstThenShowsTheProgress)
     std::optional<bool> shown = Outcome([this](auto handler) { Services().ShowAchevs(handler); });
     EXPECT_FALSE(shown.has_value()) << "the screen is still open";
     EXPECT_TRUE(Services().IsSignedInServices());
-    ASSERT_TRUE(game.Driver().IsVisible("GamesServicesScreen/Panel/Close"));
-    const std::string lines = game.Driver().TextOf("GamesServicesScreen/Panel/Lines");
-    EXPECT_NE(lines.find("Write 5 programs  0 / 5"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Open an office  0 / 1"), std::string::npos) << lines;
+    ASSERT_TRUE(game.Driver().IsVisible(Screen + "/Panel/Close"));
+    EXPECT_EQ(game.Driver().TextOf(Screen + "/Panel/Header/Title"), "Achievements");
+    EXPECT_EQ(Row(1), "Write 5 programs | 0 / 5");
+    EXPECT_EQ(Row(5), "Open an office | 0 / 1");
 }
 
 TEST_F(ServicesHelperTest, ScreensAnswerThroughTheirCloseButton)
@@ -132,10 +142,10 @@ TEST_F(ServicesHelperTest, ScreensAnswerThroughTheirCloseButton)
         each.show(Services(), [&outcome](bool success) { outcome = success; });
         game.AdvanceFrames(2);
         EXPECT_FALSE(outcome.has_value());
-        game.Driver().Tap("GamesServicesScreen/Panel/Close");
+        game.Driver().Tap(Screen + "/Panel/Close");
         game.AdvanceFrames(1);
         EXPECT_EQ(outcome, true);
-        EXPECT_FALSE(game.Driver().Exists("GamesServicesScreen"));
+        EXPECT_FALSE(game.Driver().Exists(Screen));
         EXPECT_TRUE(log.HasLineStartingWith(each.logLine));
     }
 }
@@ -147,7 +157,7 @@ TEST_F(ServicesHelperTest, ScreensWithARefusedSignInReportFalseAndShowNothing)
     EXPECT_EQ(
         Outcome([this](auto handler) { Services().ShowLeaderbord(AppConstants::LeaderboardPopularity(), handler); }),
         false);
-    EXPECT_FALSE(game.Driver().Exists("GamesServicesScreen"));
+    EXPECT_FALSE(game.Driver().Exists(Screen));
 }
 
 TEST_F(ServicesHelperTest, LeaderboardShowsThePopularityThePlayerReached)
@@ -161,7 +171,14 @@ TEST_F(ServicesHelperTest, LeaderboardShowsThePopularityThePlayerReached)
 
     Services().ShowLeaderbord(AppConstants::LeaderboardPopularity(), [](bool) {});
     game.AdvanceFrames(1);
-    EXPECT_EQ(game.Driver().TextOf("GamesServicesScreen/Panel/Lines"), "1. Player  42");
+    EXPECT_EQ(Row(1), "1. Player | 42");
+    game.Driver().Tap(Screen + "/Panel/Close");
+    game.AdvanceFrames(1);
+
+    App::PlayerState::PlayerViewUtils::SetPlayerName("Ada");
+    Services().ShowLeaderbord(AppConstants::LeaderboardPopularity(), [](bool) {});
+    game.AdvanceFrames(1);
+    EXPECT_EQ(Row(1), "1. Ada | 42") << "the name typed in the look dialog";
 }
 
 TEST_F(ServicesHelperTest, AchievementStepsAddUpToTheWhole)

@@ -5,6 +5,7 @@
 #include "Library/Common/Context.h"
 #include "Library/FBEventController.h"
 #include "Library/Platform/LocalRewardedVideo.h"
+#include "Library/Platform/StandInScreens.h"
 #include "Library/Platform/StandInServices.h"
 #include "Support/GameHost.h"
 #include "Support/TempDir.h"
@@ -106,7 +107,7 @@ TEST(LocalAnalyticsTest, AnOfferWithoutVideoShowsInTheFunnel)
     EXPECT_EQ(
         funnel, (std::vector<std::string> {"VIDEO_QUESTION_OPENED", "VIDEO_QUESTION_ANSWERED_YES", "VIDEO_FAILED"}));
     EXPECT_FALSE(rewarded);
-    EXPECT_FALSE(game.Driver().Exists("RewardedVideo"));
+    EXPECT_FALSE(game.Driver().Exists(std::string(StandInScreens::OwnCanvasName) + "/RewardedVideo"));
 }
 
 } // namespace
