@@ -204,7 +204,7 @@ TEST_F(SaveCodeDialogTest, AFileIsNotLoadedWhileACloudOperationWaits)
     ASSERT_NE(services, nullptr);
     services->Cloud()->SetSilent(true);
     std::optional<bool> loaded;
-    Helpers::SavingHelper::Instance()->LoadGame([&loaded](bool success) { loaded = success; });
+    DevContext::GameSavingHelper()->LoadGame([&loaded](bool success) { loaded = success; });
     driver.AdvanceFrames(3);
     ASSERT_FALSE(loaded.has_value());
 
