@@ -215,8 +215,9 @@ Host::Scene::Node& DevContext::CreateHostObject(Host::Engine& engine)
     host.AddComponent<Library::Platform::StandInServices>(GamesServicesOptions());
     host.AddComponent<Library::Common::MusicPlayer>();
     host.AddComponent<Library::Common::SoundPlayer>();
-    host.AddComponent<HelperComponent<Library::Common::ServicesHelper>>(
-        [&host](Host::Engine&) { return std::make_unique<Library::Common::ServicesHelper>(StandInsOf(host).Games()); });
+    host.AddComponent<HelperComponent<Library::Common::ServicesHelper>>([&host](Host::Engine& built) {
+        return std::make_unique<Library::Common::ServicesHelper>(StandInsOf(host).Games(), &built.Settings());
+    });
     host.AddComponent<HelperComponent<Library::Common::SavingHelper>>([&host](Host::Engine&) {
         return std::make_unique<Library::Common::SavingHelper>(StandInsOf(host).Games(), StandInsOf(host).Cloud());
     });

@@ -70,19 +70,6 @@ void PcCoderDialog::CheckLayout() const
     Require(videoButton_, "videoButton");
 }
 
-Data::Programm* PcCoderDialog::Programm()
-{
-    return std::visit(
-        [](auto& held) -> Data::Programm* {
-            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) {
-                return nullptr;
-            } else {
-                return &held;
-            }
-        },
-        programm_);
-}
-
 void PcCoderDialog::Start()
 {
     started_ = true;
@@ -154,13 +141,7 @@ void PcCoderDialog::CreateComputerView()
 
 void PcCoderDialog::SetProgramm(std::unique_ptr<Data::Programm> programm)
 {
-    if (auto* app = dynamic_cast<Data::App*>(programm.get())) {
-        programm_ = std::move(*app);
-    } else if (auto* game = dynamic_cast<Data::Game*>(programm.get())) {
-        programm_ = std::move(*game);
-    } else {
-        programm_ = std::monostate {};
-    }
+    programm_.reset(std::move(programm));
     if (Data::Programm* current = Programm()) {
         nameInput_->SetText(current->Name);
         SetShown(appImage_, IsApp());
@@ -330,12 +311,12 @@ void PcCoderDialog::CompleteClicked()
         return;
     }
     auto& dialogs = Scene::SceneDialogs::Of(GetNode());
-    if (auto* app = std::get_if<Data::App>(&programm_)) {
+    if (auto* app = dynamic_cast<Data::App*>(programm_.get())) {
         dialogs.ShowAppCompleteDialog({}, *app);
         Hide();
         return;
     }
-    auto& game = std::get<Data::Game>(programm_);
+    auto& game = dynamic_cast<Data::Game&>(*programm_.get());
     auto life = LifeToken();
     dialogs.ShowTwoButtonsDialog("game_publish_title", Library::L10n::TextArguments {game.Name},
         "game_publish_messages", Library::L10n::TextArguments {ProgrammUtils::GetGameEarnings(game)},
@@ -349,7 +330,7 @@ void PcCoderDialog::CompleteClicked()
 
 void PcCoderDialog::PublishGame()
 {
-    auto* game = std::get_if<Data::Game>(&programm_);
+    auto* game = dynamic_cast<Data::Game*>(programm_.get());
     if (game == nullptr || game->Published > 0) {
         return;
     }

@@ -4,11 +4,11 @@
 #include "App/Data/Game.h"
 #include "App/Help/Help.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Utils/NotCopied.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace Quorvane::Kestravon::Host::Controls {
@@ -36,7 +36,7 @@ public:
 
     // The program on screen (nullptr for none): a copy of the stored record, saved after each
     // change. Setting it refreshes the dialog.
-    Data::Programm* Programm();
+    Data::Programm* Programm() const { return programm_.get(); }
     void SetProgramm(std::unique_ptr<Data::Programm> programm);
 
     // One tap, from the keyboard or a tapper.
@@ -71,7 +71,7 @@ public:
 
 private:
     bool IsComplete();
-    bool IsApp() const { return std::holds_alternative<Data::App>(programm_); }
+    bool IsApp() const { return dynamic_cast<const Data::App*>(programm_.get()) != nullptr; }
     void ShowProgress();
     void ShowPressFinishHelp();
     void CreateComputerView();
@@ -95,7 +95,7 @@ private:
     std::string pc4_ = "Computers/Pc4";
 
     PcCoderScript* coderScript_ = nullptr;
-    std::variant<std::monostate, Data::App, Data::Game> programm_;
+    Library::Utils::NotCopied<Data::Programm> programm_;
     std::int64_t charsPerClick_ = 0;
     std::int64_t charsPerClick1_ = 0;
     std::int64_t charsPerClick2_ = 0;

@@ -3,10 +3,10 @@
 #include "App/ConfCompetitions/CompetitionScreen.h"
 #include "App/ConfCompetitions/GameLogic.h"
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
-#include "App/ConfCompetitions/NotCopied.h"
 #include "App/Scene/DialogResults.h"
 #include "Host/Event.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Utils/NotCopied.h"
 
 #include <memory>
 #include <optional>
@@ -83,7 +83,7 @@ private:
     float rankingRowStep_ = 0.0f;
     std::optional<Host::Vector2> rankingOrigin_;
     std::optional<Model::ConfCompetition> confCompetition_;
-    NotCopied<GameLogic> gameLogic_;
+    Library::Utils::NotCopied<GameLogic> gameLogic_;
     bool resultRaised_ = false;
 };
 

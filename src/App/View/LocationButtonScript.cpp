@@ -31,6 +31,9 @@ void LocationButtonScript::SetInteractableButton(SceneType type, bool value)
         return;
     }
     Tint(value ? 1.0f : DisabledGrey);
+    if (lockedMark_ != nullptr) {
+        lockedMark_->SetActive(!value);
+    }
     if (pressAction_) {
         button_->OnClick.Remove(*pressAction_);
     }
@@ -63,6 +66,7 @@ void LocationButtonScript::Describe(Host::Scene::TypeBuilder<LocationButtonScrip
 {
     type.Name("LocationButtonScript")
         .Field("button", &LocationButtonScript::button_)
+        .Field("lockedMark", &LocationButtonScript::lockedMark_)
         .Enum("sceneType", &LocationButtonScript::sceneType_, Scene::SceneTypeNames,
             [](SceneType place) { return Scene::SceneTable::Find(place).has_value(); });
 }

@@ -14,7 +14,7 @@ class Button;
 namespace Quorvane::Kestravon::App::View {
 
 // A button that takes the player to another place for the energy of a move. The headquarters'
-// button stays greyed, and only explains itself, until the office is bought.
+// button stays greyed under its lock mark, and only explains itself, until the office is bought.
 class LocationButtonScript : public Host::Scene::ComponentOf<LocationButtonScript> {
 public:
     static constexpr std::int64_t EnergyPerLocationChange = 50;
@@ -35,6 +35,8 @@ private:
     void ShowNeedOffice();
 
     Host::Controls::Button* button_ = nullptr;
+    // Shown over a locked button; optional.
+    Host::Scene::Node* lockedMark_ = nullptr;
     Scene::SceneType sceneType_ = Scene::SceneType::Room1;
     std::optional<Host::Event<>::Id> pressAction_;
 };

@@ -121,7 +121,7 @@ template <class Entry> Entry& DataHelper::FindCheckedOrCreate(HashedDataMap<Entr
     if (entry == nullptr) {
         return entries.Put(Entry(std::string(prefName)));
     }
-    Check(*entry);
+    Check(entries, *entry);
     return *entry;
 }
 
@@ -138,7 +138,7 @@ template <class Entry> std::optional<Md5Engine::HexDigest> DataHelper::Checksum(
     return md5_.Finish();
 }
 
-template <class Entry> void DataHelper::Stamp(Entry& entry)
+template <class Entry> void DataHelper::Stamp(HashedDataMap<Entry>& entries, Entry& entry)
 {
     const auto checksum = Checksum(entry);
     if (checksum) {
@@ -146,15 +146,17 @@ template <class Entry> void DataHelper::Stamp(Entry& entry)
     } else {
         entry.Hash.clear();
     }
+    entries.NoteChecked(entry);
 }
 
-template <class Entry> void DataHelper::Check(Entry& entry)
+template <class Entry> void DataHelper::Check(HashedDataMap<Entry>& entries, Entry& entry)
 {
-    if (entry.IsDefault()) {
+    if (entry.IsDefault() || entries.StillAsChecked(entry)) {
         return;
     }
     const auto checksum = Checksum(entry);
     if (checksum ? Md5Engine::View(*checksum) == entry.Hash : entry.Hash.empty()) {
+        entries.NoteChecked(entry);
         return;
     }
     std::string message = "Value for '" + entry.PrefName + "' corrupted: v=" + ValueForMessage(entry)
@@ -170,7 +172,7 @@ std::int64_t DataHelper::GetLong(std::string_view prefName)
     if (entry == nullptr) {
         return 0;
     }
-    Check(*entry);
+    Check(longData_, *entry);
     return entry->Value;
 }
 
@@ -178,7 +180,7 @@ void DataHelper::SetLong(std::string_view prefName, std::int64_t value)
 {
     HashedLong& entry = FindCheckedOrCreate(longData_, prefName);
     entry.Value = value;
-    Stamp(entry);
+    Stamp(longData_, entry);
     Save(entry);
 }
 
@@ -197,7 +199,7 @@ std::int64_t DataHelper::AppendLong(std::string_view prefName, std::int64_t valu
         sum = max;
     }
     entry.Value = sum;
-    Stamp(entry);
+    Stamp(longData_, entry);
     Save(entry);
     return entry.Value;
 }
@@ -213,7 +215,7 @@ std::string DataHelper::GetString(std::string_view prefName)
     if (entry == nullptr) {
         return {};
     }
-    Check(*entry);
+    Check(stringData_, *entry);
     return entry->Value;
 }
 
@@ -221,7 +223,7 @@ void DataHelper::SetString(std::string_view prefName, std::string value)
 {
     HashedString& entry = FindCheckedOrCreate(stringData_, prefName);
     entry.Value = std::move(value);
-    Stamp(entry);
+    Stamp(stringData_, entry);
     Save(entry);
 }
 

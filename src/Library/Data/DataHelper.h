@@ -117,9 +117,9 @@ protected:
 private:
     // Checks an existing entry (may raise) or puts in a new default one.
     template <class Entry> Entry& FindCheckedOrCreate(HashedDataMap<Entry>& entries, std::string_view prefName);
-    template <class Entry> void Check(Entry& entry);
+    template <class Entry> void Check(HashedDataMap<Entry>& entries, Entry& entry);
     // Renews the entry's checksum.
-    template <class Entry> void Stamp(Entry& entry);
+    template <class Entry> void Stamp(HashedDataMap<Entry>& entries, Entry& entry);
     // The digest of the checksum text; none when that text is empty.
     template <class Entry> std::optional<Md5Engine::HexDigest> Checksum(const Entry& entry);
 

@@ -25,9 +25,11 @@ public:
     {
         const auto it = index_.find(std::string_view(entry.PrefName));
         if (it != index_.end()) {
+            checked_[it->second].known = false;
             return entries_[it->second] = std::move(entry);
         }
         index_.emplace(entry.PrefName, entries_.size());
+        checked_.emplace_back();
         return entries_.emplace_back(std::move(entry));
     }
 
@@ -37,6 +39,23 @@ public:
     {
         index_.clear();
         entries_.clear();
+        checked_.clear();
+    }
+
+    // Notes that the held entry matches its checksum with its value and checksum as they are now.
+    void NoteChecked(const Entry& entry)
+    {
+        Checked& checked = checked_[Position(entry)];
+        checked.value = entry.Value;
+        checked.hash = entry.Hash;
+        checked.known = true;
+    }
+    // True when the held entry's value and checksum are still those noted as matching: the check
+    // would find what it found then. Any change in memory, however made, fails this.
+    bool StillAsChecked(const Entry& entry) const
+    {
+        const Checked& checked = checked_[Position(entry)];
+        return checked.known && checked.value == entry.Value && checked.hash == entry.Hash;
     }
 
 private:
@@ -45,7 +64,18 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
     };
 
+    std::size_t Position(const Entry& entry) const { return static_cast<std::size_t>(&entry - entries_.data()); }
+
+    // The value and checksum of each entry when it last matched, so that reading a value that did
+    // not change since needs no new digest.
+    struct Checked {
+        decltype(Entry::Value) value {};
+        std::string hash;
+        bool known = false;
+    };
+
     std::vector<Entry> entries_;
+    std::vector<Checked> checked_;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
 };
 

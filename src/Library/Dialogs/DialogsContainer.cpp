@@ -57,6 +57,11 @@ DialogController& DialogsContainer::Controller()
 void DialogsContainer::ShowDialog(Host::Scene::Node& dialogObject)
 {
     Controller().ShowDialog(dialogObject);
+    // A toast is read in front of the dialogs that open while it shows (a sign-in's welcome over
+    // the screen it signed in for).
+    if (Host::Scene::Node* toast = currentToast_.Get()) {
+        toast->SetAsLastSibling();
+    }
 }
 
 void DialogsContainer::ShowInTurn(Host::Scene::Node& dialogObject)

@@ -69,10 +69,16 @@ void LocalAnalytics::Append(const std::string& line)
             }
         }
     }
-    std::ofstream output(file_, std::ios::binary | std::ios::app);
-    output << line << '\n';
-    if (!output.flush()) {
+    // Opened once and kept open: an event may come every second of play. Each line is flushed,
+    // so that a killed game loses none; after a failure the next line opens the file anew.
+    if (!output_.is_open()) {
+        output_.clear();
+        output_.open(file_, std::ios::binary | std::ios::app);
+    }
+    output_ << line << '\n';
+    if (!output_.flush()) {
         Host::Log::Write("[LocalAnalytics] LogEvent : cannot append to \"" + file_.string() + "\"");
+        output_.close();
     }
 }
 

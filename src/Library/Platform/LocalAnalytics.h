@@ -3,6 +3,7 @@
 #include "Library/Common/AnalyticsService.h"
 
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 namespace Quorvane::Kestravon::Library::Platform {
@@ -30,6 +31,7 @@ private:
     mutable std::mutex lock_;
     std::size_t linesWritten_ = 0;
     bool lineEndChecked_ = false;
+    std::ofstream output_;
 };
 
 } // namespace Quorvane::Kestravon::Library::Platform

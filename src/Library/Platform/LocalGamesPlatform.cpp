@@ -196,11 +196,11 @@ void LocalGamesPlatform::ReportScore(const std::string& leaderboardId, std::int6
 void LocalGamesPlatform::Present(ScreenContent content, ScreenClosed closed)
 {
     if (!IsAuthenticated()) {
-        Answer([closed = std::move(closed)] { closed("not signed in"); });
+        closed("not signed in");
         return;
     }
     if (!presenter_) {
-        Answer([closed = std::move(closed)] { closed(""); });
+        closed("");
         return;
     }
     presenter_(content, [closed = std::move(closed)] { closed(""); });
@@ -212,32 +212,37 @@ std::string LocalGamesPlatform::PlayerName() const
     return name.empty() ? L10n::TextHelper::GetText("services_player") : name;
 }
 
+// The screens are made on the platform's next turn, after the reports made before them.
 void LocalGamesPlatform::ShowAchievements(ScreenClosed closed)
 {
-    ScreenContent content;
-    content.title = {"services_achievements_title", {}};
-    for (const Achievement& achievement : options_.achievements) {
-        const double progress = ProgressOf(achievement.id);
-        const int stepsDone = static_cast<int>(progress * achievement.steps / Complete + 1e-9);
-        content.rows.push_back({{achievement.title, {}},
-            progress >= Complete ? ScreenText {"services_achievement_unlocked", {}}
-                                 : ScreenText {"services_achievement_steps", {stepsDone, achievement.steps}}});
-    }
-    Present(std::move(content), std::move(closed));
+    Answer([this, closed = std::move(closed)]() mutable {
+        ScreenContent content;
+        content.title = {"services_achievements_title", {}};
+        for (const Achievement& achievement : options_.achievements) {
+            const double progress = ProgressOf(achievement.id);
+            const int stepsDone = static_cast<int>(progress * achievement.steps / Complete + 1e-9);
+            content.rows.push_back({{achievement.title, {}},
+                progress >= Complete ? ScreenText {"services_achievement_unlocked", {}}
+                                     : ScreenText {"services_achievement_steps", {stepsDone, achievement.steps}}});
+        }
+        Present(std::move(content), std::move(closed));
+    });
 }
 
 void LocalGamesPlatform::ShowLeaderboard(const std::string& leaderboardId, ScreenClosed closed)
 {
-    const Leaderboard* board = FindLeaderboard(leaderboardId);
-    if (board == nullptr) {
-        Answer([closed = std::move(closed), leaderboardId] { closed("unknown leaderboard '" + leaderboardId + "'"); });
-        return;
-    }
-    ScreenContent content;
-    content.title = {board->title, {}};
-    content.rows.push_back(
-        {{"services_leaderboard_place", {1, PlayerName()}}, {"services_leaderboard_score", {ScoreOf(leaderboardId)}}});
-    Present(std::move(content), std::move(closed));
+    Answer([this, leaderboardId, closed = std::move(closed)]() mutable {
+        const Leaderboard* board = FindLeaderboard(leaderboardId);
+        if (board == nullptr) {
+            closed("unknown leaderboard '" + leaderboardId + "'");
+            return;
+        }
+        ScreenContent content;
+        content.title = {board->title, {}};
+        content.rows.push_back({{"services_leaderboard_place", {1, PlayerName()}},
+            {"services_leaderboard_score", {ScoreOf(leaderboardId)}}});
+        Present(std::move(content), std::move(closed));
+    });
 }
 
 } // namespace Quorvane::Kestravon::Library::Platform

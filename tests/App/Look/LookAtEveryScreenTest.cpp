@@ -11,6 +11,7 @@
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Scene/CommonScene.h"
+#include "App/Scene/PanelScript.h"
 #include "App/Scene/SaveFileDialog.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SceneTable.h"
@@ -321,6 +322,33 @@ protected:
         engine.Time().SetTimeScale(1.0f);
     }
 
+    // Opens the row of places with the top panel's button, as a player does, and looks at it.
+    void LookAtPlaces(const std::string& scene)
+    {
+        auto* panel = View::FindInScene<Scene::PanelScript>(engine);
+        Host::Scene::Node* places = panel != nullptr ? FindNamed(panel->GetNode(), "Locations") : nullptr;
+        if (places == nullptr || !places->ActiveInHierarchy()) {
+            return;
+        }
+        TapAt(CentreOf(*places));
+        driver.AdvanceSeconds(0.6f);
+        LookAt(scene + "-places");
+        TapAt(CentreOf(*places));
+        driver.AdvanceSeconds(0.6f);
+    }
+    static Host::Scene::Node* FindNamed(Host::Scene::Node& root, const std::string& name)
+    {
+        if (root.Name() == name) {
+            return &root;
+        }
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+            if (Host::Scene::Node* found = FindNamed(root.Child(i), name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     void Enter(const std::string& scene)
     {
         engine.LoadScene(scene);
@@ -348,6 +376,7 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
         ASSERT_TRUE(Scene::SceneTable::FindByScene(sceneName)) << sceneName;
         Enter(sceneName);
         LookAt(sceneName);
+        LookAtPlaces(sceneName);
     }
 
     const auto& openers = DialogOpeners();

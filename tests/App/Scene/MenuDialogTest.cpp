@@ -191,8 +191,11 @@ TEST_F(MenuDialogTest, TheServicesButtonSignsInOnceAndThenSaysSo)
     game.AdvanceFrames(3);
     EXPECT_TRUE(Context::ServicesHelper()->IsSignedInServices());
     EXPECT_EQ(OpenDialogs(), 1u);
+    EXPECT_EQ(game.Driver().TextOf(At("Toast/Text")), "Signed in to the game services as Player.")
+        << "the player sees the sign-in that the next press speaks of";
     Press("Services");
-    EXPECT_EQ(game.Driver().TextOf(At("CommonDialog/Panel/Message")), "You are already signed in.");
+    EXPECT_EQ(
+        game.Driver().TextOf(At("CommonDialog/Panel/Message")), "You are already signed in to the game services.");
 }
 
 TEST_F(MenuDialogTest, AFailingServiceSaysSo)

@@ -66,7 +66,8 @@ TEST_F(LocationButtonsTest, TheFirstRoomKeepsThePlayerInUntilTheFirstGameIsPubli
 
 TEST_F(LocationButtonsTest, OnlyPlacesToGoAreOfferedAndTheHeadquartersWaitForTheOffice)
 {
-    OpenRow();
+    auto& row = OpenRow();
+    EXPECT_TRUE(Button("Headquarter").Find("Lock")->ActiveSelf()) << "the headquarters are drawn locked";
     EXPECT_FALSE(Button("Room1").ActiveSelf()) << "the room on screen";
     EXPECT_FALSE(Button("Room2").ActiveSelf()) << "not the player's home";
     EXPECT_TRUE(Button("Shop").ActiveSelf());
@@ -76,6 +77,13 @@ TEST_F(LocationButtonsTest, OnlyPlacesToGoAreOfferedAndTheHeadquartersWaitForThe
     EXPECT_EQ(ToastText(), Text("panel_need_buy_office"));
     EXPECT_TRUE(host.ScenesRequested().empty());
     EXPECT_EQ(PlayerStateContainer::GetEnergy(), 10000);
+
+    // The office bought: the lock goes and the button leads there.
+    row.SetInteractableButton(Scene::SceneType::Headquarter, true);
+    EXPECT_FALSE(Button("Headquarter").Find("Lock")->ActiveSelf());
+    Press(*canvas, "LocationButtons/Row/Headquarter");
+    ASSERT_FALSE(host.ScenesRequested().empty());
+    EXPECT_EQ(host.ScenesRequested().back(), "Headquarters");
 }
 
 TEST_F(LocationButtonsTest, AMoveCostsItsEnergyEvenWhenLittleIsLeft)

@@ -3,7 +3,9 @@
 #include "App/AppConstants.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/PlayerViewUtils.h"
+#include "Host/Controls/Text.h"
 #include "Library/Common/Context.h"
+#include "Library/Dialogs/DialogsContainer.h"
 #include "Library/Platform/LocalGamesPlatform.h"
 #include "Library/Platform/StandInScreens.h"
 #include "Library/Platform/StandInServices.h"
@@ -204,14 +206,56 @@ TEST_F(ServicesHelperTest, AchievementStepsAddUpToTheWhole)
     EXPECT_DOUBLE_EQ(Platform().ProgressOf(oneStep), 100.0);
 }
 
-TEST_F(ServicesHelperTest, ReportsWhileSignedOutAreDropped)
+TEST_F(ServicesHelperTest, WhatIsEarnedBeforeTheSignInReachesThePlatformAfterIt)
 {
+    App::PlayerState::PlayerStateContainer::AddPopularity(30);
+    App::PlayerState::PlayerStateContainer::AddPopularity(-10);
     Services().SendAchiev(AppConstants::AchievementOpenOffice());
     game.AdvanceFrames(2);
-    ASSERT_EQ(Outcome([this](auto handler) { Services().SignInServices(handler); }), true);
-    game.AdvanceFrames(2);
     EXPECT_DOUBLE_EQ(Platform().ProgressOf(AppConstants::AchievementOpenOffice()), 0.0);
-    EXPECT_FALSE(log.HasLineStartingWith("[ServicesHelper] SendUpAchiev"));
+    EXPECT_FALSE(log.HasLineStartingWith("[ServiceHelper] SendCoins : success='False'"));
+
+    // Kept across a restart, and on the first screen the sign-in opens.
+    game.Restart();
+    game.AdvanceFrames(1);
+    Context::ServicesHelper()->ShowAchevs([](bool) {});
+    game.AdvanceFrames(3);
+    EXPECT_DOUBLE_EQ(Platform().ProgressOf(AppConstants::AchievementOpenOffice()), 100.0);
+    EXPECT_EQ(Platform().ScoreOf(AppConstants::LeaderboardPopularity()), 30) << "the board keeps the best";
+    EXPECT_EQ(Row(5), "Open an office | Unlocked");
+    EXPECT_TRUE(log.HasLineStartingWith("[ServicesHelper] DeliverPending : 1 achievements, 1 scores"));
+    EXPECT_FALSE(game.Engine().Settings().HasKey(ServicesHelper::PendingPref)) << "delivered once";
+
+    game.Restart();
+    game.AdvanceFrames(2);
+    EXPECT_DOUBLE_EQ(Platform().ProgressOf(AppConstants::AchievementOpenOffice()), 100.0);
+}
+
+TEST_F(ServicesHelperTest, AStoredRecordOfReportsThatCannotBeReadIsMovedAside)
+{
+    game.Engine().Settings().SetString(ServicesHelper::PendingPref, "{\"achievements\": {");
+    game.Engine().Settings().Save();
+    game.Restart();
+    game.AdvanceFrames(1);
+    EXPECT_TRUE(log.HasLineStartingWith("[ServicesHelper] LoadPending : the setting \"ServicesHelper_pending\" holds "
+                                        "no record of reports; moved aside to \"ServicesHelper_pending_broken\""));
+    EXPECT_EQ(game.Engine().Settings().GetString("ServicesHelper_pending_broken"), "{\"achievements\": {");
+
+    Context::ServicesHelper()->SendAchiev(AppConstants::AchievementOpenOffice());
+    ASSERT_EQ(Outcome([](auto handler) { Context::ServicesHelper()->SignInServices(handler); }), true);
+    game.AdvanceFrames(2);
+    EXPECT_DOUBLE_EQ(Platform().ProgressOf(AppConstants::AchievementOpenOffice()), 100.0);
+}
+
+TEST_F(ServicesHelperTest, ASignInIsWelcomedByName)
+{
+    App::PlayerState::PlayerViewUtils::SetPlayerName("Ada");
+    ASSERT_EQ(Outcome([this](auto handler) { Services().SignInServices(handler); }), true);
+    auto* dialogs
+        = game.Engine().Find(Platform::StandInScreens::OwnCanvasName)->GetComponent<Dialogs::DialogsContainer>();
+    ASSERT_NE(dialogs->CurrentToast(), nullptr);
+    EXPECT_EQ(dialogs->CurrentToast()->GetComponentInChildren<Host::Controls::Text>()->GetText(),
+        "Signed in to the game services as Ada.");
 }
 
 TEST_F(ServicesHelperTest, AnUnknownAchievementIsRefusedByThePlatform)

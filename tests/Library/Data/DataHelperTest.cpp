@@ -153,6 +153,26 @@ TEST_F(DataHelperTest, EveryAccessChecksAndACorruptedEntryIsNotChanged)
     }
 }
 
+// A value read again and again is checked once while it stays as it was; a change to its value or
+// its checksum made past the helper is still caught on the next read.
+TEST_F(DataHelperTest, AValueAlreadyCheckedIsCaughtOnceChangedPastTheHelper)
+{
+    helper->SetLong("cash", 100);
+    const std::string goodHash = helper->GetHashedLongs().front().Hash;
+    const HashedLong changes[] = {
+        HashedLong("cash", 100, "0123456789abcdef0123456789abcdef"),
+        HashedLong("cash", 101, goodHash),
+    };
+    for (const HashedLong& changed : changes) {
+        SCOPED_TRACE(changed.Value);
+        helper->SetLong("cash", 100);
+        EXPECT_EQ(helper->GetLong("cash"), 100);
+        EXPECT_EQ(helper->GetLong("cash"), 100);
+        helper->SetLong(changed);
+        EXPECT_THROW(helper->GetLong("cash"), DataCorruptedError);
+    }
+}
+
 TEST_F(DataHelperTest, DefaultValuesAreNeverChecked)
 {
     helper->SetLong(HashedLong("zero", 0, "anything"));

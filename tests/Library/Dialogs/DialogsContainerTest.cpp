@@ -165,6 +165,16 @@ TEST_F(DialogsContainerTest, TwoToastsInQuickSuccessionLeaveOnlyTheSecond)
     EXPECT_EQ(Canvas().ChildCount(), 0U);
 }
 
+TEST_F(DialogsContainerTest, AToastStaysInFrontOfADialogOpenedWhileItShows)
+{
+    container->ShowToast("common_ok");
+    auto& dialog = container->ShowOneButtonDialog("common_ok", "common_ok", nullptr);
+    host.AdvanceFrames(1);
+    ASSERT_EQ(Canvas().ChildCount(), 2U);
+    EXPECT_EQ(&Canvas().Child(0), &dialog.GetNode());
+    EXPECT_EQ(&Canvas().Child(1), container->CurrentToast());
+}
+
 TEST_F(DialogsContainerTest, AToastLeavesAlsoWhileTheGameIsPaused)
 {
     engine.Time().SetTimeScale(0.0f);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace Quorvane::Kestravon::App::ConfCompetitions {
+namespace Quorvane::Kestravon::Library::Utils {
 
 // An owned object that stays behind when its component is copied: the copy starts empty, as a
 // component copied from a template has not run yet.
@@ -21,4 +21,4 @@ private:
     std::unique_ptr<T> owned_;
 };
 
-} // namespace Quorvane::Kestravon::App::ConfCompetitions
+} // namespace Quorvane::Kestravon::Library::Utils
