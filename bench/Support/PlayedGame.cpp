@@ -70,8 +70,8 @@ PlayedGame::PlayedGame()
     options.measurer = std::make_unique<Host::Sdl::TtfTextMeasurer>(fonts_);
     options.settingsFile = folder_.Path() / "settings.json";
     driver_ = std::make_unique<Host::HeadlessDriver>(std::move(options));
-    renderer_
-        = std::make_unique<Host::Sdl::OffscreenRenderer>(fonts_, Host::Sdl::PictureResolver(driver_->Resources()));
+    renderer_ = std::make_unique<Host::Sdl::OffscreenRenderer>(
+        fonts_, Host::Sdl::PictureResolver(driver_->Resources()), driver_->GetEngine().Options().canvas);
     Host::Engine& engine = driver_->GetEngine();
     engine.SetDataFolder(folder_.Path());
     App::DevContext::CreateHostObject(engine);

@@ -14,12 +14,12 @@
 
 namespace Quorvane::Kestravon::Host {
 
-// The screen as the game sees it: the canvas size in pixels (always the portrait reference
-// canvas) and the part of it not covered by notches or system bars.
+// The screen as the game sees it: its size in pixels and the part of it not covered by notches
+// or system bars.
 struct ScreenInfo {
-    int width = Render::CanvasWidth;
-    int height = Render::CanvasHeight;
-    Rect safeArea {0.0f, 0.0f, static_cast<float>(Render::CanvasWidth), static_cast<float>(Render::CanvasHeight)};
+    int width = 0;
+    int height = 0;
+    Rect safeArea;
 };
 
 // What the engine needs from a platform: draw a frame, hand over input, measure text, play
@@ -35,7 +35,8 @@ public:
 
     virtual Render::TextMeasurer& Measurer() = 0;
     virtual Audio::AudioOutput& Audio() = 0;
-    virtual ScreenInfo Screen() const { return {}; }
+    // The screen, when the platform knows one other than the engine's canvas (Engine::Screen).
+    virtual std::optional<ScreenInfo> Screen() const { return std::nullopt; }
     // False while nobody can see the frame (a minimised or hidden window): the engine then
     // builds and presents nothing, and presents again once it is shown.
     virtual bool ScreenShown() const { return true; }

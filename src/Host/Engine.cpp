@@ -49,16 +49,29 @@ template <typename Handler> void Guarded(std::string_view step, Component& compo
 
 } // namespace
 
-Engine::Engine(Host::Backend& backend, Services::Resources& resources, Services::Settings& settings)
+Engine::Engine(
+    Host::Backend& backend, Services::Resources& resources, Services::Settings& settings, EngineOptions options)
     : backend_(backend)
+    , options_(std::move(options))
     , resources_(resources)
     , settings_(settings)
+    , camera_(options_.canvas)
     , pointerRouter_(std::make_unique<Input::PointerRouter>(*this))
     , layouts_(std::make_unique<Layouts::LayoutLibrary>(*this))
     , tweens_(std::make_unique<Tweens::TweenRunner>())
     , previousCurrent_(CurrentEngine())
 {
     CurrentEngine() = this;
+}
+
+ScreenInfo Engine::Screen() const
+{
+    if (auto screen = backend_.Screen()) {
+        return *screen;
+    }
+    const auto width = static_cast<float>(options_.canvas.width);
+    const auto height = static_cast<float>(options_.canvas.height);
+    return {options_.canvas.width, options_.canvas.height, {0.0f, 0.0f, width, height}};
 }
 
 Engine::~Engine()

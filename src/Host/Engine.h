@@ -2,6 +2,7 @@
 
 #include "Host/Backend.h"
 #include "Host/Camera.h"
+#include "Host/EngineOptions.h"
 #include "Host/Event.h"
 #include "Host/Input/InputState.h"
 #include "Host/Scene/Node.h"
@@ -43,7 +44,8 @@ class TweenRunner;
 // pointer to a node or component stays valid until the end of the frame it was destroyed in.
 class Engine {
 public:
-    Engine(Host::Backend& backend, Services::Resources& resources, Services::Settings& settings);
+    Engine(Host::Backend& backend, Services::Resources& resources, Services::Settings& settings,
+        EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -52,6 +54,9 @@ public:
     static Engine* Current();
 
     Host::Backend& Backend() { return backend_; }
+    const EngineOptions& Options() const { return options_; }
+    // The backend's screen, else the whole canvas.
+    ScreenInfo Screen() const;
     Services::Resources& Resources() { return resources_; }
     Services::Settings& Settings() { return settings_; }
     Host::Time& Time() { return time_; }
@@ -133,6 +138,7 @@ private:
     double RoutinesDue() const;
 
     Host::Backend& backend_;
+    EngineOptions options_;
     Services::Resources& resources_;
     Services::Settings& settings_;
     Host::Time time_;

@@ -25,7 +25,7 @@ public:
     void Present(const Render::DrawList& frame) override;
     Render::TextMeasurer& Measurer() override { return *measurer_; }
     Audio::HeadlessAudio& Audio() override { return audio_; }
-    ScreenInfo Screen() const override { return screen_; }
+    std::optional<ScreenInfo> Screen() const override { return screen_; }
     void SetScreen(const ScreenInfo& screen) { screen_ = screen; }
     bool ScreenShown() const override { return screenShown_; }
     // As if the window were minimised (false) or restored (true).
@@ -52,7 +52,7 @@ public:
 private:
     std::unique_ptr<Render::TextMeasurer> measurer_;
     Audio::HeadlessAudio audio_;
-    ScreenInfo screen_;
+    std::optional<ScreenInfo> screen_;
     std::vector<Input::InputEvent> queued_;
     Render::DrawList lastFrame_;
     ScreenshotRenderer screenshotRenderer_;

@@ -23,7 +23,7 @@ HeadlessDriver::HeadlessDriver(Options options)
     , resources_(options.assetsRoot)
     , settings_(options.settingsFile.empty() ? std::make_unique<Services::Settings>()
                                              : std::make_unique<Services::Settings>(options.settingsFile))
-    , engine_(std::make_unique<Engine>(backend_, resources_, *settings_))
+    , engine_(std::make_unique<Engine>(backend_, resources_, *settings_, std::move(options.engine)))
 {
 }
 

@@ -28,6 +28,7 @@ public:
         // Empty: settings live in memory only.
         std::filesystem::path settingsFile;
         std::unique_ptr<Render::TextMeasurer> measurer;
+        EngineOptions engine;
     };
 
     HeadlessDriver();

@@ -13,6 +13,7 @@
 #include "Host/Sdl/WindowBackend.h"
 #include "Host/Sdl/WindowClock.h"
 #include "Library/Data/SqliteDataContainer.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/Program.h"
 
 namespace Quorvane::Kestravon::Main {
@@ -23,15 +24,16 @@ constexpr const char* SettingsFileName = "settings.json";
 // Everything the loop needs, on the heap: main has returned while the page plays.
 struct BrowserGame {
     explicit BrowserGame(const ProgramOptions& options)
-        : resources(Host::Services::Resources::DefaultAssetsRoot())
+        : game(GameEngineOptions())
+        , resources(Host::Services::Resources::DefaultAssetsRoot())
         , settings(options.dataDir / SettingsFileName)
-        , backend(resources,
-              Host::Sdl::WindowBackend::Options::Sized(Host::Render::CanvasWidth, Host::Render::CanvasHeight))
-        , engine(backend, resources, settings)
+        , backend(resources, game, Host::Sdl::WindowBackend::Options::Sized(game.canvas.width, game.canvas.height))
+        , engine(backend, resources, settings, game)
     {
         engine.SetDataFolder(options.dataDir);
     }
 
+    Host::EngineOptions game;
     Host::Services::Resources resources;
     Host::Services::Settings settings;
     Host::Sdl::WindowBackend backend;

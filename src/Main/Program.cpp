@@ -23,6 +23,7 @@
 #include "Host/Sdl/WindowBackend.h"
 #include "Host/Sdl/WindowClock.h"
 #include "Main/BrowserLoop.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/OpenSave.h"
 #include "Main/ReplayRun.h"
 #include "Main/StopSignals.h"
@@ -89,7 +90,7 @@ std::filesystem::path Program::AssetsRoot(const ProgramOptions& options)
 {
     std::filesystem::path root = options.assetsDir;
     if (root.empty()) {
-        root = Host::Services::Resources::FindAssetsRoot(ProgramFolder());
+        root = Host::Services::Resources::FindAssetsRoot(ProgramFolder(), GameEngineOptions().folderName);
     }
     if (!Host::Services::Resources::HoldsAssets(root)) {
         throw std::runtime_error("no game assets in " + root.string()
@@ -212,6 +213,7 @@ int Program::RunHeadless(const ProgramOptions& options, Host::Replay::Recorder* 
     Host::HeadlessDriver::Options driverOptions;
     driverOptions.settingsFile = options.dataDir / SettingsFileName;
     driverOptions.assetsRoot = AssetsRoot(options);
+    driverOptions.engine = GameEngineOptions();
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
     driver.GetEngine().SetDataFolder(options.dataDir);
@@ -248,8 +250,9 @@ int Program::RunWindow(const ProgramOptions& options, Host::Replay::Recorder* re
     }
     Host::Services::Resources resources(AssetsRoot(options));
     Host::Services::Settings settings(options.dataDir / SettingsFileName);
-    Host::Sdl::WindowBackend backend(resources, {RememberedWindow(settings), std::nullopt});
-    Host::Engine engine(backend, resources, settings);
+    const Host::EngineOptions game = GameEngineOptions();
+    Host::Sdl::WindowBackend backend(resources, game, {RememberedWindow(settings), std::nullopt});
+    Host::Engine engine(backend, resources, settings, game);
     engine.SetDataFolder(options.dataDir);
     if (recorder != nullptr) {
         recorder->Started(engine, options.scene);

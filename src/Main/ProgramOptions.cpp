@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "App/Scene/SceneTable.h"
+#include "Main/GameEngineOptions.h"
 
 namespace Quorvane::Kestravon::Main {
 namespace {
@@ -160,8 +161,9 @@ std::variant<ProgramOptions, std::string> ProgramOptions::Parse(
     if (!options.screenshot.empty() && !options.headless) {
         return std::string("--screenshot is written by a headless run: add --headless");
     }
-    options.dataDir = dataDirGiven ? std::filesystem::path(commandLine->dataDirText)
-                                   : Host::Services::DataFolder::Resolve(std::nullopt, environment);
+    options.dataDir = dataDirGiven
+        ? std::filesystem::path(commandLine->dataDirText)
+        : Host::Services::DataFolder::Resolve(std::nullopt, GameEngineOptions(), environment);
     options.assetsDir = commandLine->assetsText;
     if (options.assetsDir.empty()) {
         if (const auto assets = environment(AssetsVariable); assets && !assets->empty()) {

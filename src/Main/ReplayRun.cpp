@@ -4,6 +4,7 @@
 #include "Host/Log.h"
 #include "Host/Random.h"
 #include "Host/Sdl/HeadlessScreen.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/OpenSave.h"
 #include "Main/Program.h"
 #include "Main/SnapshotDifference.h"
@@ -71,6 +72,7 @@ struct StepPlayer {
         Host::HeadlessDriver::Options options;
         options.settingsFile = dataFolder / SettingsFileName;
         options.assetsRoot = assetsRoot;
+        options.engine = GameEngineOptions();
         screen = std::make_unique<Host::Sdl::HeadlessScreen>(std::move(options));
         screen->GetEngine().SetDataFolder(dataFolder);
         Program::StartGame(screen->GetEngine(), start.scene);

@@ -2,6 +2,7 @@
 
 #include "Host/Log.h"
 #include "Host/Replay/Recorder.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/Program.h"
 
 namespace Quorvane::Kestravon::Player {
@@ -26,6 +27,7 @@ GameSession::~GameSession()
 void GameSession::Start()
 {
     Host::HeadlessDriver::Options options;
+    options.engine = Main::GameEngineOptions();
     options.settingsFile = dataFolder_ / SettingsFileName;
     screen_ = std::make_unique<Host::Sdl::HeadlessScreen>(std::move(options));
     screen_->GetEngine().SetDataFolder(dataFolder_);

@@ -31,10 +31,11 @@ const Host::Scene::Component* HandlerOf(const Node* node)
     return nullptr;
 }
 
-bool OnCanvas(Host::Vector2 point)
+bool OnCanvas(const Host::Engine& engine, Host::Vector2 point)
 {
-    return point.x >= 0.0f && point.y >= 0.0f && point.x <= static_cast<float>(Host::Render::CanvasWidth)
-        && point.y <= static_cast<float>(Host::Render::CanvasHeight);
+    const Host::Render::PixelSize canvas = engine.Options().canvas;
+    return point.x >= 0.0f && point.y >= 0.0f && point.x <= static_cast<float>(canvas.width)
+        && point.y <= static_cast<float>(canvas.height);
 }
 
 // A point of the control's rectangle where the engine's hit test leads to the control: the
@@ -49,7 +50,7 @@ bool FindPressPoint(Host::Engine& engine, const Host::Controls::Selectable& cont
             const Host::Vector2 world
                 = node.LocalToWorld().Apply({local.x + local.width * fx, local.y + local.height * fy});
             const Host::Vector2 canvas = engine.Camera().WorldToCanvas(world);
-            if (OnCanvas(canvas) && HandlerOf(engine.Pointer().HitTest(canvas)) == &control) {
+            if (OnCanvas(engine, canvas) && HandlerOf(engine.Pointer().HitTest(canvas)) == &control) {
                 point = canvas;
                 return true;
             }

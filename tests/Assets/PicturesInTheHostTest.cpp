@@ -31,13 +31,16 @@ std::vector<std::string> RequiredPictures()
     return pictures;
 }
 
-// Pages of the canvas size with a grid of cells, each a picture fitted into it over its name.
+// A contact sheet's page: the size of the game's canvas.
+constexpr PixelSize Page {720, 1280};
+
+// Pages with a grid of cells, each a picture fitted into it over its name.
 std::vector<DrawList> ContactSheets(const std::vector<std::string>& pictures)
 {
     constexpr int Columns = 5;
     constexpr int Rows = 8;
-    constexpr float CellWidth = static_cast<float>(CanvasWidth) / Columns;
-    constexpr float CellHeight = static_cast<float>(CanvasHeight) / Rows;
+    constexpr float CellWidth = static_cast<float>(Page.width) / Columns;
+    constexpr float CellHeight = static_cast<float>(Page.height) / Rows;
     constexpr float Label = 22.0F;
     std::vector<DrawList> pages;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -68,7 +71,7 @@ std::vector<DrawList> ContactSheets(const std::vector<std::string>& pictures)
 TEST(PicturesInTheHostTest, EveryPictureLoadsAtItsNativeSizeAndDrawsOnContactSheets)
 {
     const Host::Services::Resources resources(AssetsFolder());
-    Host::Sdl::OffscreenRenderer renderer(Host::Sdl::FontsOf(resources), Host::Sdl::PictureResolver(resources));
+    Host::Sdl::OffscreenRenderer renderer(Host::Sdl::FontsOf(resources), Host::Sdl::PictureResolver(resources), Page);
     const auto pictures = RequiredPictures();
     for (const auto& name : pictures) {
         const auto size = resources.PictureSize(name);

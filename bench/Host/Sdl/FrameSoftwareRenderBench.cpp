@@ -14,7 +14,7 @@ struct SoftwareFrame {
     SoftwareFrame()
         : fonts(FontsOf(resources))
         , driver(Options(fonts))
-        , renderer(fonts, PictureResolver(resources))
+        , renderer(fonts, PictureResolver(resources), driver.GetEngine().Options().canvas)
         , scene(driver.GetEngine())
     {
         Frame(); // pictures load and texts render once, as on the first frame of a screen

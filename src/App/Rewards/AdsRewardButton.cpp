@@ -123,7 +123,7 @@ void AdsRewardButton::PlaceAtSafeLeftEdge()
     }
     // The offers stand on a node as wide as the canvas: its left edge is the screen's.
     Host::Scene::Node& button = adsButton_->GetNode();
-    const float safeLeft = GetEngine().Backend().Screen().safeArea.x;
+    const float safeLeft = GetEngine().Screen().safeArea.x;
     button.SetAnchors({0.0f, button.AnchorMin().y}, {0.0f, button.AnchorMax().y});
     button.SetPivot({0.0f, button.Pivot().y});
     button.SetAnchoredPosition({safeLeft, button.AnchoredPosition().y});

@@ -8,6 +8,7 @@
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Image.h"
 #include "Host/Controls/Text.h"
+#include "Host/Engine.h"
 #include "Library/View/LocalizedText.h"
 
 #include <string>
@@ -236,6 +237,31 @@ void PurchaseItemView::ShowButton(RowButton button)
     SetActive(actionButton_, button == RowButton::Action);
     SetActive(usedButton_, button == RowButton::Used);
     SetActive(blockedButton_, button == RowButton::Blocked);
+}
+
+void PurchaseItemView::Highlight()
+{
+    auto* background = GetNode().GetComponent<Host::Controls::Image>();
+    if (background == nullptr) {
+        return;
+    }
+    if (!rowColor_) {
+        rowColor_ = background->color;
+    }
+    highlight_.Kill();
+    const Host::Color to = *rowColor_;
+    highlight_ = GetEngine()
+                     .Tweens()
+                     .Value(
+                         0.0f, 1.0f, HighlightSeconds,
+                         [background, to](float t) {
+                             const auto mix = [t](float from, float end) { return from + (end - from) * t; };
+                             background->color = Host::Color {mix(HighlightColor.r, to.r), mix(HighlightColor.g, to.g),
+                                 mix(HighlightColor.b, to.b), mix(HighlightColor.a, to.a)};
+                         },
+                         LifeToken())
+                     .SetEase(Host::Tweens::Ease::InQuad)
+                     .SetRealTime();
 }
 
 PurchaseItemView::RowButton PurchaseItemView::ShownButton() const

@@ -14,7 +14,8 @@ void Canvas::FitToCamera(const Camera& camera)
     float unitsPerPixel = 1.0f / camera.PixelsPerUnit();
     node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     node.SetPivot({0.5f, 0.5f});
-    node.SetSizeDelta({static_cast<float>(Render::CanvasWidth), static_cast<float>(Render::CanvasHeight)});
+    const Render::PixelSize canvas = GetEngine().Options().canvas;
+    node.SetSizeDelta({static_cast<float>(canvas.width), static_cast<float>(canvas.height)});
     node.SetLocalScale({unitsPerPixel, unitsPerPixel});
     node.SetLocalRotation(0.0f);
     node.SetAnchoredPosition(camera.Position());

@@ -8,7 +8,7 @@ class Camera;
 
 namespace Quorvane::Kestravon::Host::Controls {
 
-// Makes a top node the screen: its rectangle is the 720 x 1280 reference canvas and it always
+// Makes a top node the screen: its rectangle is the engine's reference canvas and it always
 // fills what the camera shows, so layouts under it are in canvas pixels. Canvases are drawn in
 // order of sortingOrder (then in tree order); a higher order is in front and takes presses first.
 class Canvas : public Scene::ComponentOf<Canvas> {

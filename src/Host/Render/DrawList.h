@@ -11,11 +11,8 @@
 namespace Quorvane::Kestravon::Host::Render {
 
 // What one frame shows, produced by the scene graph in tree order (first drawn first) and
-// drawn by a backend as it stands. All positions are canvas pixels: the portrait reference
-// canvas is CanvasWidth x CanvasHeight, origin top left, y down. The backend scales the canvas
-// into its window.
-inline constexpr int CanvasWidth = 720;
-inline constexpr int CanvasHeight = 1280;
+// drawn by a backend as it stands. All positions are canvas pixels (the reference canvas of
+// EngineOptions), origin top left, y down. The backend scales the canvas into its window.
 
 // How an image is cut when its fill amount is below 1.
 enum class FillMethod {

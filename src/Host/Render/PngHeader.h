@@ -1,15 +1,11 @@
 #pragma once
 
+#include "Host/Render/PixelSize.h"
+
 #include <filesystem>
 #include <optional>
 
 namespace Quorvane::Kestravon::Host::Render {
-
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-    bool operator==(const PixelSize&) const = default;
-};
 
 // Reads a picture's native size from the IHDR chunk of a PNG file, without decoding it.
 // Empty when the file is missing, short or not a PNG.

@@ -51,17 +51,19 @@ void WalkNode(
 
 } // namespace
 
-Rect SceneWalker::FullCanvas()
+Rect SceneWalker::FullCanvas(const Engine& engine)
 {
-    return {0.0f, 0.0f, static_cast<float>(CanvasWidth), static_cast<float>(CanvasHeight)};
+    const PixelSize canvas = engine.Options().canvas;
+    return {0.0f, 0.0f, static_cast<float>(canvas.width), static_cast<float>(canvas.height)};
 }
 
 void SceneWalker::Walk(Engine& engine, const Callbacks& callbacks)
 {
     const Camera& camera = engine.Camera();
     float scale = camera.PixelsPerUnit();
-    Affine2 canvasFromWorld {scale, 0.0f, 0.0f, -scale, CanvasWidth * 0.5f - camera.Position().x * scale,
-        CanvasHeight * 0.5f + camera.Position().y * scale};
+    const Rect full = FullCanvas(engine);
+    Affine2 canvasFromWorld {scale, 0.0f, 0.0f, -scale, full.width * 0.5f - camera.Position().x * scale,
+        full.height * 0.5f + camera.Position().y * scale};
 
     std::vector<std::size_t> order(engine.RootCount());
     std::iota(order.begin(), order.end(), 0);
@@ -72,7 +74,6 @@ void SceneWalker::Walk(Engine& engine, const Callbacks& callbacks)
     std::stable_sort(
         order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sortingOrder(a) < sortingOrder(b); });
 
-    Rect full = FullCanvas();
     for (std::size_t index : order) {
         Scene::Node& root = engine.Root(index);
         if (auto* canvas = root.GetComponent<Controls::Canvas>()) {

@@ -33,7 +33,7 @@ public:
     };
 
     static void Walk(Engine& engine, const Callbacks& callbacks);
-    static Rect FullCanvas();
+    static Rect FullCanvas(const Engine& engine);
 };
 
 } // namespace Quorvane::Kestravon::Host::Render

@@ -9,7 +9,8 @@ HeadlessScreen::HeadlessScreen(HeadlessDriver::Options options)
 {
     options.measurer = std::make_unique<TtfTextMeasurer>(fonts_);
     driver_ = std::make_unique<HeadlessDriver>(std::move(options));
-    renderer_ = std::make_unique<OffscreenRenderer>(fonts_, PictureResolver(driver_->Resources()));
+    renderer_ = std::make_unique<OffscreenRenderer>(
+        fonts_, PictureResolver(driver_->Resources()), driver_->GetEngine().Options().canvas);
     driver_->Backend().SetScreenshotRenderer(
         [renderer = renderer_.get()](const Render::DrawList& frame, const std::filesystem::path& path) {
             return renderer->DrawToPng(frame, path);

@@ -7,8 +7,8 @@
 namespace Quorvane::Kestravon::Host::Sdl {
 
 OffscreenRenderer::OffscreenRenderer(
-    std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures, int width, int height)
-    : canvas_(width, height)
+    std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures, Render::PixelSize canvas)
+    : canvas_(canvas.width, canvas.height)
     , frame_(canvas_.Renderer(), std::move(fonts), std::move(pictures), FrameRenderer::Scaling::Prescaled)
 {
 }

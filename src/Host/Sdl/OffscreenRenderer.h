@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Host/Render/DrawList.h"
+#include "Host/Render/PixelSize.h"
 #include "Host/Sdl/FrameRenderer.h"
 #include "Host/Sdl/SoftwareCanvas.h"
 
@@ -17,8 +18,7 @@ namespace Quorvane::Kestravon::Host::Sdl {
 // and the frame benchmark, no display or video driver needed.
 class OffscreenRenderer {
 public:
-    OffscreenRenderer(std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures,
-        int width = Render::CanvasWidth, int height = Render::CanvasHeight);
+    OffscreenRenderer(std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures, Render::PixelSize canvas);
 
     void Draw(const Render::DrawList& frame);
     const SoftwareCanvas& Canvas() const { return canvas_; }

@@ -5,15 +5,14 @@
 
 namespace Quorvane::Kestravon::Host::Sdl {
 
-OutputFit OutputFit::For(int outputWidth, int outputHeight)
+OutputFit OutputFit::For(Render::PixelSize canvas, int outputWidth, int outputHeight)
 {
     const auto width = static_cast<float>(std::max(outputWidth, 1));
     const auto height = static_cast<float>(std::max(outputHeight, 1));
-    const float scale
-        = std::min(width / static_cast<float>(Render::CanvasWidth), height / static_cast<float>(Render::CanvasHeight));
-    return {scale,
-        {(width - scale * static_cast<float>(Render::CanvasWidth)) * 0.5f,
-            (height - scale * static_cast<float>(Render::CanvasHeight)) * 0.5f}};
+    const auto canvasWidth = static_cast<float>(std::max(canvas.width, 1));
+    const auto canvasHeight = static_cast<float>(std::max(canvas.height, 1));
+    const float scale = std::min(width / canvasWidth, height / canvasHeight);
+    return {scale, {(width - scale * canvasWidth) * 0.5f, (height - scale * canvasHeight) * 0.5f}, canvas};
 }
 
 Rect OutputFit::ToOutput(const Rect& canvasRect) const
@@ -28,7 +27,7 @@ void OutputFit::Apply(const Render::DrawList& canvas, Render::DrawList& output) 
     // Nothing is drawn on the bars beside the canvas.
     output.commands.resize(canvas.commands.size() + 2);
     output.commands.front() = Render::ClipPush {
-        ToOutput(Rect {0.0f, 0.0f, static_cast<float>(Render::CanvasWidth), static_cast<float>(Render::CanvasHeight)})};
+        ToOutput(Rect {0.0f, 0.0f, static_cast<float>(this->canvas.width), static_cast<float>(this->canvas.height)})};
     output.commands.back() = Render::ClipPop {};
     for (std::size_t i = 0; i < canvas.commands.size(); ++i) {
         auto& command = output.commands[i + 1];

@@ -2,17 +2,19 @@
 
 #include "Host/Rect.h"
 #include "Host/Render/DrawList.h"
+#include "Host/Render/PixelSize.h"
 #include "Host/Vector2.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
 
-// Where the portrait canvas sits in an output of some size: scaled by the same factor both ways
-// to fit, centred, the rest left as bars of the background colour.
+// Where the canvas sits in an output of some size: scaled by the same factor both ways to fit,
+// centred, the rest left as bars of the background colour.
 struct OutputFit {
     float scale = 1.0f;
     Vector2 offset;
+    Render::PixelSize canvas;
 
-    static OutputFit For(int outputWidth, int outputHeight);
+    static OutputFit For(Render::PixelSize canvas, int outputWidth, int outputHeight);
 
     Vector2 ToOutput(Vector2 canvasPoint) const
     {

@@ -26,8 +26,8 @@ public:
 
     // Bounds on memory for sizes that keep changing (a resized picture makes a new entry each
     // frame until old ones age out): big pictures and entries beyond the count are not kept.
-    // A whole-screen background drawn at the window's size is kept.
-    static constexpr int MaxKeptPixels = Render::CanvasWidth * Render::CanvasHeight;
+    // A whole-screen background drawn at a phone's window size (an HD portrait screen) is kept.
+    static constexpr int MaxKeptPixels = 921'600;
     static constexpr std::size_t MaxEntries = 1024;
 
 private:

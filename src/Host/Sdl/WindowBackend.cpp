@@ -14,9 +14,10 @@ namespace {
 
 } // namespace
 
-WindowBackend::WindowBackend(Services::Resources& resources, Options options)
+WindowBackend::WindowBackend(Services::Resources& resources, const EngineOptions& game, Options options)
     : runtime_(SDL_INIT_VIDEO | SDL_INIT_EVENTS)
     , resources_(resources)
+    , canvas_(game.canvas)
     , fonts_(FontsOf(resources))
     , measurer_(fonts_)
     , audio_(resources)
@@ -25,7 +26,7 @@ WindowBackend::WindowBackend(Services::Resources& resources, Options options)
     const WindowGeometry place = InitialGeometry(options);
     const bool centred = options.fixedSize.has_value();
     auto made = RendererChoice::Create([&] {
-        WindowPtr window(SDL_CreateWindow("Kestravon", centred ? SDL_WINDOWPOS_CENTERED : place.x,
+        WindowPtr window(SDL_CreateWindow(game.title.c_str(), centred ? SDL_WINDOWPOS_CENTERED : place.x,
             centred ? SDL_WINDOWPOS_CENTERED : place.y, place.width, place.height,
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
         if (!window) {
@@ -38,7 +39,7 @@ WindowBackend::WindowBackend(Services::Resources& resources, Options options)
     if (!centred) {
         SDL_SetWindowMinimumSize(window_.get(), WindowPlacement::MinimumWidth, WindowPlacement::MinimumHeight);
     }
-    if (const auto icon = resources.PicturePath(IconPicture)) {
+    if (const auto icon = game.iconPicture.empty() ? std::nullopt : resources.PicturePath(game.iconPicture)) {
         if (SurfacePtr picture {IMG_Load(icon->string().c_str())}) {
             SDL_SetWindowIcon(window_.get(), picture.get());
         }
@@ -53,7 +54,7 @@ WindowBackend::WindowBackend(Services::Resources& resources, Options options)
     SDL_RendererInfo info {};
     drawsInSoftware_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!drawsInSoftware_) {
-        SDL_RenderSetLogicalSize(renderer_.get(), Render::CanvasWidth, Render::CanvasHeight);
+        SDL_RenderSetLogicalSize(renderer_.get(), canvas_.width, canvas_.height);
     }
     frame_ = std::make_unique<FrameRenderer>(renderer_.get(), fonts_, pictures_,
         drawsInSoftware_ ? FrameRenderer::Scaling::Prescaled : FrameRenderer::Scaling::ByRenderer);
@@ -79,7 +80,7 @@ Vector2 WindowBackend::Position(int x, int y) const
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
-    return OutputFit::For(width, height).ToCanvas(point);
+    return OutputFit::For(canvas_, width, height).ToCanvas(point);
 }
 
 void WindowBackend::Draw(const Render::DrawList& frame)
@@ -91,7 +92,7 @@ void WindowBackend::Draw(const Render::DrawList& frame)
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    OutputFit::For(width, height).Apply(frame, fitted_);
+    OutputFit::For(canvas_, width, height).Apply(frame, fitted_);
     frame_->Draw(fitted_);
 }
 
@@ -198,7 +199,7 @@ void WindowBackend::Paste(std::vector<Input::InputEvent>& events)
     }
 }
 
-WindowGeometry WindowBackend::InitialGeometry(const Options& options)
+WindowGeometry WindowBackend::InitialGeometry(const Options& options) const
 {
     if (options.fixedSize) {
         return *options.fixedSize;
@@ -210,7 +211,7 @@ WindowGeometry WindowBackend::InitialGeometry(const Options& options)
             usable.push_back({area.x, area.y, area.w, area.h});
         }
     }
-    return WindowPlacement::Choose(options.remembered, usable);
+    return WindowPlacement::Choose(options.remembered, usable, canvas_);
 }
 
 WindowGeometry WindowBackend::Geometry() const
@@ -298,7 +299,7 @@ void WindowBackend::SetKeepAwake(bool keepAwake)
 bool WindowBackend::SaveScreenshot(const std::filesystem::path& path)
 {
     if (!screenshots_) {
-        screenshots_ = std::make_unique<OffscreenRenderer>(fonts_, pictures_);
+        screenshots_ = std::make_unique<OffscreenRenderer>(fonts_, pictures_, canvas_);
     }
     return screenshots_->DrawToPng(lastFrame_, path);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Host/Backend.h"
+#include "Host/EngineOptions.h"
 #include "Host/Sdl/FrameRenderer.h"
 #include "Host/Sdl/OffscreenRenderer.h"
 #include "Host/Sdl/SdlAudio.h"
@@ -20,9 +21,6 @@ namespace Quorvane::Kestravon::Host::Sdl {
 // without a display SDL would quietly draw to nowhere.
 class WindowBackend final : public Backend {
 public:
-    // The picture the window shows as its icon.
-    static constexpr const char* IconPicture = "Ui/logo";
-
     struct Options {
         // Where the player left the window last time; nothing on a first start.
         std::optional<WindowGeometry> remembered;
@@ -33,8 +31,9 @@ public:
     };
 
     // Throws SdlError when the window or its renderer cannot be made. Resources must outlive it;
-    // its "release unused assets" empties the picture and text caches.
-    WindowBackend(Services::Resources& resources, Options options);
+    // its "release unused assets" empties the picture and text caches. The game gives the
+    // window's title, icon and canvas.
+    WindowBackend(Services::Resources& resources, const EngineOptions& game, Options options);
     ~WindowBackend() override;
     WindowBackend(const WindowBackend&) = delete;
     WindowBackend& operator=(const WindowBackend&) = delete;
@@ -64,13 +63,14 @@ private:
     // The clipboard's text, typed into the field being edited.
     void Paste(std::vector<Input::InputEvent>& events);
     void ToggleFullscreen();
-    static WindowGeometry InitialGeometry(const Options& options);
+    WindowGeometry InitialGeometry(const Options& options) const;
     // A mouse position in window points as canvas pixels.
     Vector2 Position(int x, int y) const;
     void Draw(const Render::DrawList& frame);
 
     SdlRuntime runtime_; // first member: SDL stays up until everything below is gone
     Services::Resources& resources_;
+    Render::PixelSize canvas_;
     int releaseListener_ = 0;
     std::shared_ptr<FontCache> fonts_;
     TtfTextMeasurer measurer_;

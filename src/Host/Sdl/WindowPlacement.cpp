@@ -1,20 +1,18 @@
 #include "Host/Sdl/WindowPlacement.h"
 
-#include "Host/Render/DrawList.h"
-
 #include <algorithm>
 
 namespace Quorvane::Kestravon::Host::Sdl {
 
-WindowGeometry WindowPlacement::FitPortrait(const WindowGeometry& usable)
+WindowGeometry WindowPlacement::FitPortrait(const WindowGeometry& usable, Render::PixelSize canvas)
 {
     const int roomHeight = std::max(MinimumHeight, usable.height - DecorationAllowance);
     const int roomWidth = std::max(MinimumWidth, usable.width);
     int height = roomHeight;
-    int width = height * Render::CanvasWidth / Render::CanvasHeight;
+    int width = height * canvas.width / canvas.height;
     if (width > roomWidth) {
         width = roomWidth;
-        height = width * Render::CanvasHeight / Render::CanvasWidth;
+        height = width * canvas.height / canvas.width;
     }
     // Below the title bar, centred in what is left.
     return {usable.x + (usable.width - width) / 2, usable.y + DecorationAllowance / 2 + (roomHeight - height) / 2,
@@ -34,14 +32,14 @@ bool WindowPlacement::IsReachable(const WindowGeometry& remembered, const std::v
     });
 }
 
-WindowGeometry WindowPlacement::Choose(
-    const std::optional<WindowGeometry>& remembered, const std::vector<WindowGeometry>& usableAreas)
+WindowGeometry WindowPlacement::Choose(const std::optional<WindowGeometry>& remembered,
+    const std::vector<WindowGeometry>& usableAreas, Render::PixelSize canvas)
 {
     if (remembered && IsReachable(*remembered, usableAreas)) {
         return *remembered;
     }
     const WindowGeometry fallback {0, 0, 450 + DecorationAllowance, 800 + DecorationAllowance};
-    return FitPortrait(usableAreas.empty() ? fallback : usableAreas.front());
+    return FitPortrait(usableAreas.empty() ? fallback : usableAreas.front(), canvas);
 }
 
 } // namespace Quorvane::Kestravon::Host::Sdl

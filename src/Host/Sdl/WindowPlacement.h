@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Host/Render/PixelSize.h"
+
 #include <optional>
 #include <vector>
 
@@ -25,12 +27,12 @@ public:
     // The title bar and frame, which the usable area still counts.
     static constexpr int DecorationAllowance = 48;
 
-    static WindowGeometry FitPortrait(const WindowGeometry& usable);
+    static WindowGeometry FitPortrait(const WindowGeometry& usable, Render::PixelSize canvas);
     // True when the title bar of the remembered window would be on one of the displays, so the
     // player can take hold of it.
     static bool IsReachable(const WindowGeometry& remembered, const std::vector<WindowGeometry>& displays);
-    static WindowGeometry Choose(
-        const std::optional<WindowGeometry>& remembered, const std::vector<WindowGeometry>& usableAreas);
+    static WindowGeometry Choose(const std::optional<WindowGeometry>& remembered,
+        const std::vector<WindowGeometry>& usableAreas, Render::PixelSize canvas);
 };
 
 } // namespace Quorvane::Kestravon::Host::Sdl

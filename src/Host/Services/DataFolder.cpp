@@ -4,16 +4,16 @@
 
 namespace Quorvane::Kestravon::Host::Services {
 
-std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& option)
+std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& option, const EngineOptions& game)
 {
-    return Resolve(option, [](const char* name) -> std::optional<std::string> {
+    return Resolve(option, game, [](const char* name) -> std::optional<std::string> {
         const char* value = std::getenv(name);
         return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
     });
 }
 
 std::filesystem::path DataFolder::Resolve(
-    const std::optional<std::filesystem::path>& option, const Environment& environment)
+    const std::optional<std::filesystem::path>& option, const EngineOptions& game, const Environment& environment)
 {
     if (option && !option->empty()) {
         return *option;
@@ -23,16 +23,18 @@ std::filesystem::path DataFolder::Resolve(
         std::optional<std::string> value = environment(name);
         return value && !value->empty() ? value : std::nullopt;
     };
-    if (auto explicitFolder = variable(EnvironmentVariable)) {
-        return *explicitFolder;
+    if (!game.dataFolderVariable.empty()) {
+        if (auto explicitFolder = variable(game.dataFolderVariable.c_str())) {
+            return *explicitFolder;
+        }
     }
     if (auto xdg = variable("XDG_DATA_HOME")) {
-        return std::filesystem::path(*xdg) / "kestravon";
+        return std::filesystem::path(*xdg) / game.folderName;
     }
     if (auto home = variable("HOME")) {
-        return std::filesystem::path(*home) / ".local" / "share" / "kestravon";
+        return std::filesystem::path(*home) / ".local" / "share" / game.folderName;
     }
-    return "kestravon-data";
+    return game.folderName + "-data";
 }
 
 } // namespace Quorvane::Kestravon::Host::Services

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Host/EngineOptions.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -8,16 +10,16 @@
 namespace Quorvane::Kestravon::Host::Services {
 
 // Where the game keeps its save, settings, log and shared screenshots. In order of precedence:
-// the --data-dir option, the environment variable KESTRAVON_DATA_DIR, $XDG_DATA_HOME/kestravon,
-// $HOME/.local/share/kestravon, and as a last resort ./kestravon-data.
+// the program's option, the game's environment variable (EngineOptions::dataFolderVariable),
+// $XDG_DATA_HOME/<name>, $HOME/.local/share/<name>, and as a last resort ./<name>-data, with the
+// game's folder name (EngineOptions::folderName).
 class DataFolder {
 public:
-    static constexpr const char* EnvironmentVariable = "KESTRAVON_DATA_DIR";
     using Environment = std::function<std::optional<std::string>(const char* name)>;
 
-    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& option);
+    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& option, const EngineOptions& game);
     static std::filesystem::path Resolve(
-        const std::optional<std::filesystem::path>& option, const Environment& environment);
+        const std::optional<std::filesystem::path>& option, const EngineOptions& game, const Environment& environment);
 };
 
 } // namespace Quorvane::Kestravon::Host::Services

@@ -58,10 +58,10 @@ bool Resources::HoldsAssets(const fs::path& folder)
     return !folder.empty() && fs::is_directory(folder / "Layouts", error);
 }
 
-fs::path Resources::FindAssetsRoot(const fs::path& programFolder)
+fs::path Resources::FindAssetsRoot(const fs::path& programFolder, const std::string& folderName)
 {
     for (const fs::path& candidate :
-        {programFolder / "assets", programFolder / ".." / "share" / "kestravon" / "assets"}) {
+        {programFolder / "assets", programFolder / ".." / "share" / folderName / "assets"}) {
         if (!programFolder.empty() && HoldsAssets(candidate)) {
             return candidate.lexically_normal();
         }

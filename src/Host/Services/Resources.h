@@ -27,9 +27,11 @@ public:
 
     // The assets folder of a source checkout; the program may pass another.
     static std::filesystem::path DefaultAssetsRoot();
-    // The assets of an installed program: "assets" beside it, else "../share/kestravon/assets",
-    // else those of the source checkout. A folder counts when it holds "Layouts".
-    static std::filesystem::path FindAssetsRoot(const std::filesystem::path& programFolder);
+    // The assets of an installed program: "assets" beside it, else "../share/<folderName>/assets"
+    // (the game's folder name), else those of the source checkout. A folder counts when it
+    // holds "Layouts".
+    static std::filesystem::path FindAssetsRoot(
+        const std::filesystem::path& programFolder, const std::string& folderName);
     // A folder that can be the assets root (it holds "Layouts").
     static bool HoldsAssets(const std::filesystem::path& folder);
 

@@ -15,7 +15,7 @@ float ViewUtils::GetScreenHalfHeight()
     if (engine == nullptr) {
         throw std::logic_error("[ViewUtils] GetScreenHalfHeight : no engine is running");
     }
-    const Host::ScreenInfo screen = engine->Backend().Screen();
+    const Host::ScreenInfo screen = engine->Screen();
     return GetScreenHalfHeight(screen.width, screen.height);
 }
 

@@ -251,7 +251,7 @@ void ScreenLook::LookAtIconsOver(const Host::Scene::Node& node, const Host::Rect
 
 void ScreenLook::LookAtButtons(const Host::Scene::Node* layer, std::vector<std::string>& faults) const
 {
-    const Host::Rect screen = Host::Render::SceneWalker::FullCanvas();
+    const Host::Rect screen = Host::Render::SceneWalker::FullCanvas(engine_);
     // An action step offers only its hand; its presenter closes message steps alone.
     const auto* step = layer != nullptr ? layer->GetComponent<App::Help::HelpView>() : nullptr;
     const Host::Scene::Node* onlyHand = step != nullptr && step->GetHelp().HasAction ? layer->Find("Hand") : nullptr;

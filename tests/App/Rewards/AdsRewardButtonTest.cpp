@@ -92,7 +92,7 @@ TEST_F(AdsRewardButtonTest, TheRestoreOfferComesEveryDay)
 TEST_F(AdsRewardButtonTest, TheButtonsStandAtTheLeftEdgeOfTheSafeArea)
 {
     // A phone whose left edge is taken by a rounded corner or a camera cut-out.
-    Host::ScreenInfo screen;
+    Host::ScreenInfo screen = game.Driver().GetEngine().Screen();
     screen.safeArea.x = 48.0f;
     screen.safeArea.width -= 48.0f;
     game.Driver().Backend().SetScreen(screen);

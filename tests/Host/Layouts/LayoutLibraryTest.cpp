@@ -78,7 +78,7 @@ protected:
     std::size_t CountNodes() const { return engine.RootCount(); }
 
     Testing::TempDir assets;
-    HeadlessDriver driver {{assets.Path(), {}, nullptr}};
+    HeadlessDriver driver {{assets.Path(), {}, nullptr, {}}};
     Engine& engine = driver.GetEngine();
 };
 

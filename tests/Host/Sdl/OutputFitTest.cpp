@@ -5,21 +5,25 @@
 namespace Quorvane::Kestravon::Host::Sdl {
 namespace {
 
+constexpr Render::PixelSize Portrait {720, 1280};
+
 TEST(OutputFitTest, TheCanvasFitsCentredAndPointsMapBothWays)
 {
     struct Case {
+        Render::PixelSize canvas;
         int width;
         int height;
         float scale;
         Vector2 offset;
     };
     const Case cases[] = {
-        {720, 1280, 1.0f, {0.0f, 0.0f}}, {450, 800, 0.625f, {0.0f, 0.0f}},
-        {800, 800, 0.625f, {175.0f, 0.0f}}, // bars left and right
-        {360, 1280, 0.5f, {0.0f, 320.0f}}, // bars above and below
+        {Portrait, 720, 1280, 1.0f, {0.0f, 0.0f}}, {Portrait, 450, 800, 0.625f, {0.0f, 0.0f}},
+        {Portrait, 800, 800, 0.625f, {175.0f, 0.0f}}, // bars left and right
+        {Portrait, 360, 1280, 0.5f, {0.0f, 320.0f}}, // bars above and below
+        {{400, 300}, 800, 800, 2.0f, {0.0f, 100.0f}}, // another game's landscape canvas
     };
     for (const Case& row : cases) {
-        const OutputFit fit = OutputFit::For(row.width, row.height);
+        const OutputFit fit = OutputFit::For(row.canvas, row.width, row.height);
         EXPECT_FLOAT_EQ(fit.scale, row.scale) << row.width << " x " << row.height;
         EXPECT_EQ(fit.offset, row.offset) << row.width << " x " << row.height;
         EXPECT_EQ(fit.ToCanvas(fit.ToOutput(Vector2 {100.0f, 200.0f})), (Vector2 {100.0f, 200.0f}));
@@ -43,7 +47,7 @@ TEST(OutputFitTest, AListInOutputPixelsKeepsItsDrawingInsideTheCanvas)
     canvas.commands.emplace_back(Render::ClipPop {});
 
     Render::DrawList output;
-    const OutputFit fit = OutputFit::For(800, 800);
+    const OutputFit fit = OutputFit::For(Portrait, 800, 800);
     for (int frame = 0; frame < 2; ++frame) { // the second frame reuses the first one's storage
         fit.Apply(canvas, output);
     }

@@ -100,9 +100,11 @@ protected:
     {
         auto fonts
             = std::make_shared<FontCache>(FontLocator(std::filesystem::path(KESTRAVON_SOURCE_DIR) / "assets/Fonts"));
-        return OffscreenRenderer(fonts, [this](const std::string& name) {
-            return name == "two" ? folder.Path() / "two.png" : std::filesystem::path();
-        });
+        return OffscreenRenderer(fonts,
+            [this](const std::string& name) {
+                return name == "two" ? folder.Path() / "two.png" : std::filesystem::path();
+            },
+            {720, 1280});
     }
 
     Testing::TempDir folder;

@@ -31,8 +31,7 @@ void ExpectNear(SDL_Color actual, SDL_Color expected, const char* where)
 // only inside its rectangle and the clip in force, also when it reaches past the canvas.
 TEST(SeeThroughRectTest, APlainSeeThroughRectangleBlendsOnlyWhereItIsAndClipsAllow)
 {
-    OffscreenRenderer renderer(
-        nullptr, [](const std::string&) { return std::filesystem::path(); }, 100, 100);
+    OffscreenRenderer renderer(nullptr, [](const std::string&) { return std::filesystem::path(); }, {100, 100});
     Render::DrawList frame;
     frame.background = {1.0f, 1.0f, 1.0f, 1.0f};
     Render::DrawImage dim;

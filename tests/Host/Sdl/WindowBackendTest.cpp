@@ -58,13 +58,15 @@ protected:
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
+
+    const EngineOptions game; // a portrait canvas of 720 x 1280
 };
 
 TEST_F(WindowBackendTest, SdlEventsBecomeHostInputInOrder)
 {
     Testing::TempDir assets;
     Services::Resources resources(assets.Path());
-    WindowBackend backend(resources, WindowBackend::Options::Sized(360, 640));
+    WindowBackend backend(resources, game, WindowBackend::Options::Sized(360, 640));
     std::vector<InputEvent> ignored;
     backend.PollEvents(ignored); // whatever the window announced about itself
     const Uint32 window = backend.WindowId();
@@ -112,11 +114,15 @@ TEST_F(WindowBackendTest, SdlEventsBecomeHostInputInOrder)
     EXPECT_FALSE(std::get<FocusChanged>(events[7]).focused);
 }
 
-TEST_F(WindowBackendTest, ScreenshotRedrawsTheLastFrame)
+TEST_F(WindowBackendTest, TheWindowShowsTheGamesTitleAndScreenshotsTheGamesCanvas)
 {
     Testing::TempDir folder;
     Services::Resources resources(folder.Path());
-    WindowBackend backend(resources, WindowBackend::Options::Sized(180, 320));
+    EngineOptions tiles;
+    tiles.title = "Tiles";
+    tiles.canvas = {360, 480};
+    WindowBackend backend(resources, tiles, WindowBackend::Options::Sized(180, 240));
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GetWindowFromID(backend.WindowId())), "Tiles");
     Render::DrawList frame;
     frame.background = {0, 0.5F, 0, 1};
     backend.Present(frame);
@@ -124,15 +130,15 @@ TEST_F(WindowBackendTest, ScreenshotRedrawsTheLastFrame)
     ASSERT_TRUE(backend.SaveScreenshot(path));
     const auto size = Render::ReadPngSize(path);
     ASSERT_TRUE(size);
-    EXPECT_EQ(*size, (Render::PixelSize {Render::CanvasWidth, Render::CanvasHeight})) << "canvas size, not window size";
+    EXPECT_EQ(*size, (Render::PixelSize {360, 480})) << "the game's canvas size, not the window's";
 }
 
 TEST_F(WindowBackendTest, InAWiderWindowTheMouseFindsTheLetterboxedCanvas)
 {
     Testing::TempDir assets;
     Services::Resources resources(assets.Path());
-    WindowBackend backend(
-        resources, WindowBackend::Options::Sized(720, 640)); // the canvas at half size, 180 px bars left and right
+    WindowBackend backend(resources, game,
+        WindowBackend::Options::Sized(720, 640)); // the canvas at half size, 180 px bars left and right
     std::vector<InputEvent> events;
     backend.PollEvents(events);
     events.clear();
@@ -146,7 +152,7 @@ TEST_F(WindowBackendTest, AHiddenWindowShowsNoScreen)
 {
     Testing::TempDir assets;
     Services::Resources resources(assets.Path());
-    WindowBackend backend(resources, WindowBackend::Options::Sized(180, 320));
+    WindowBackend backend(resources, game, WindowBackend::Options::Sized(180, 320));
     EXPECT_TRUE(backend.ScreenShown()) << "the window is shown once its renderer is made";
     SDL_Window* window = SDL_GetWindowFromID(backend.WindowId());
     SDL_HideWindow(window);

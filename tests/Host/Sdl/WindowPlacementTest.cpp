@@ -5,6 +5,8 @@
 namespace Quorvane::Kestravon::Host::Sdl {
 namespace {
 
+constexpr Render::PixelSize Portrait {720, 1280};
+
 TEST(WindowPlacementTest, TheFirstWindowIsTheLargestPortraitThatFitsTheUsableArea)
 {
     struct Case {
@@ -24,7 +26,7 @@ TEST(WindowPlacementTest, TheFirstWindowIsTheLargestPortraitThatFitsTheUsableAre
         {"tiny", {0, 0, 200, 300}, {-35, 24, 270, 480}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WindowPlacement::FitPortrait(c.usable), c.expected) << c.screen;
+        EXPECT_EQ(WindowPlacement::FitPortrait(c.usable, Portrait), c.expected) << c.screen;
     }
 }
 
@@ -32,13 +34,14 @@ TEST(WindowPlacementTest, TheWindowOpensWhereThePlayerLeftItWhileItCanBeReached)
 {
     const std::vector<WindowGeometry> displays {{0, 0, 1366, 736}};
     const WindowGeometry left {40, 60, 400, 700};
-    EXPECT_EQ(WindowPlacement::Choose(left, displays), left);
+    EXPECT_EQ(WindowPlacement::Choose(left, displays, Portrait), left);
     // Left on a display that is gone, or too small to use: the first window again.
-    const WindowGeometry fresh = WindowPlacement::FitPortrait(displays.front());
-    EXPECT_EQ(WindowPlacement::Choose(WindowGeometry {2000, 60, 400, 700}, displays), fresh);
-    EXPECT_EQ(WindowPlacement::Choose(WindowGeometry {40, 60, 100, 100}, displays), fresh);
-    EXPECT_EQ(WindowPlacement::Choose(WindowGeometry {40, -300, 400, 700}, displays), fresh) << "title bar above";
-    EXPECT_EQ(WindowPlacement::Choose(std::nullopt, displays), fresh);
+    const WindowGeometry fresh = WindowPlacement::FitPortrait(displays.front(), Portrait);
+    EXPECT_EQ(WindowPlacement::Choose(WindowGeometry {2000, 60, 400, 700}, displays, Portrait), fresh);
+    EXPECT_EQ(WindowPlacement::Choose(WindowGeometry {40, 60, 100, 100}, displays, Portrait), fresh);
+    EXPECT_EQ(WindowPlacement::Choose(WindowGeometry {40, -300, 400, 700}, displays, Portrait), fresh)
+        << "title bar above";
+    EXPECT_EQ(WindowPlacement::Choose(std::nullopt, displays, Portrait), fresh);
 }
 
 } // namespace

@@ -55,26 +55,29 @@ TEST(PlatformTest, ShareSavesTheTextAndThePictureInTheDataFolder)
     EXPECT_TRUE(log.HasLineStartingWith("[Platform] Share : saved to " + first->string()));
 }
 
-TEST(DataFolderTest, OptionThenVariableThenXdgThenHome)
+TEST(DataFolderTest, OptionThenTheGamesVariableThenXdgThenHomeUnderTheGamesName)
 {
+    EngineOptions game;
+    game.folderName = "tiles";
+    game.dataFolderVariable = "TILES_DATA_DIR";
     struct Case {
         std::optional<std::filesystem::path> option;
         std::map<std::string, std::string> environment;
         std::filesystem::path expected;
     };
     const Case cases[] = {
-        {"/opt/save", {{"KESTRAVON_DATA_DIR", "/env"}}, "/opt/save"},
-        {std::nullopt, {{"KESTRAVON_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}}, "/env"},
-        {std::nullopt, {{"KESTRAVON_DATA_DIR", ""}, {"XDG_DATA_HOME", "/xdg"}}, "/xdg/kestravon"},
-        {std::nullopt, {{"HOME", "/home/p"}}, "/home/p/.local/share/kestravon"},
-        {std::nullopt, {}, "kestravon-data"},
+        {"/opt/save", {{"TILES_DATA_DIR", "/env"}}, "/opt/save"},
+        {std::nullopt, {{"TILES_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}}, "/env"},
+        {std::nullopt, {{"TILES_DATA_DIR", ""}, {"XDG_DATA_HOME", "/xdg"}}, "/xdg/tiles"},
+        {std::nullopt, {{"OTHER_DATA_DIR", "/other"}, {"HOME", "/home/p"}}, "/home/p/.local/share/tiles"},
+        {std::nullopt, {}, "tiles-data"},
     };
     for (const Case& row : cases) {
         auto environment = [&row](const char* name) -> std::optional<std::string> {
             auto found = row.environment.find(name);
             return found == row.environment.end() ? std::nullopt : std::optional<std::string>(found->second);
         };
-        EXPECT_EQ(DataFolder::Resolve(row.option, environment), row.expected);
+        EXPECT_EQ(DataFolder::Resolve(row.option, game, environment), row.expected);
     }
 }
 

@@ -1,0 +1,16 @@
+#include "Main/GameEngineOptions.h"
+
+namespace Quorvane::Kestravon::Main {
+
+Host::EngineOptions GameEngineOptions()
+{
+    Host::EngineOptions options;
+    options.title = "Kestravon";
+    options.canvas = {720, 1280};
+    options.folderName = "kestravon";
+    options.dataFolderVariable = "KESTRAVON_DATA_DIR";
+    options.iconPicture = "Ui/logo";
+    return options;
+}
+
+} // namespace Quorvane::Kestravon::Main
