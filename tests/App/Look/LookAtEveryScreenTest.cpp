@@ -48,6 +48,8 @@ using Testing::ScreenLook;
 struct DialogOpener {
     const char* scene;
     std::function<void(Host::Engine&, Scene::SceneDialogs&)> open;
+    // How long the dialog's own show takes (a prize opening, counters running) before the look.
+    float showSeconds = 0.0f;
 };
 
 // A rented office at work, as a player has it some days on: two desks, one order under way.
@@ -168,7 +170,8 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
             {"Conference",
                 [](Host::Engine&, SceneDialogs& d) {
                     d.ShowWinDialog(ConfCompetitionUtils::GetMedalCompetitions(1).at(0), {30, 80, 14});
-                }}},
+                },
+                5.0f}},
         {"Dialogs/WorkplacesListDialog",
             {"Office",
                 [](Host::Engine&, SceneDialogs& d) {
@@ -390,6 +393,7 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
         }
         const std::string name = layout.substr(layout.find('/') + 1);
         opener->second.open(engine, Dialogs());
+        driver.AdvanceSeconds(opener->second.showSeconds);
         Settle(name, false);
         LookAt(name, name == "Progress" ? ScreenLook::Presses::Blocked : ScreenLook::Presses::Offered);
         CloseEverything();
