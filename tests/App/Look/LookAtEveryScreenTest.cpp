@@ -12,6 +12,7 @@
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/PanelScript.h"
+#include "App/Scene/SaveFileDialog.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SceneTable.h"
 #include "App/Shop/ShopScene.h"
@@ -132,6 +133,11 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
                 }}},
         {"Dialogs/MenuDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowMenuDialog(); }}},
         {"Dialogs/SaveCodeDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowSaveCodeDialog(); }}},
+        {"Dialogs/SaveFileDialog",
+            {"Room1",
+                [](Host::Engine& engine, SceneDialogs& d) {
+                    d.ShowSaveFileDialog().Open(Scene::SaveFileDialog::Purpose::Save, engine.DataFolder(), {});
+                }}},
         {"Dialogs/NewLevelDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowNewLevelDialog(); }}},
         {"Dialogs/NewOrdersListDialog",
             {"Office",
