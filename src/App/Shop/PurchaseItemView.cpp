@@ -92,19 +92,23 @@ void PurchaseItemView::PackBadges()
     const std::vector<View::BonusView*> badges {
         intBonus_, healthBonus_, foodBonus_, energyBonus_, popularityBonus_, moneyBonus_};
     for (auto* badge : badges) {
-        if (badge != nullptr && !firstBadgePosition_) {
-            firstBadgePosition_ = badge->GetNode().AnchoredPosition();
+        if (badge != nullptr && !badgesStart_) {
+            // Where the first badge's left edge stands in the layout, however wide it is now.
+            const Host::Scene::Node& node = badge->GetNode();
+            badgesStart_ = node.AnchoredPosition() - Host::Vector2 {node.Pivot().x * badge->LayoutWidth(), 0.0f};
         }
     }
-    float x = firstBadgePosition_ ? firstBadgePosition_->x : 0.0f;
+    // Side by side from their left edges: a badge widened by a long value pushes the next along.
+    float left = badgesStart_ ? badgesStart_->x : 0.0f;
     for (auto* badge : badges) {
         if (badge == nullptr) {
             continue;
         }
         Host::Scene::Node& node = badge->GetNode();
         if (node.ActiveSelf()) {
-            node.SetAnchoredPosition({x, firstBadgePosition_->y});
-            x += node.Size().x + badgeSpacing_;
+            const float width = node.Size().x;
+            node.SetAnchoredPosition({left + node.Pivot().x * width, badgesStart_->y});
+            left += width + badgeSpacing_;
         }
     }
 }

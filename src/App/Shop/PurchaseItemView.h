@@ -89,7 +89,8 @@ private:
     // Shown on the action button while it has no text, so it still reads as a button to press.
     Host::Scene::Node* actionEmptyIcon_ = nullptr;
     float badgeSpacing_ = 6.0f;
-    std::optional<Host::Vector2> firstBadgePosition_;
+    // The first badge's left edge in the layout (y: its line).
+    std::optional<Host::Vector2> badgesStart_;
     // The price label's colour in the template, taken at the first fill.
     std::optional<Host::Color> defaultPriceColor_;
 

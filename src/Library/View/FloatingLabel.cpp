@@ -31,11 +31,11 @@ FloatingLabel& FloatingLabel::Rise(Host::Scene::Node& canvas, Host::Vector2 worl
     text->SetText(std::move(textKey), std::move(args));
     node.SetAsLastSibling();
     node.SetActive(true);
-    label->BeginRise(worldPosition, place);
+    label->Launch(worldPosition, place);
     return *label;
 }
 
-void FloatingLabel::BeginRise(Host::Vector2 worldPosition, int place)
+void FloatingLabel::Launch(Host::Vector2 worldPosition, int place)
 {
     Host::Scene::Node& node = GetNode();
     node.SetPosition(worldPosition);

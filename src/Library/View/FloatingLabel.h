@@ -29,7 +29,7 @@ public:
     static void Describe(Host::Scene::TypeBuilder<FloatingLabel>& type);
 
 private:
-    void BeginRise(Host::Vector2 worldPosition, int place);
+    void Launch(Host::Vector2 worldPosition, int place);
     void SetAlpha(float alpha);
 
     float riseSeconds_ = 1.1f;

@@ -12,6 +12,7 @@
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/PanelScript.h"
+#include "App/Scene/SaveFileDialog.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SceneTable.h"
 #include "App/Shop/ShopScene.h"
@@ -48,6 +49,8 @@ using Testing::ScreenLook;
 struct DialogOpener {
     const char* scene;
     std::function<void(Host::Engine&, Scene::SceneDialogs&)> open;
+    // How long the dialog's own show takes (a prize opening, counters running) before the look.
+    float showSeconds = 0.0f;
 };
 
 // A rented office at work, as a player has it some days on: two desks, one order under way.
@@ -130,6 +133,11 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
                 }}},
         {"Dialogs/MenuDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowMenuDialog(); }}},
         {"Dialogs/SaveCodeDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowSaveCodeDialog(); }}},
+        {"Dialogs/SaveFileDialog",
+            {"Room1",
+                [](Host::Engine& engine, SceneDialogs& d) {
+                    d.ShowSaveFileDialog().Open(Scene::SaveFileDialog::Purpose::Save, engine.DataFolder(), {});
+                }}},
         {"Dialogs/NewLevelDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowNewLevelDialog(); }}},
         {"Dialogs/NewOrdersListDialog",
             {"Office",
@@ -168,7 +176,8 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
             {"Conference",
                 [](Host::Engine&, SceneDialogs& d) {
                     d.ShowWinDialog(ConfCompetitionUtils::GetMedalCompetitions(1).at(0), {30, 80, 14});
-                }}},
+                },
+                5.0f}},
         {"Dialogs/WorkplacesListDialog",
             {"Office",
                 [](Host::Engine&, SceneDialogs& d) {
@@ -390,13 +399,15 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
         }
         const std::string name = layout.substr(layout.find('/') + 1);
         opener->second.open(engine, Dialogs());
+        driver.AdvanceSeconds(opener->second.showSeconds);
         Settle(name, false);
         LookAt(name, name == "Progress" ? ScreenLook::Presses::Blocked : ScreenLook::Presses::Offered);
         CloseEverything();
         Settle(currentScene, true);
     }
 
-    // The other screens of the games services and the videos, made from the same template.
+    // The other screens of the games services and the videos, made from the same template, and
+    // the toast of a page that no browser opens.
     const std::pair<const char*, std::function<void()>> serviceScreens[] = {
         {"Leaderboard",
             [] {
@@ -404,6 +415,11 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
                     Helpers::GamesServicesIds::Id("LeaderboardPopularity"), [](bool) {});
             }},
         {"RewardedVideo", [] { Library::Common::Context::AdsHelper()->PlayVideo("PC_DIALOG", [] {}); }},
+        {"PageNotOpened",
+            [this] {
+                driver.Backend().SetUrlsOpen(false);
+                View::FindInScene<Scene::CommonScene>(engine)->ShowSocialPage();
+            }},
     };
     Enter("Room1");
     for (const auto& [name, open] : serviceScreens) {

@@ -157,6 +157,32 @@ TEST_F(PurchaseItemsListDialogTest, RoomRowsHideThePriceCoinOnlyForBoughtItems)
     EXPECT_FALSE(Shown(RowOf(fridge, food)->GetNode(), "Price/Coin"));
 }
 
+// A badge widened by a long value pushes the next one along instead of lying under it.
+TEST_F(PurchaseItemsListDialogTest, ARowsBadgesStandSideBySide)
+{
+    auto& list = Open(PurchaseSceneType::Room, PurchaseItemsType::PcUpgrade,
+        PlayerState::PcUpgrades::PcsContainer::GetPcPurchasesList());
+    int pairs = 0;
+    for (auto* row : list.ShownRows()) {
+        const Host::Scene::Node& badges = *row->GetNode().Find("Badges");
+        const Host::Scene::Node* before = nullptr;
+        for (std::size_t i = 0; i < badges.ChildCount(); ++i) {
+            const Host::Scene::Node& badge = badges.Child(i);
+            if (!badge.ActiveSelf()) {
+                continue;
+            }
+            if (before != nullptr) {
+                const float beforeRight = before->LocalPosition().x + before->LocalRect().Right();
+                const float left = badge.LocalPosition().x + badge.LocalRect().x;
+                EXPECT_LE(beforeRight, left) << TextOf(row->Data()->TitleKey()) << ": " << badge.Name();
+                ++pairs;
+            }
+            before = &badge;
+        }
+    }
+    EXPECT_GT(pairs, 0) << "rows with two badges or more";
+}
+
 // A locked row reads why and what it costs: the bookcase not bought yet sends the player to the
 // shop with its price, and a recreation above the level names the level.
 TEST_F(PurchaseItemsListDialogTest, ALockedRowSaysWhyAndWhatItCosts)
