@@ -59,7 +59,7 @@ protected:
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
 
-    const EngineOptions game; // a portrait canvas of 720 x 1280
+    const EngineOptions game {}; // a portrait canvas of 720 x 1280
 };
 
 TEST_F(WindowBackendTest, SdlEventsBecomeHostInputInOrder)
