@@ -7,8 +7,11 @@ find_package(PkgConfig REQUIRED)
 find_package(ZLIB REQUIRED)
 # MD5 of the checksums: libmd digests a short text faster than the OpenSSL EVP interface.
 pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
-# Where a line of text may wrap, by the Unicode line-breaking rules.
-pkg_check_modules(LIBUNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
+# Where a line of text may wrap, by the Unicode line-breaking rules. The package archive serves
+# no source of it to build for the browser, which wraps by the game's own reading of the rules.
+if(NOT EMSCRIPTEN)
+  pkg_check_modules(LIBUNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
+endif()
 if(KESTRAVON_GAME OR KESTRAVON_TESTS)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
   if(EMSCRIPTEN)

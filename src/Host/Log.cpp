@@ -24,6 +24,11 @@ SinkTable& Table()
 
 } // namespace
 
+std::string Log::Flag(bool value)
+{
+    return value ? "True" : "False";
+}
+
 void Log::Write(std::string_view line)
 {
     SinkTable& table = Table();

@@ -15,6 +15,9 @@ public:
     // Writes one line (without its trailing newline) to every sink.
     static void Write(std::string_view line);
 
+    // How a line writes a truth value: "True" or "False".
+    static std::string Flag(bool value);
+
     // Installs a sink and returns its id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);

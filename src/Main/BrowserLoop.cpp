@@ -19,14 +19,12 @@
 namespace Quorvane::Kestravon::Main {
 namespace {
 
-constexpr const char* SettingsFileName = "settings.json";
-
 // Everything the loop needs, on the heap: main has returned while the page plays.
 struct BrowserGame {
     explicit BrowserGame(const ProgramOptions& options)
         : game(GameEngineOptions())
         , resources(Host::Services::Resources::DefaultAssetsRoot())
-        , settings(options.dataDir / SettingsFileName)
+        , settings(options.dataDir / Program::SettingsFileName)
         , backend(resources, game, Host::Sdl::WindowBackend::Options::Sized(game.canvas.width, game.canvas.height))
         , engine(backend, resources, settings, game)
     {

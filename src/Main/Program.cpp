@@ -31,8 +31,6 @@
 namespace Quorvane::Kestravon::Main {
 namespace {
 
-constexpr const char* SettingsFileName = "settings.json";
-
 // Removes the log file sink when the run ends, whichever way it ends.
 class LogFile {
 public:
@@ -211,7 +209,7 @@ void Program::StartGame(Host::Engine& engine, const std::string& sceneName)
 int Program::RunHeadless(const ProgramOptions& options, Host::Replay::Recorder* recorder)
 {
     Host::HeadlessDriver::Options driverOptions = GameDriverOptions();
-    driverOptions.settingsFile = options.dataDir / SettingsFileName;
+    driverOptions.settingsFile = options.dataDir / Program::SettingsFileName;
     driverOptions.assetsRoot = AssetsRoot(options);
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
@@ -248,7 +246,7 @@ int Program::RunWindow(const ProgramOptions& options, Host::Replay::Recorder* re
         return 1;
     }
     Host::Services::Resources resources(AssetsRoot(options));
-    Host::Services::Settings settings(options.dataDir / SettingsFileName);
+    Host::Services::Settings settings(options.dataDir / Program::SettingsFileName);
     const Host::EngineOptions game = GameEngineOptions();
     Host::Sdl::WindowBackend backend(resources, game, {RememberedWindow(settings), std::nullopt});
     Host::Engine engine(backend, resources, settings, game);

@@ -19,6 +19,8 @@ class Program {
 public:
     // In the data folder: the game's log.
     static constexpr const char* LogFileName = "kestravon.log";
+    // In the data folder: the player's settings.
+    static constexpr const char* SettingsFileName = "settings.json";
 
     // The exit code: 0 after a normal quit, 1 when the program could not start.
     static int Run(const ProgramOptions& options);

@@ -18,8 +18,6 @@
 namespace Quorvane::Kestravon::Main {
 namespace {
 
-constexpr const char* SettingsFileName = "settings.json";
-
 // The game's clock at the recorded time for as long as the replay lasts.
 class ReplayClock {
 public:
@@ -70,7 +68,7 @@ struct StepPlayer {
         screen.reset();
         clock.Set(start.clockTicks);
         Host::HeadlessDriver::Options options = GameDriverOptions();
-        options.settingsFile = dataFolder / SettingsFileName;
+        options.settingsFile = dataFolder / Program::SettingsFileName;
         options.assetsRoot = assetsRoot;
         screen = std::make_unique<Host::Sdl::HeadlessScreen>(std::move(options));
         screen->GetEngine().SetDataFolder(dataFolder);

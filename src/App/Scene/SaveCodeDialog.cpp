@@ -1,15 +1,18 @@
 #include "App/Scene/SaveCodeDialog.h"
 
+#include "App/Data/SaveFolder.h"
 #include "App/Data/SaveTransfer.h"
 #include "App/DevContext.h"
 #include "App/Helpers/BackupHelper.h"
 #include "App/Helpers/SavingHelper.h"
+#include "App/Scene/SaveFileDialog.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Controls/Button.h"
 #include "Host/Engine.h"
 #include "Host/Log.h"
 #include "Host/Services/Platform.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -23,7 +26,8 @@ void SaveCodeDialog::Describe(Host::Scene::TypeBuilder<SaveCodeDialog>& type)
         .Field("copyButton", &SaveCodeDialog::copyButton_)
         .Field("pasteButton", &SaveCodeDialog::pasteButton_)
         .Field("exportButton", &SaveCodeDialog::exportButton_)
-        .Field("restoreButton", &SaveCodeDialog::restoreButton_);
+        .Field("restoreButton", &SaveCodeDialog::restoreButton_)
+        .Field("loadFileButton", &SaveCodeDialog::loadFileButton_);
 }
 
 void SaveCodeDialog::CheckLayout() const
@@ -32,6 +36,7 @@ void SaveCodeDialog::CheckLayout() const
     Require(pasteButton_, "pasteButton");
     Require(exportButton_, "exportButton");
     Require(restoreButton_, "restoreButton");
+    Require(loadFileButton_, "loadFileButton");
 }
 
 void SaveCodeDialog::OnCreate()
@@ -40,8 +45,12 @@ void SaveCodeDialog::OnCreate()
     Dialog::OnCreate();
     copyButton_->OnClick.Add([this] { CopyCode(); }, LifeToken());
     pasteButton_->OnClick.Add([this] { PasteCode(); }, LifeToken());
-    exportButton_->OnClick.Add([this] { ExportToFile(); }, LifeToken());
+    exportButton_->OnClick.Add([this] { ChooseExportFolder(); }, LifeToken());
     restoreButton_->OnClick.Add([this] { AskRestore(); }, LifeToken());
+    loadFileButton_->OnClick.Add([this] { ChooseImportFile(); }, LifeToken());
+#ifdef __EMSCRIPTEN__
+    loadFileButton_->GetNode().SetActive(false);
+#endif
 }
 
 SceneDialogs* SaveCodeDialog::Dialogs() const
@@ -61,14 +70,28 @@ void SaveCodeDialog::PasteCode()
     Import(Host::Services::Platform::PastedText(GetEngine()), "save_code_imported_message");
 }
 
-void SaveCodeDialog::ExportToFile()
+void SaveCodeDialog::ChooseExportFolder()
 {
     const auto backups = Helpers::BackupHelper::Backups();
     if (!backups) {
         Dialogs()->ShowOneButtonDialog("save_code_error_title", "save_code_export_failed_message", [] {});
         return;
     }
-    const auto folder = backups->Folder().parent_path() / ExportsFolderName;
+#ifdef __EMSCRIPTEN__
+    ExportTo(backups->Folder().parent_path() / ExportsFolderName);
+#else
+    auto& chooser = Dialogs()->ShowSaveFileDialog();
+    chooser.Open(SaveFileDialog::Purpose::Save, Data::SaveFolder::Start(std::getenv("HOME"), GetEngine().DataFolder()),
+        [this, &chooser, alive = LifeToken()](const std::filesystem::path& folder) {
+            if (!alive.expired() && ExportTo(folder)) {
+                chooser.Hide();
+            }
+        });
+#endif
+}
+
+bool SaveCodeDialog::ExportTo(const std::filesystem::path& folder)
+{
     const auto file = folder / ("kestravon-" + Data::SaveBackups::NowStamp() + Data::SaveBackups::Extension);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -76,12 +99,34 @@ void SaveCodeDialog::ExportToFile()
     out << Data::SaveTransfer::Export(DevContext::DevDataHelper()) << "\n";
     out.close();
     if (!out) {
-        Host::Log::Write("[SaveCodeDialog] ExportToFile : cannot write " + file.string());
+        Host::Log::Write("[SaveCodeDialog] ExportTo : cannot write " + file.string());
         Dialogs()->ShowOneButtonDialog("save_code_error_title", "save_code_export_failed_message", [] {});
-        return;
+        return false;
     }
-    Host::Log::Write("[SaveCodeDialog] ExportToFile : " + file.string());
+    Host::Log::Write("[SaveCodeDialog] ExportTo : " + file.string());
     Dialogs()->ShowToast("save_code_exported_message", Library::L10n::TextArguments {file.string()});
+    return true;
+}
+
+void SaveCodeDialog::ChooseImportFile()
+{
+    auto& chooser = Dialogs()->ShowSaveFileDialog();
+    chooser.Open(SaveFileDialog::Purpose::Load, Data::SaveFolder::Start(std::getenv("HOME"), GetEngine().DataFolder()),
+        [this, &chooser, alive = LifeToken()](const std::filesystem::path& file) {
+            if (alive.expired()) {
+                return;
+            }
+            const auto code = Data::SaveFolder::Read(file);
+            if (!code) {
+                Host::Log::Write("[SaveCodeDialog] ChooseImportFile : cannot read " + file.string());
+                Dialogs()->ShowOneButtonDialog("save_code_error_title", "save_code_read_failed_message", [] {});
+                return;
+            }
+            Host::Log::Write("[SaveCodeDialog] ChooseImportFile : " + file.string());
+            if (Import(*code, "save_code_imported_message")) {
+                chooser.Hide();
+            }
+        });
 }
 
 void SaveCodeDialog::AskRestore()
@@ -107,19 +152,20 @@ void SaveCodeDialog::AskRestore()
         [] {});
 }
 
-void SaveCodeDialog::Import(const std::string& code, const char* successToast)
+bool SaveCodeDialog::Import(const std::string& code, const char* successToast)
 {
     auto* saving = DevContext::GameSavingHelper();
     if (saving == nullptr) {
-        return;
+        return false;
     }
     if (const auto refusal = saving->ImportCode(code)) {
         ShowRefusal(*refusal);
-        return;
+        return false;
     }
     SceneDialogs* dialogs = Dialogs();
     Hide();
     dialogs->ShowToast(successToast);
+    return true;
 }
 
 void SaveCodeDialog::ShowRefusal(const SaveCode::Refusal& refusal)

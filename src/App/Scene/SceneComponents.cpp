@@ -9,6 +9,7 @@
 #include "App/Scene/PanelScript.h"
 #include "App/Scene/PauseDialog.h"
 #include "App/Scene/SaveCodeDialog.h"
+#include "App/Scene/SaveFileDialog.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SplashBlocker.h"
 #include "Host/Scene/ComponentRegistry.h"
@@ -23,6 +24,7 @@ void RegisterSceneComponents()
     registry.Register<PanelScript>();
     registry.Register<MenuDialog>();
     registry.Register<SaveCodeDialog>();
+    registry.Register<SaveFileDialog>();
     registry.Register<PauseDialog>();
     registry.Register<CamResizer>();
     registry.Register<SplashBlocker>();

@@ -2,6 +2,7 @@
 
 #include "App/Scene/MenuDialog.h"
 #include "App/Scene/SaveCodeDialog.h"
+#include "App/Scene/SaveFileDialog.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Log.h"
 
@@ -16,6 +17,7 @@ void SceneDialogs::Describe(Host::Scene::TypeBuilder<SceneDialogs>& type)
     // --- the frame: fields
     type.Field("menuDialog", &SceneDialogs::menuDialogLayout_)
         .Field("saveCodeDialog", &SceneDialogs::saveCodeDialogLayout_)
+        .Field("saveFileDialog", &SceneDialogs::saveFileDialogLayout_)
         .Field("incomeDialog", &SceneDialogs::incomeDialogLayout_);
 
     // --- the player: fields
@@ -60,6 +62,14 @@ void SceneDialogs::ShowSaveCodeDialog()
 {
     Host::Log::Write("[SceneDialogs] ShowSaveCodeDialog : True");
     ShowDialog(Make<SaveCodeDialog>(saveCodeDialogLayout_).GetNode());
+}
+
+SaveFileDialog& SceneDialogs::ShowSaveFileDialog()
+{
+    Host::Log::Write("[SceneDialogs] ShowSaveFileDialog : True");
+    auto& dialog = Make<SaveFileDialog>(saveFileDialogLayout_);
+    ShowDialog(dialog.GetNode());
+    return dialog;
 }
 
 SceneDialogs& SceneDialogs::Of(const Host::Scene::Node& node)

@@ -47,6 +47,8 @@ class PurchaseItemsListDialogSelect;
 
 namespace Quorvane::Kestravon::App::Scene {
 
+class SaveFileDialog;
+
 // The dialogs of one scene: the common dialogs of the container, and one show operation per game
 // dialog. Each operation makes a fresh dialog from its template, hands it its data before it
 // starts, and shows it above the other dialogs of the scene. The template names have defaults
@@ -59,6 +61,8 @@ public:
     // --- the frame: menu and income
     void ShowMenuDialog();
     void ShowSaveCodeDialog();
+    // The chooser of a folder or save file; its owner opens it for a purpose.
+    SaveFileDialog& ShowSaveFileDialog();
     void ShowIncomeDialog();
 
     // --- the player: statistics, look, new level
@@ -133,6 +137,7 @@ private:
     // --- the frame: template names
     std::string menuDialogLayout_ = "Dialogs/MenuDialog";
     std::string saveCodeDialogLayout_ = "Dialogs/SaveCodeDialog";
+    std::string saveFileDialogLayout_ = "Dialogs/SaveFileDialog";
     std::string incomeDialogLayout_ = "Dialogs/IncomeDialog";
 
     // --- the player: template names

@@ -8,6 +8,7 @@
 #include "Host/Controls/Button.h"
 #include "Host/Controls/Image.h"
 #include "Host/Controls/Text.h"
+#include "Host/Engine.h"
 #include "Library/View/LocalizedText.h"
 
 #include <string>
@@ -91,19 +92,23 @@ void PurchaseItemView::PackBadges()
     const std::vector<View::BonusView*> badges {
         intBonus_, healthBonus_, foodBonus_, energyBonus_, popularityBonus_, moneyBonus_};
     for (auto* badge : badges) {
-        if (badge != nullptr && !firstBadgePosition_) {
-            firstBadgePosition_ = badge->GetNode().AnchoredPosition();
+        if (badge != nullptr && !badgesStart_) {
+            // Where the first badge's left edge stands in the layout, however wide it is now.
+            const Host::Scene::Node& node = badge->GetNode();
+            badgesStart_ = node.AnchoredPosition() - Host::Vector2 {node.Pivot().x * badge->LayoutWidth(), 0.0f};
         }
     }
-    float x = firstBadgePosition_ ? firstBadgePosition_->x : 0.0f;
+    // Side by side from their left edges: a badge widened by a long value pushes the next along.
+    float left = badgesStart_ ? badgesStart_->x : 0.0f;
     for (auto* badge : badges) {
         if (badge == nullptr) {
             continue;
         }
         Host::Scene::Node& node = badge->GetNode();
         if (node.ActiveSelf()) {
-            node.SetAnchoredPosition({x, firstBadgePosition_->y});
-            x += node.Size().x + badgeSpacing_;
+            const float width = node.Size().x;
+            node.SetAnchoredPosition({left + node.Pivot().x * width, badgesStart_->y});
+            left += width + badgeSpacing_;
         }
     }
 }
@@ -236,6 +241,31 @@ void PurchaseItemView::ShowButton(RowButton button)
     SetActive(actionButton_, button == RowButton::Action);
     SetActive(usedButton_, button == RowButton::Used);
     SetActive(blockedButton_, button == RowButton::Blocked);
+}
+
+void PurchaseItemView::Highlight()
+{
+    auto* background = GetNode().GetComponent<Host::Controls::Image>();
+    if (background == nullptr) {
+        return;
+    }
+    if (!rowColor_) {
+        rowColor_ = background->color;
+    }
+    highlight_.Kill();
+    const Host::Color to = *rowColor_;
+    highlight_ = GetEngine()
+                     .Tweens()
+                     .Value(
+                         0.0f, 1.0f, HighlightSeconds,
+                         [background, to](float t) {
+                             const auto mix = [t](float from, float end) { return from + (end - from) * t; };
+                             background->color = Host::Color {mix(HighlightColor.r, to.r), mix(HighlightColor.g, to.g),
+                                 mix(HighlightColor.b, to.b), mix(HighlightColor.a, to.a)};
+                         },
+                         LifeToken())
+                     .SetEase(Host::Tweens::Ease::InQuad)
+                     .SetRealTime();
 }
 
 PurchaseItemView::RowButton PurchaseItemView::ShownButton() const

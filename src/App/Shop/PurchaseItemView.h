@@ -5,6 +5,7 @@
 #include "App/Shop/PurchaseKinds.h"
 #include "Host/Color.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Host/Tweens/TweenRunner.h"
 #include "Host/Vector2.h"
 
 #include <functional>
@@ -36,6 +37,8 @@ public:
 
     static constexpr float LockedIconBrightness = 0.1f;
     static constexpr float BlockedIconAlpha = 0.45f;
+    static constexpr Host::Color HighlightColor {1.0f, 0.93f, 0.55f, 1.0f};
+    static constexpr float HighlightSeconds = 0.8f;
     static constexpr Host::Color NoPortionsColor {0.85f, 0.15f, 0.15f, 1.0f};
 
     void SetData(SceneType sceneType, const PlayerState::Upgrades::PurchaseItem& item, ButtonHandlerDelegate handler);
@@ -43,6 +46,9 @@ public:
     SceneType ItemSceneType() const { return itemSceneType_; }
     const PlayerState::Upgrades::PurchaseItem* Data() const { return data_; }
     RowButton ShownButton() const;
+    // Lights the row up for a moment: the confirmation of what was just done with its item.
+    void Highlight();
+    bool Highlighted() const { return highlight_.IsPlaying(); }
 
     void OnCreate() override;
 
@@ -83,9 +89,13 @@ private:
     // Shown on the action button while it has no text, so it still reads as a button to press.
     Host::Scene::Node* actionEmptyIcon_ = nullptr;
     float badgeSpacing_ = 6.0f;
-    std::optional<Host::Vector2> firstBadgePosition_;
+    // The first badge's left edge in the layout (y: its line).
+    std::optional<Host::Vector2> badgesStart_;
     // The price label's colour in the template, taken at the first fill.
     std::optional<Host::Color> defaultPriceColor_;
+
+    Host::Tweens::Tween highlight_;
+    std::optional<Host::Color> rowColor_;
 
     SceneType itemSceneType_ = SceneType::Shop;
     const PlayerState::Upgrades::PurchaseItem* data_ = nullptr;

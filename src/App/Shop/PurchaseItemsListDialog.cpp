@@ -5,6 +5,7 @@
 #include "App/PlayerState/Upgrades/RoomsContainer.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/Scene/SceneDialogs.h"
+#include "App/Shop/ActionGain.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "App/Shop/PurchaseListHelp.h"
 #include "App/Shop/PurchaseListsScene.h"
@@ -16,6 +17,7 @@
 #include "Host/Input/PointerRouter.h"
 #include "Library/Dialogs/DialogsContainer.h"
 #include "Library/FBEventController.h"
+#include "Library/View/FloatingLabel.h"
 #include "Library/View/LocalizedText.h"
 #include "Library/View/ReusedRows.h"
 
@@ -179,17 +181,72 @@ bool PurchaseItemsListDialog::CheckAllowedForRoomAndShowMesageIfNeeded(const Pur
 
 void PurchaseItemsListDialog::MakeShopAction(const PurchaseItem& item)
 {
+    const Host::Vector2 pressed = PlaceOf(item);
     PurchaseRules::MakeShopAction(item);
     UpdateCreateItems();
+    ConfirmAction(item, pressed);
 }
 
 void PurchaseItemsListDialog::MakeRoomAction(const PurchaseItem& item)
 {
+    const Host::Vector2 pressed = PlaceOf(item);
     if (ShowRefusal(PurchaseRules::MakeRoomAction(item))) {
         return;
     }
     UpdateCreateItems();
     UpdateSelectorMoney(true);
+    ConfirmAction(item, pressed);
+}
+
+PurchaseItemView* PurchaseItemsListDialog::RowInViewOf(const PurchaseItem& item) const
+{
+    for (auto* shown : ShownRows()) {
+        if (shown->Data() == &item && RowInView(*shown)) {
+            return shown;
+        }
+    }
+    return nullptr;
+}
+
+Host::Vector2 PurchaseItemsListDialog::PlaceOf(const PurchaseItem& item) const
+{
+    const PurchaseItemView* row = RowInViewOf(item);
+    return WorldCentre(row != nullptr ? row->GetNode() : Viewport());
+}
+
+void PurchaseItemsListDialog::ConfirmAction(const PurchaseItem& item, Host::Vector2 pressed)
+{
+    // The row may have moved in the rebuild (what is done goes last): it lights up where it now
+    // stands, when that is in sight, and the gains rise where the player pressed.
+    if (PurchaseItemView* row = RowInViewOf(item)) {
+        row->Highlight();
+    }
+    int place = 0;
+    for (const ActionGain& gain : ActionGain::Of(item, sceneType_)) {
+        Library::View::FloatingLabel::Rise(Dialogs()->Canvas(), pressed, gain.key, gain.args, place++);
+    }
+}
+
+const Host::Scene::Node& PurchaseItemsListDialog::Viewport() const
+{
+    return content_ != nullptr && content_->Parent() != nullptr ? *content_->Parent() : GetNode();
+}
+
+Host::Vector2 PurchaseItemsListDialog::WorldCentre(const Host::Scene::Node& node)
+{
+    const Host::Rect rect = node.LocalRect();
+    return node.LocalToWorld().Apply({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+}
+
+bool PurchaseItemsListDialog::RowInView(const PurchaseItemView& row) const
+{
+    const Host::Scene::Node& viewport = Viewport();
+    const Host::Rect rect = viewport.LocalRect();
+    const Host::Vector2 a = viewport.LocalToWorld().Apply({rect.x, rect.y});
+    const Host::Vector2 b = viewport.LocalToWorld().Apply({rect.Right(), rect.Bottom()});
+    const Host::Vector2 centre = WorldCentre(row.GetNode());
+    return centre.x >= std::min(a.x, b.x) && centre.x <= std::max(a.x, b.x) && centre.y >= std::min(a.y, b.y)
+        && centre.y <= std::max(a.y, b.y);
 }
 
 bool PurchaseItemsListDialog::ShowRefusal(const std::optional<Refusal>& refusal)

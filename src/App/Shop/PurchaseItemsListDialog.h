@@ -81,6 +81,15 @@ private:
     bool ShowRefusal(const std::optional<Refusal>& refusal);
     void ShowFridgeEmpty();
     void UpdateSelectorMoney(bool animated);
+    // Confirms a done action: its row, in its new state, lights up, and what it gained rises
+    // from there.
+    void ConfirmAction(const PurchaseItem& item, Host::Vector2 pressed);
+    // Where the item's row stands, or the middle of the list when it is out of sight.
+    Host::Vector2 PlaceOf(const PurchaseItem& item) const;
+    PurchaseItemView* RowInViewOf(const PurchaseItem& item) const;
+    const Host::Scene::Node& Viewport() const;
+    bool RowInView(const PurchaseItemView& row) const;
+    static Host::Vector2 WorldCentre(const Host::Scene::Node& node);
     void ShowTitle();
     // Closing the list's step acts on the item it pointed at, closes the selector where the
     // step ends a visit to it, and lets the scene lead on.

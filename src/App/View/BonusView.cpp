@@ -57,6 +57,11 @@ void BonusView::FitWidthToValue()
     }
 }
 
+float BonusView::LayoutWidth() const
+{
+    return badgeSize_ ? badgeSize_->x : GetNode().Size().x;
+}
+
 std::string BonusView::BonusText() const
 {
     return bonusData_ ? std::to_string(bonusData_->GetDisplayValue()) : std::string();

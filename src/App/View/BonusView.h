@@ -22,6 +22,8 @@ public:
     void SetBonusData(std::optional<PlayerState::Bonus::Bonus> value, bool sumUp);
     // The display value in decimal, "" without a bonus.
     std::string BonusText() const;
+    // The badge's width in its layout, before any value widened it.
+    float LayoutWidth() const;
 
     static void Describe(Host::Scene::TypeBuilder<BonusView>& type);
 

@@ -1,8 +1,14 @@
 #include "Host/Controls/LineBreaks.h"
 
+#if KESTRAVON_LINE_BREAK_LIBRARY
 #include <linebreak.h>
+#else
+#include "Host/Controls/PortableLineBreaks.h"
+#endif
 
 namespace Quorvane::Kestravon::Host::Controls {
+
+#if KESTRAVON_LINE_BREAK_LIBRARY
 
 std::vector<BreakAfter> LineBreaks(std::string_view utf8)
 {
@@ -29,5 +35,14 @@ std::vector<BreakAfter> LineBreaks(std::string_view utf8)
     }
     return result;
 }
+
+#else
+
+std::vector<BreakAfter> LineBreaks(std::string_view utf8)
+{
+    return PortableLineBreaks(utf8);
+}
+
+#endif
 
 } // namespace Quorvane::Kestravon::Host::Controls

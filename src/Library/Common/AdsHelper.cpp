@@ -12,7 +12,7 @@ namespace {
 
 std::string ToText(bool value)
 {
-    return value ? "True" : "False";
+    return Host::Log::Flag(value);
 }
 std::string ToText(const std::string& value)
 {

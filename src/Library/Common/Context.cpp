@@ -33,7 +33,7 @@ struct Published {
     Common::SceneData* sceneData = nullptr;
 };
 
-Published& Slot()
+Published& PublishedSlot()
 {
     static Published published;
     return published;
@@ -54,8 +54,8 @@ Context::Context(const Context& other)
 
 Context::~Context()
 {
-    if (Slot().instance == this) {
-        Slot() = {};
+    if (PublishedSlot().instance == this) {
+        PublishedSlot() = {};
     }
 }
 
@@ -86,34 +86,34 @@ void Context::InstallHelpers(const Helpers& helpers)
 
 Common::MusicPlayer* Context::MusicPlayer()
 {
-    return Pick(Installed().musicPlayer, Slot().musicPlayer);
+    return Pick(Installed().musicPlayer, PublishedSlot().musicPlayer);
 }
 Common::SoundPlayer* Context::SoundPlayer()
 {
-    return Pick(Installed().soundPlayer, Slot().soundPlayer);
+    return Pick(Installed().soundPlayer, PublishedSlot().soundPlayer);
 }
 Common::ServicesHelper* Context::ServicesHelper()
 {
-    return Pick(Installed().servicesHelper, Slot().servicesHelper);
+    return Pick(Installed().servicesHelper, PublishedSlot().servicesHelper);
 }
 Common::SavingHelper* Context::SavingHelper()
 {
-    return Pick(Installed().savingHelper, Slot().savingHelper);
+    return Pick(Installed().savingHelper, PublishedSlot().savingHelper);
 }
 Common::AdsHelper* Context::AdsHelper()
 {
-    return Pick(Installed().adsHelper, Slot().adsHelper);
+    return Pick(Installed().adsHelper, PublishedSlot().adsHelper);
 }
 L10n::LocaleHelper* Context::LocaleHelper()
 {
-    return Pick(Installed().localeHelper, Slot().localeHelper);
+    return Pick(Installed().localeHelper, PublishedSlot().localeHelper);
 }
 Data::DataHelper* Context::DataHelper()
 {
     if (Installed().dataHelper != nullptr) {
         return Installed().dataHelper;
     }
-    return Slot().dataHelper != nullptr ? Slot().dataHelper->Get() : nullptr;
+    return PublishedSlot().dataHelper != nullptr ? PublishedSlot().dataHelper->Get() : nullptr;
 }
 Data::DataHelper& Context::Store()
 {
@@ -131,20 +131,20 @@ void Context::PlaySound(std::string_view name)
 }
 Common::ThreadHelper* Context::ThreadHelper()
 {
-    return Pick(Installed().threadHelper, Slot().threadHelper);
+    return Pick(Installed().threadHelper, PublishedSlot().threadHelper);
 }
 Common::SceneData* Context::SceneData()
 {
-    return Pick(Installed().sceneData, Slot().sceneData);
+    return Pick(Installed().sceneData, PublishedSlot().sceneData);
 }
 Context* Context::Instance()
 {
-    return Slot().instance;
+    return PublishedSlot().instance;
 }
 
 void Context::OnCreate()
 {
-    Published& slot = Slot();
+    Published& slot = PublishedSlot();
     if (slot.instance != nullptr && slot.instance != this) {
         redundant_ = true;
         Host::Log::Write("[Context] Awake : redundant context, destroying \"" + GetNode().Path() + "\"");
@@ -176,8 +176,8 @@ void Context::Start()
 
 void Context::OnDestroy()
 {
-    if (Slot().instance == this) {
-        Slot() = {};
+    if (PublishedSlot().instance == this) {
+        PublishedSlot() = {};
     }
 }
 

@@ -8,13 +8,6 @@
 
 namespace Quorvane::Kestravon::Library::Common {
 
-namespace {
-std::string BoolText(bool value)
-{
-    return value ? "True" : "False";
-}
-} // namespace
-
 SavingHelper::SavingHelper(
     Platform::GamesPlatform* platform, Platform::CloudStore* store, std::function<void()> applied)
     : platform_(platform)
@@ -107,13 +100,13 @@ void SavingHelper::OnGameSaved(bool success)
 {
     inAction_ = false;
     Unsubscribe();
-    Host::Log::Write("[SavingHelper] OnGameSaved: " + BoolText(success));
+    Host::Log::Write("[SavingHelper] OnGameSaved: " + Host::Log::Flag(success));
     Finish(success);
 }
 
 void SavingHelper::OnGameLoaded(bool success)
 {
-    Host::Log::Write("[SavingHelper] OnGameLoaded: " + BoolText(success));
+    Host::Log::Write("[SavingHelper] OnGameLoaded: " + Host::Log::Flag(success));
     inAction_ = false;
     Unsubscribe();
     Finish(success && ApplyLoaded());

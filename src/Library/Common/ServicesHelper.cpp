@@ -11,13 +11,6 @@
 
 namespace Quorvane::Kestravon::Library::Common {
 
-namespace {
-std::string BoolText(bool value)
-{
-    return value ? "True" : "False";
-}
-} // namespace
-
 ServicesHelper::ServicesHelper(Platform::GamesPlatform* platform, Host::Services::Settings* settings)
     : platform_(platform)
     , settings_(settings)
@@ -132,15 +125,16 @@ void ServicesHelper::SignInServices(OperationCompletedHandler completedHandler)
         completedHandler(true);
         return;
     }
-    platform_->Authenticate([this, completedHandler = std::move(completedHandler)](
-                                bool success, const std::string& error) {
-        if (success) {
-            OnSignInChanged(true);
-            DeliverPending();
-        }
-        completedHandler(success);
-        Host::Log::Write("[ServiceHelper] SignInServices : success='" + BoolText(success) + "'; error='" + error + "'");
-    });
+    platform_->Authenticate(
+        [this, completedHandler = std::move(completedHandler)](bool success, const std::string& error) {
+            if (success) {
+                OnSignInChanged(true);
+                DeliverPending();
+            }
+            completedHandler(success);
+            Host::Log::Write(
+                "[ServiceHelper] SignInServices : success='" + Host::Log::Flag(success) + "'; error='" + error + "'");
+        });
 }
 
 void ServicesHelper::ShowScreen(const std::string& operation,
@@ -203,7 +197,8 @@ void ServicesHelper::SendScore(const std::string& leaderboardId, std::int64_t va
 void ServicesHelper::ReportScore(const std::string& leaderboardId, std::int64_t value)
 {
     platform_->ReportScore(leaderboardId, value, [](bool success, const std::string& error) {
-        Host::Log::Write("[ServiceHelper] SendCoins : success='" + BoolText(success) + "'; error='" + error + "'");
+        Host::Log::Write(
+            "[ServiceHelper] SendCoins : success='" + Host::Log::Flag(success) + "'; error='" + error + "'");
     });
 }
 
@@ -231,7 +226,8 @@ void ServicesHelper::ReportAchievement(const std::string& achievId, std::int64_t
     const double percent
         = steps > 0 ? std::min(static_cast<double>(value) / static_cast<double>(steps) * 100.0, 100.0) : 0.0;
     platform_->ReportProgress(achievId, percent, [](bool success, const std::string& error) {
-        Host::Log::Write("[ServicesHelper] SendAchiev: success='" + BoolText(success) + "'; error='" + error + "'");
+        Host::Log::Write(
+            "[ServicesHelper] SendAchiev: success='" + Host::Log::Flag(success) + "'; error='" + error + "'");
     });
 }
 

@@ -175,11 +175,40 @@ void SqliteDataContainer::Enqueue(std::shared_ptr<const std::string> sql, std::v
     Command command {std::move(sql), std::move(params), nextCommandNumber++};
     if (groupDepth_ > 0) {
         command.EndsGroup = false;
-        group_.push_back(std::move(command));
+        AddToGroup(std::move(command));
         return;
     }
     std::lock_guard lock(queueMutex_);
     commandsQueue_.push_back(std::move(command));
+}
+
+void SqliteDataContainer::AddToGroup(Command command)
+{
+    // A group is written whole or not at all, so a row saved again within it needs only its last
+    // save, in the place of the first: a frame of play saves the same few rows many times.
+    const auto kind = statementKinds_.find(command.Sql.get());
+    if (kind != statementKinds_.end()) {
+        const std::size_t table = kind->second.Table;
+        switch (kind->second.Action) {
+        case StatementKind::Save: {
+            const auto [row, added] = groupRows_.try_emplace({table, command.Params.front()}, group_.size());
+            if (!added) {
+                group_[row->second] = std::move(command);
+                return;
+            }
+            break;
+        }
+        case StatementKind::DeleteKey:
+            groupRows_.erase({table, command.Params.front()});
+            break;
+        case StatementKind::DeleteAll:
+            for (auto row = groupRows_.begin(); row != groupRows_.end();) {
+                row = row->first.first == table ? groupRows_.erase(row) : std::next(row);
+            }
+            break;
+        }
+    }
+    group_.push_back(std::move(command));
 }
 
 void SqliteDataContainer::BeginGroup()
@@ -200,8 +229,13 @@ void SqliteDataContainer::PublishGroup()
         return;
     }
     group_.back().EndsGroup = true;
+    groupRows_.clear();
     std::lock_guard lock(queueMutex_);
-    std::move(group_.begin(), group_.end(), std::back_inserter(commandsQueue_));
+    if (commandsQueue_.empty()) {
+        commandsQueue_.swap(group_);
+    } else {
+        std::move(group_.begin(), group_.end(), std::back_inserter(commandsQueue_));
+    }
     group_.clear();
 }
 

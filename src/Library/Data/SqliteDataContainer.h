@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -108,6 +109,7 @@ private:
 
     const TableStatements& StatementsOf(const TableDefinition& table) const;
     void Enqueue(std::shared_ptr<const std::string> sql, std::vector<SqlValue> params);
+    void AddToGroup(Command command);
     void PublishGroup();
     void RunWriter();
     void RunWriterStep(std::chrono::steady_clock::time_point now);
@@ -141,6 +143,8 @@ private:
     // The group being built on the main thread; reaches the queue whole.
     int groupDepth_ = 0;
     std::deque<Command> group_;
+    // Where in the group each row saved in it is saved.
+    std::map<std::pair<std::size_t, SqlValue>, std::size_t> groupRows_;
 
     std::atomic<bool> writingStopped_ = false;
 

@@ -6,15 +6,6 @@
 #include "Library/Utils/MathA.h"
 
 namespace Quorvane::Kestravon::Library::Dialogs {
-namespace {
-
-const char* TrueFalse(bool value)
-{
-    return value ? "True" : "False";
-}
-
-} // namespace
-
 void ChooseCountView::CheckLayout() const
 {
     RequireLayoutPart(*this, countText_, "countText");
@@ -67,8 +58,9 @@ void ChooseCountView::UpdateView()
     CheckLayout();
     countText_->SetText(countTextKey_, {count_});
     const std::int64_t product = CountSteps::Product(rate_, count_);
-    Host::Log::Write("[CCV] UpdateView : " + std::to_string(count_) + "; " + TrueFalse(resultValueText_ != nullptr)
-        + "; " + TrueFalse(!calcResultValue_) + "; " + std::to_string(product) + "; ");
+    Host::Log::Write("[CCV] UpdateView : " + std::to_string(count_) + "; "
+        + Host::Log::Flag(resultValueText_ != nullptr) + "; " + Host::Log::Flag(!calcResultValue_) + "; "
+        + std::to_string(product) + "; ");
     if (resultValueText_ != nullptr) {
         resultValueText_->SetText(resultTextKey_, {calcResultValue_ ? calcResultValue_(rate_, count_) : product});
     }

@@ -131,6 +131,9 @@ void LocalRewardedVideo::Ended(const std::string& placement)
     Grant(placement);
 #else
     rewardThread_ = std::thread([this, placement] { Grant(placement); });
+    // Handed over before the frame goes on: the frame the reward reaches the game in must not
+    // depend on how fast the thread ran, or a replay of the run would part from it.
+    WaitForReward();
 #endif
 }
 

@@ -17,8 +17,8 @@ namespace Quorvane::Kestravon::Library::Platform {
 
 // A rewarded-video service of our own: a "video" shown as one of the game's dialogs (a
 // StandInScreen named "RewardedVideo") counts down its seconds of real time; watched to the end, the reward is granted
-// from a thread of the service's own, as real ad services do; closed before the end, it is not. Paused, the countdown
-// stops.
+// from a thread of the service's own, as real ad services do (and waited for, so that it reaches the game on the next
+// frame whatever the thread's timing); closed before the end, it is not. Paused, the countdown stops.
 class LocalRewardedVideo final : public RewardedVideoService {
 public:
     static constexpr float DefaultSeconds = 5.0f;

@@ -3,6 +3,7 @@
 #include "Host/Scene/ComponentRegistry.h"
 #include "Library/View/CountdownTimer.h"
 #include "Library/View/CounterText.h"
+#include "Library/View/FloatingLabel.h"
 #include "Library/View/GameMovingObject.h"
 #include "Library/View/GameMovingObjectZ.h"
 #include "Library/View/GameScalingObject.h"
@@ -33,6 +34,7 @@ void RegisterWidgets()
     registry.Register<GameMovingObjectZ>();
     registry.Register<GameScalingObject>();
     registry.Register<CounterText>();
+    registry.Register<FloatingLabel>();
     registry.Register<ProgressBar>();
     registry.Register<ProgressBarImage>();
     registry.Register<TextsLine>();

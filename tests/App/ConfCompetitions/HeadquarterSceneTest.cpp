@@ -100,6 +100,8 @@ TEST_F(HeadquarterSceneTest, ATaskGoesAfterOneTryWonOrLost)
         const Model::ConfCompetition task = *headquarters.CurrentTask();
         const std::int64_t cash = PlayerStateContainer::GetCashMoney();
         const std::int64_t money = task.Money();
+        const std::int64_t exp = task.Exp();
+        const std::int64_t popularity = task.Popularity();
         const std::int64_t wins = ConfCompetitionUtils::GetCompletedCounter(row.type);
         EndGame(task, row.won, 20);
 
@@ -113,7 +115,11 @@ TEST_F(HeadquarterSceneTest, ATaskGoesAfterOneTryWonOrLost)
             EXPECT_EQ(Text("Canvas/WinDialog/Panel/Header/Title"), "Victory") << row.name;
             EXPECT_EQ(Text("Canvas/WinDialog/Panel/Position"), "Mission accomplished!") << row.name;
             EXPECT_EQ(SoundsPlayed(), (std::vector<std::string> {"fx_game_win", "fx_game_win2"})) << row.name;
-            host.Driver().AdvanceSeconds(WinDialog::CloseDelaySeconds + 0.1f);
+            // The counters start at 0 and end on what was paid (doubled by the day's first win).
+            host.Driver().AdvanceSeconds(5.0f);
+            EXPECT_EQ(Text("Canvas/WinDialog/Panel/Money/Value"), std::to_string(money)) << row.name;
+            EXPECT_EQ(Text("Canvas/WinDialog/Panel/Exp/Value"), std::to_string(exp)) << row.name;
+            EXPECT_EQ(Text("Canvas/WinDialog/Panel/Popularity/Value"), std::to_string(popularity)) << row.name;
             Tap("Canvas/WinDialog/Panel/Close");
         } else {
             EXPECT_EQ(CommonTitle(), "Defeat") << row.name;

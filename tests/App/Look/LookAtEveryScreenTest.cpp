@@ -12,6 +12,7 @@
 #include "App/Office/WorkplacesContainer.h"
 #include "App/Scene/CommonScene.h"
 #include "App/Scene/PanelScript.h"
+#include "App/Scene/SaveFileDialog.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/Scene/SceneTable.h"
 #include "App/Shop/ShopScene.h"
@@ -49,6 +50,8 @@ using Testing::ScreenLook;
 struct DialogOpener {
     const char* scene;
     std::function<void(Host::Engine&, Scene::SceneDialogs&)> open;
+    // How long the dialog's own show takes (a prize opening, counters running) before the look.
+    float showSeconds = 0.0f;
 };
 
 // A rented office at work, as a player has it some days on: two desks, one order under way.
@@ -131,6 +134,11 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
                 }}},
         {"Dialogs/MenuDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowMenuDialog(); }}},
         {"Dialogs/SaveCodeDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowSaveCodeDialog(); }}},
+        {"Dialogs/SaveFileDialog",
+            {"Room1",
+                [](Host::Engine& engine, SceneDialogs& d) {
+                    d.ShowSaveFileDialog().Open(Scene::SaveFileDialog::Purpose::Save, engine.DataFolder(), {});
+                }}},
         {"Dialogs/NewLevelDialog", {"Room1", [](Host::Engine&, SceneDialogs& d) { d.ShowNewLevelDialog(); }}},
         {"Dialogs/NewOrdersListDialog",
             {"Office",
@@ -169,7 +177,8 @@ const std::map<std::string, DialogOpener>& DialogOpeners()
             {"Conference",
                 [](Host::Engine&, SceneDialogs& d) {
                     d.ShowWinDialog(ConfCompetitionUtils::GetMedalCompetitions(1).at(0), {30, 80, 14});
-                }}},
+                },
+                5.0f}},
         {"Dialogs/WorkplacesListDialog",
             {"Office",
                 [](Host::Engine&, SceneDialogs& d) {
@@ -391,6 +400,7 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
         }
         const std::string name = layout.substr(layout.find('/') + 1);
         opener->second.open(engine, Dialogs());
+        driver.AdvanceSeconds(opener->second.showSeconds);
         Settle(name, false);
         LookAt(name, name == "Progress" ? ScreenLook::Presses::Blocked : ScreenLook::Presses::Offered);
         CloseEverything();

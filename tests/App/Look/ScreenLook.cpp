@@ -10,6 +10,7 @@
 #include "Host/Controls/Text.h"
 #include "Host/Input/PointerRouter.h"
 #include "Host/Render/SceneWalker.h"
+#include "Library/Dialogs/Dialog.h"
 #include "Library/Dialogs/DialogsContainer.h"
 #include "Library/L10n/TextHelper.h"
 #include "Library/View/LocalizedText.h"
@@ -24,6 +25,8 @@ namespace {
 
 // Half a pixel of rounding either way is not a fault.
 constexpr float Slack = 1.0f;
+// The share of a line's height above (and as much below) its letters.
+constexpr float InkLeadingShare = 0.2f;
 
 Host::Rect BoundsOf(const Host::Affine2& transform, const Host::Rect& local)
 {
@@ -122,7 +125,8 @@ void ScreenLook::Place()
     placements_.clear();
     Host::Render::SceneWalker::Callbacks callbacks;
     callbacks.node = [this](const Host::Render::SceneWalker::Visit& visit) {
-        placements_[&visit.node] = {BoundsOf(visit.canvasFromLocal, visit.node.LocalRect()), visit.clip};
+        placements_[&visit.node]
+            = {BoundsOf(visit.canvasFromLocal, visit.node.LocalRect()), visit.clip, placements_.size()};
     };
     Host::Render::SceneWalker::Walk(engine_, callbacks);
 }
@@ -194,7 +198,7 @@ void ScreenLook::LookAtTexts(std::vector<std::string>& faults) const
                 break;
             }
         }
-        LookAtIconsOver(*node, placement.box, laidOut, where, faults);
+        LookAtNeighbours(*node, placement.box, where, faults);
         auto* localized = node->GetComponent<Library::View::LocalizedText>();
         const bool keyMissing = localized != nullptr && !localized->TextKey().empty()
             && !Library::L10n::TextHelper::HasText(localized->TextKey()) && LooksLikeKey(localized->TextKey());
@@ -207,44 +211,92 @@ void ScreenLook::LookAtTexts(std::vector<std::string>& faults) const
     }
 }
 
-void ScreenLook::LookAtIconsOver(const Host::Scene::Node& node, const Host::Rect& box,
-    const Host::Controls::LaidOutText& laidOut, const std::string& where, std::vector<std::string>& faults) const
+std::vector<Host::Rect> ScreenLook::Ink(const Host::Scene::Node& node) const
 {
-    const Host::Scene::Node* parent = node.Parent();
-    if (parent == nullptr || laidOut.lines.empty() || node.Size().x <= 0.0f || node.Size().y <= 0.0f) {
-        return;
+    std::vector<Host::Rect> ink;
+    auto* text = node.GetComponent<Host::Controls::Text>();
+    auto found = placements_.find(&node);
+    if (text == nullptr || !text->IsActiveAndEnabled() || found == placements_.end() || node.Size().x <= 0.0f
+        || node.Size().y <= 0.0f) {
+        return ink;
     }
-    // Where the letters stand on the canvas, line by line.
+    const Host::Rect box = found->second.box;
+    const Host::Controls::LaidOutText& laidOut = text->Layout();
     const float scaleX = box.width / node.Size().x;
     const float scaleY = box.height / node.Size().y;
-    std::vector<Host::Rect> ink;
     for (const Host::Controls::LaidOutLine& line : laidOut.lines) {
-        const float left = line.runs.empty() ? 0.0f : line.runs.front().x;
-        ink.push_back(
-            {box.x + left * scaleX, box.y + line.top * scaleY, line.width * scaleX, laidOut.lineHeight * scaleY});
-    }
-    // An icon beside a label (a clock before a timer) must leave its letters alone; a picture
-    // the whole text stands on is its background, and a see-through one a shade.
-    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
-        const Host::Scene::Node& icon = parent->Child(i);
-        const auto* image = icon.GetComponent<Host::Controls::Graphic>();
-        auto found = placements_.find(&icon);
-        if (&icon == &node || image == nullptr || !image->IsActiveAndEnabled() || image->color.a < 1.0f
-            || found == placements_.end() || icon.GetComponent<Host::Controls::Text>() != nullptr) {
+        if (line.width <= 0.0f) {
             continue;
         }
-        const Host::Rect iconBox = found->second.box;
+        // A line's height holds room above and below its letters.
+        const float left = line.runs.empty() ? 0.0f : line.runs.front().x;
+        const float leading = laidOut.lineHeight * InkLeadingShare;
+        ink.push_back({box.x + left * scaleX, box.y + (line.top + leading) * scaleY, line.width * scaleX,
+            (laidOut.lineHeight - 2 * leading) * scaleY});
+    }
+    return ink;
+}
+
+void ScreenLook::LookAtNeighbours(const Host::Scene::Node& node, const Host::Rect& box, const std::string& where,
+    std::vector<std::string>& faults) const
+{
+    const Host::Scene::Node* parent = node.Parent();
+    const std::vector<Host::Rect> ink = Ink(node);
+    if (parent == nullptr || ink.empty()) {
+        return;
+    }
+    const auto overlaps = [&ink](const Host::Rect& other) {
+        return std::any_of(ink.begin(), ink.end(), [&other](const Host::Rect& letters) {
+            const Host::Rect overlap = letters.Intersection(other);
+            return overlap.width > 2 * Slack && overlap.height > 2 * Slack;
+        });
+    };
+    // An icon beside a label (a clock before a timer) must leave its letters alone, and so must
+    // the text beside it (a value next to its label) and a picture drawn after it in its dialog
+    // (an item's icon below a caption); a picture the whole text stands on is its background,
+    // and a see-through one a shade.
+    const auto covers = [&](const Host::Scene::Node& other, const Placement& placement) {
+        const auto* image = other.GetComponent<Host::Controls::Graphic>();
+        if (image == nullptr || !image->IsActiveAndEnabled() || image->color.a < 1.0f
+            || other.GetComponent<Host::Controls::Text>() != nullptr) {
+            return false;
+        }
+        const Host::Rect iconBox = placement.box;
         const Host::Rect around {
             iconBox.x - Slack, iconBox.y - Slack, iconBox.width + 2 * Slack, iconBox.height + 2 * Slack};
         if (around.Contains({box.x, box.y}) && around.Contains({box.Right(), box.Bottom()})) {
+            return false;
+        }
+        return overlaps(iconBox);
+    };
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+        const Host::Scene::Node& other = parent->Child(i);
+        auto found = placements_.find(&other);
+        if (&other == &node || found == placements_.end()) {
             continue;
         }
-        for (const Host::Rect& letters : ink) {
-            const Host::Rect overlap = letters.Intersection(iconBox);
-            if (overlap.width > 2 * Slack && overlap.height > 2 * Slack) {
-                faults.push_back(where + " has its letters under " + icon.Path());
-                break;
+        if (other.GetComponent<Host::Controls::Text>() != nullptr) {
+            // Each pair once: the earlier sibling reports it.
+            const std::vector<Host::Rect> otherInk = &other > &node ? Ink(other) : std::vector<Host::Rect> {};
+            if (std::any_of(otherInk.begin(), otherInk.end(), overlaps)) {
+                faults.push_back(where + " has its letters under those of " + other.Path());
             }
+        } else if (covers(other, found->second)) {
+            faults.push_back(where + " has its letters under " + other.Path());
+        }
+    }
+    const Host::Scene::Node* dialog = &node;
+    while (dialog != nullptr && dialog->GetComponent<Library::Dialogs::Dialog>() == nullptr) {
+        dialog = dialog->Parent();
+    }
+    const std::size_t drawn = placements_.at(&node).order;
+    for (const auto& [other, placement] : placements_) {
+        if (dialog == nullptr || placement.order <= drawn || other->Parent() == parent
+            || !other->IsDescendantOf(*dialog) || node.IsDescendantOf(*other)) {
+            continue;
+        }
+        if (covers(*other, placement)) {
+            faults.push_back(where + " has its letters under " + other->Path());
         }
     }
 }

@@ -14,8 +14,8 @@ namespace Quorvane::Kestravon::Testing {
 
 // What a newcomer would call broken on the screen as it is drawn now: texts shrunk by best fit
 // or running out of their boxes, buttons that a press at their centre does not reach, raw text
-// keys, another language's texts, letters under an icon beside them, and a tutorial step whose hand misses its control
-// or whose presenter covers it. Each fault is one line naming the node.
+// keys, another language's texts, letters under an icon or a text beside them, and a tutorial step whose hand misses
+// its control or whose presenter covers it. Each fault is one line naming the node.
 class ScreenLook {
 public:
     // Best fit may take a text down to this share of its set size and no further.
@@ -46,6 +46,7 @@ private:
     struct Placement {
         Host::Rect box; // canvas pixels, y down
         Host::Rect clip; // of the masks above
+        std::size_t order = 0; // drawing order
     };
 
     void Place();
@@ -53,9 +54,12 @@ private:
     // What a press goes to: the dialog on top, the tutorial step, else the whole scene.
     const Host::Scene::Node* TopLayer() const;
     void LookAtTexts(std::vector<std::string>& faults) const;
-    // A picture beside the text (not behind all of it) over the letters laid out.
-    void LookAtIconsOver(const Host::Scene::Node& node, const Host::Rect& box,
-        const Host::Controls::LaidOutText& laidOut, const std::string& where, std::vector<std::string>& faults) const;
+    // Where the letters of a text stand on the canvas, line by line; none for a node without one.
+    std::vector<Host::Rect> Ink(const Host::Scene::Node& node) const;
+    // A picture beside the text or drawn after it in its dialog (not behind all of it), or a text
+    // beside it, over its letters.
+    void LookAtNeighbours(const Host::Scene::Node& node, const Host::Rect& box, const std::string& where,
+        std::vector<std::string>& faults) const;
     void LookAtButtons(const Host::Scene::Node* layer, std::vector<std::string>& faults) const;
     void LookAtStep(std::vector<std::string>& faults);
 

@@ -8,6 +8,7 @@
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/Scene/CommonScene.h"
 #include "App/ScreenShots.h"
+#include "App/Shop/PurchaseItemsListDialog.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "App/Shop/PurchaseTestSupport.h"
 #include "App/View/SceneSearch.h"
@@ -152,31 +153,39 @@ TEST_F(RoomScreenShotsTest, TheListsTheHallAndTheLookLeadANewcomer)
 }
 
 // A newcomer's room lists say why a row is locked: the level it opens at, the shop that sells it,
-// what it needs; in both languages, every text readable.
-TEST_F(RoomScreenShotsTest, LockedRowsOfTheRoomListsSayWhy)
+// what it needs; then placing the computer confirms what it gained. In both languages, every text
+// readable.
+TEST_F(RoomScreenShotsTest, LockedRowsSayWhyAndADoneActionSaysWhatItGained)
 {
+    using Kind = Shop::PurchaseItemsType;
     Build("room1");
-    Testing::PlaceUpgrades({UpgradeType::ROOM1_TABLE_1, UpgradeType::ROOM1_PC_1});
+    Testing::PlaceUpgrades({UpgradeType::ROOM1_TABLE_1});
     for (auto step : {Help::HelpType::HELP_04_ROOM_APPLY_TABLE, Help::HelpType::HELP_05_ROOM_PRESS_PC_UPGRADES,
              Help::HelpType::HELP_06_ROOM_APPLY_PC, Help::HelpType::HELP_07_ROOM_PRESS_PC}) {
         Help::HelpUtils::SetHelpShown(step, true);
     }
     Load("Room1");
+    const std::vector<std::pair<Kind, const char*>> lists {
+        {Kind::Upgrade, "furniture"}, {Kind::PcUpgrade, "computer"}, {Kind::Healing, "healing"}, {Kind::Rest, "rest"}};
     ForEachLocale([&](const std::string& locale) {
-        for (auto [kind, name] : {std::pair {Shop::PurchaseItemsType::Upgrade, "furniture"},
-                 std::pair {Shop::PurchaseItemsType::PcUpgrade, "computer"}}) {
-            dialogs->ShowPurchaseSelectInteriorDialog(kind);
+        UpgradeUtils::SetUpgradeActive(UpgradeType::ROOM1_PC_1, false);
+        for (const auto& [kind, name] : lists) {
+            const bool furnishing = kind == Kind::Upgrade || kind == Kind::PcUpgrade;
+            auto& selector = furnishing ? dialogs->ShowPurchaseSelectInteriorDialog(kind)
+                                        : dialogs->ShowPurchaseSelectHealDialog(kind);
             Shoot("room-locked-" + std::string(name) + "-" + locale);
             Testing::ExpectTextsFit(*canvas, std::string(name) + " " + locale);
+            if (kind == Kind::PcUpgrade) {
+                auto& list = *selector.GetNode().GetComponentInChildren<Shop::PurchaseItemsListDialog>();
+                list.OnItemClicked(UpgradesContainer::GetUpgrade(UpgradeType::ROOM1_PC_1));
+                screen.Driver().AdvanceSeconds(0.3f);
+                Shoot("room-placed-computer-" + locale);
+                Testing::ExpectTextsFit(*canvas, "placed " + locale);
+                screen.Driver().AdvanceSeconds(2.0f);
+            }
+            selector.Hide();
+            screen.Driver().AdvanceFrames(1);
         }
-        View::FindInScene<Shop::PurchaseItemsListDialogSelect>(engine)->Hide();
-        for (auto [kind, name] : {std::pair {Shop::PurchaseItemsType::Healing, "healing"},
-                 std::pair {Shop::PurchaseItemsType::Rest, "rest"}}) {
-            dialogs->ShowPurchaseSelectHealDialog(kind);
-            Shoot("room-locked-" + std::string(name) + "-" + locale);
-            Testing::ExpectTextsFit(*canvas, std::string(name) + " " + locale);
-        }
-        View::FindInScene<Shop::PurchaseItemsListDialogSelect>(engine)->Hide();
     });
 }
 

@@ -1,7 +1,12 @@
 #include "App/Scene/SaveCodeDialog.h"
 
+#include "App/Data/SaveCode.h"
+#include "App/Data/SaveTransfer.h"
+#include "App/DevContext.h"
+#include "App/Helpers/SavingHelper.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/CommonScene.h"
+#include "App/Scene/SaveFileDialog.h"
 #include "App/Scene/SceneDialogs.h"
 #include "App/ScreenShotChecks.h"
 #include "App/ScreenShots.h"
@@ -9,8 +14,14 @@
 #include "Library/Common/Context.h"
 #include "Library/Data/DataHelper.h"
 #include "Library/L10n/TextHelper.h"
+#include "Library/Platform/LocalCloudStore.h"
+#include "Library/Platform/StandInServices.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace Quorvane::Kestravon::App::Scene {
 namespace {
@@ -49,8 +60,25 @@ protected:
         driver.AdvanceFrames(2);
     }
 
+    // The chooser's first row, and its other buttons.
+    void PressInChooser(const char* part)
+    {
+        driver.Tap(std::string("Room1/SaveFileDialog/Panel/") + part);
+        driver.AdvanceFrames(2);
+    }
+    void PressFirstRow() { PressInChooser("Viewport/Content/Row"); }
+    SaveFileDialog* Chooser() const
+    {
+        auto* node = driver.GetEngine().Find("Room1/SaveFileDialog");
+        return node != nullptr ? node->GetComponent<SaveFileDialog>() : nullptr;
+    }
+    std::string ShownMessage() { return driver.TextOf("Room1/CommonDialog/Panel/Message"); }
+
     Kestravon::Testing::GameOnScreen onScreen;
     Host::HeadlessDriver& driver = onScreen.driver;
+    // The player's home folder, where the chooser starts.
+    Kestravon::Testing::TempDir home;
+    Kestravon::Testing::ScopedEnvironment homeVariable {"HOME", home.Path().c_str()};
 };
 
 TEST_F(SaveCodeDialogTest, ACopiedCodePastedBackBringsTheGameBack)
@@ -107,6 +135,126 @@ TEST_F(SaveCodeDialogTest, TheDialogReadsInBothLanguages)
         driver.Tap("Room1/TopPanel/Buttons/Menu");
         driver.AdvanceFrames(2);
         onScreen.Shoot(std::string("menu-") + locale + ".png");
+        CloseAll();
+    }
+}
+
+TEST_F(SaveCodeDialogTest, ASaveWrittenToAChosenFolderLoadsBackFromThere)
+{
+    std::filesystem::create_directories(home.Path() / "saves");
+    PlayerStateContainer::AddCashMoney(900);
+    OpenFromTheMenu();
+    Press("Export");
+    ASSERT_NE(Chooser(), nullptr);
+    EXPECT_EQ(Chooser()->Folder(), home.Path());
+    PressFirstRow();
+    EXPECT_EQ(Chooser()->Folder(), home.Path() / "saves");
+    EXPECT_TRUE(driver.IsVisible("Room1/SaveFileDialog/Panel/Empty"));
+    PressInChooser("SaveHere");
+    EXPECT_EQ(Chooser(), nullptr);
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(home.Path() / "saves"), {}), 1);
+
+    PlayerStateContainer::AddCashMoney(-950);
+    Press("LoadFile");
+    ASSERT_NE(Chooser(), nullptr);
+    PressFirstRow(); // the folder
+    ASSERT_EQ(Chooser()->Entries().size(), 1u);
+    EXPECT_FALSE(Chooser()->Entries()[0].folder);
+    PressFirstRow(); // the file
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 1000);
+    EXPECT_EQ(Chooser(), nullptr);
+    EXPECT_FALSE(DialogOpen("SaveCodeDialog"));
+}
+
+TEST_F(SaveCodeDialogTest, AFileThatCannotBeLoadedIsRefusedWithItsReasonAndChangesNothing)
+{
+    const std::string code = Data::SaveTransfer::Export(DevContext::DevDataHelper());
+    std::string changed = code;
+    changed[changed.size() / 2] = changed[changed.size() / 2] == 'A' ? 'B' : 'A';
+    const std::string damagedValue = Data::SaveCode::Encode(
+        R"({"HashedLongs":[{"PrefName":"player_state_cash_money","Value":999999,"Hash":"0"}]})");
+    const std::pair<std::string, const char*> cases[] = {
+        {code.substr(0, code.size() / 2), "save_code_damaged_message"},
+        {changed, "save_code_damaged_message"},
+        {"a shopping list\n", "save_code_not_a_save_message"},
+        {damagedValue, "save_code_damaged_values_message"},
+        {"kestravon-save:9" + code.substr(16), "save_code_newer_message"},
+    };
+    PlayerStateContainer::AddCashMoney(400);
+    for (const auto& [text, message] : cases) {
+        std::filesystem::remove_all(home.Path() / "game.ksave");
+        std::ofstream(home.Path() / "game.ksave", std::ios::binary) << text;
+        OpenFromTheMenu();
+        Press("LoadFile");
+        PressFirstRow();
+        ASSERT_TRUE(DialogOpen("CommonDialog")) << message;
+        EXPECT_EQ(ShownMessage(), Library::L10n::TextHelper::GetText(message));
+        EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 500) << message;
+        EXPECT_NE(Chooser(), nullptr) << "the chooser stays for another file";
+        CloseAll();
+    }
+}
+
+TEST_F(SaveCodeDialogTest, AFileIsNotLoadedWhileACloudOperationWaits)
+{
+    std::ofstream(home.Path() / "game.ksave", std::ios::binary)
+        << Data::SaveTransfer::Export(DevContext::DevDataHelper());
+    PlayerStateContainer::AddCashMoney(400);
+    auto* services = driver.GetEngine().Find("Context")->GetComponent<Library::Platform::StandInServices>();
+    ASSERT_NE(services, nullptr);
+    services->Cloud()->SetSilent(true);
+    std::optional<bool> loaded;
+    DevContext::GameSavingHelper()->LoadGame([&loaded](bool success) { loaded = success; });
+    driver.AdvanceFrames(3);
+    ASSERT_FALSE(loaded.has_value());
+
+    OpenFromTheMenu();
+    Press("LoadFile");
+    PressFirstRow();
+    ASSERT_TRUE(DialogOpen("CommonDialog"));
+    EXPECT_EQ(ShownMessage(), Library::L10n::TextHelper::GetText("save_code_busy_message"));
+    EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 500);
+}
+
+TEST_F(SaveCodeDialogTest, TheChooserShowsFoldersAndSavesByNameAsPlainText)
+{
+    for (const char* folder : {"b-folder", "<b>A folder", ".hidden"}) {
+        std::filesystem::create_directories(home.Path() / folder);
+    }
+    for (const char* file : {"z.ksave", "notes.txt", ".old.ksave"}) {
+        std::ofstream(home.Path() / file) << "x";
+    }
+    for (const char* locale : {"en", "ru"}) {
+        Library::L10n::TextHelper::SetLocale(locale, driver.GetEngine().Resources());
+        OpenFromTheMenu();
+        Press("LoadFile");
+        ASSERT_NE(Chooser(), nullptr);
+        std::vector<std::string> shown;
+        for (const auto& entry : Chooser()->Entries()) {
+            shown.push_back(entry.shownName);
+        }
+        EXPECT_EQ(shown, (std::vector<std::string> {"<b>A folder", "b-folder", "z.ksave"}));
+        // The mark-up in a name is shown, not applied.
+        const auto& label = *driver.NodeAt("Room1/SaveFileDialog/Panel/Viewport/Content/Row/Label")
+                                 .GetComponent<Host::Controls::Text>();
+        EXPECT_EQ(label.GetText(), "<b>A folder");
+        EXPECT_FALSE(label.Style().richText);
+        onScreen.Shoot(std::string("save-file-") + locale + ".png");
+        Kestravon::Testing::ExpectTextsFit(driver.NodeAt("Room1/SaveFileDialog"), locale);
+        // Into a folder and up again.
+        PressFirstRow();
+        EXPECT_EQ(Chooser()->Folder(), home.Path() / "<b>A folder");
+        onScreen.Shoot(std::string("save-file-empty-") + locale + ".png");
+        PressInChooser("Up");
+        EXPECT_EQ(Chooser()->Folder(), home.Path());
+        CloseAll();
+        // The saving kind, in a folder without folders.
+        OpenFromTheMenu();
+        Press("Export");
+        PressFirstRow();
+        ASSERT_TRUE(driver.IsVisible("Room1/SaveFileDialog/Panel/SaveHere"));
+        onScreen.Shoot(std::string("save-file-save-") + locale + ".png");
+        Kestravon::Testing::ExpectTextsFit(driver.NodeAt("Room1/SaveFileDialog"), locale);
         CloseAll();
     }
 }

@@ -12,7 +12,13 @@
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/ScreenFixture.h"
 #include "App/Shop/PurchaseTestSupport.h"
+#include "Host/Audio/HeadlessAudio.h"
+#include "Host/Controls/Canvas.h"
 #include "Library/L10n/TextHelper.h"
+#include "Library/View/FloatingLabel.h"
+#include "Support/GameHost.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +157,32 @@ TEST_F(PurchaseItemsListDialogTest, RoomRowsHideThePriceCoinOnlyForBoughtItems)
     EXPECT_FALSE(Shown(RowOf(fridge, food)->GetNode(), "Price/Coin"));
 }
 
+// A badge widened by a long value pushes the next one along instead of lying under it.
+TEST_F(PurchaseItemsListDialogTest, ARowsBadgesStandSideBySide)
+{
+    auto& list = Open(PurchaseSceneType::Room, PurchaseItemsType::PcUpgrade,
+        PlayerState::PcUpgrades::PcsContainer::GetPcPurchasesList());
+    int pairs = 0;
+    for (auto* row : list.ShownRows()) {
+        const Host::Scene::Node& badges = *row->GetNode().Find("Badges");
+        const Host::Scene::Node* before = nullptr;
+        for (std::size_t i = 0; i < badges.ChildCount(); ++i) {
+            const Host::Scene::Node& badge = badges.Child(i);
+            if (!badge.ActiveSelf()) {
+                continue;
+            }
+            if (before != nullptr) {
+                const float beforeRight = before->LocalPosition().x + before->LocalRect().Right();
+                const float left = badge.LocalPosition().x + badge.LocalRect().x;
+                EXPECT_LE(beforeRight, left) << TextOf(row->Data()->TitleKey()) << ": " << badge.Name();
+                ++pairs;
+            }
+            before = &badge;
+        }
+    }
+    EXPECT_GT(pairs, 0) << "rows with two badges or more";
+}
+
 // A locked row reads why and what it costs: the bookcase not bought yet sends the player to the
 // shop with its price, and a recreation above the level names the level.
 TEST_F(PurchaseItemsListDialogTest, ALockedRowSaysWhyAndWhatItCosts)
@@ -169,6 +201,91 @@ TEST_F(PurchaseItemsListDialogTest, ALockedRowSaysWhyAndWhatItCosts)
     const Host::Scene::Node& teaRow = RowOf(rest, tea)->GetNode();
     EXPECT_EQ(TextAt(teaRow, "Blocked/Label"), "Level " + std::to_string(tea.UnlockLevel()));
     EXPECT_EQ(TextAt(teaRow, "Description"), Text("room_blocked_by_level_message"));
+}
+
+// Every action of a list confirms itself: its sound, its row lit up in its new state, and what it
+// gained rising from the row, gone a moment later. A refused action confirms nothing.
+TEST(PurchaseListConfirmationTest, EveryDoneActionConfirmsWhatItGained)
+{
+    using PlayerState::Recreations::RecreationsContainer;
+    using PlayerState::Recreations::RecreationType;
+    struct Case {
+        const char* name;
+        PurchaseSceneType mode;
+        PurchaseItemsType kind;
+        std::function<void()> arrange;
+        std::function<const PurchaseItem&()> item;
+        const char* sound;
+        std::vector<std::string> labels;
+        bool rowLit = true;
+    };
+    const auto upgrade
+        = [](U type) { return [type]() -> const PurchaseItem& { return UpgradesContainer::GetUpgrade(type); }; };
+    const auto bread = []() -> const PurchaseItem& { return FoodsContainer::GetFood(FoodType::Food1); };
+    const auto hungryWith = [](std::int64_t portions) {
+        return [portions] {
+            FoodUtils::BuyFood(FoodsContainer::GetFood(FoodType::Food1), portions);
+            PlayerStateContainer::AddFood(-PlayerStateContainer::GetMaxFood() / 2);
+        };
+    };
+    const std::vector<Case> cases {
+        {"buying furniture", PurchaseSceneType::Shop, PurchaseItemsType::Upgrade, [] {}, upgrade(U::ROOM1_BOOKCASE_1),
+            "ui_buy", {"+1 Bookcase"}},
+        {"buying bread", PurchaseSceneType::Shop, PurchaseItemsType::Food, [] {}, bread, "ui_buy", {"+1 Bread"}},
+        {"placing the computer", PurchaseSceneType::Room, PurchaseItemsType::Upgrade,
+            [] { Testing::PlaceUpgrades({U::ROOM1_TABLE_1}); }, upgrade(U::ROOM1_PC_1), "fx_rest2",
+            {"+5 XP", "+5 popularity"}},
+        {"eating", PurchaseSceneType::Room, PurchaseItemsType::Food, hungryWith(2), bread, "fx_eat",
+            {"+1 food", "+5 XP"}},
+        {"eating the last portion: the row leaves, the gains rise from the list", PurchaseSceneType::Room,
+            PurchaseItemsType::Food, hungryWith(1), bread, "fx_eat", {"+1 food", "+5 XP"}, false},
+        {"sleeping", PurchaseSceneType::Room, PurchaseItemsType::Rest,
+            [] { PlayerStateContainer::AddEnergy(-PlayerStateContainer::GetMaxEnergy() / 2); },
+            []() -> const PurchaseItem& { return RecreationsContainer::GetRecreation(RecreationType::Sleep); },
+            "ui_buy", {"+1 energy", "+3 XP"}},
+        {"eating on a full stomach", PurchaseSceneType::Room, PurchaseItemsType::Food,
+            [] {
+                FoodUtils::BuyFood(FoodsContainer::GetFood(FoodType::Food1), 1);
+                PlayerStateContainer::AddFood(PlayerStateContainer::GetMaxFood());
+            },
+            bread, nullptr, {}, false},
+    };
+    for (const Case& c : cases) {
+        Testing::GameHost game;
+        for (const char* clip : {"ui_buy", "fx_rest2", "fx_eat", "ui_click1"}) {
+            game.Audio().AddClip(clip);
+        }
+        Host::Engine& gameEngine = game.Engine();
+        gameEngine.CreateNode("Canvas").AddComponent<Host::Controls::Canvas>();
+        auto& sceneDialogs = gameEngine.CreateNode("SceneDialogs").AddComponent<Scene::SceneDialogs>();
+        game.AdvanceFrames(1);
+        c.arrange();
+        const PurchaseItem& item = c.item();
+        auto& list = sceneDialogs.ShowPurchaseItemsDialog(c.mode, c.kind, {&item});
+        game.AdvanceFrames(1);
+        game.Audio().ClearPlayed();
+        ASSERT_FALSE(list.ShownRows().empty()) << c.name;
+        list.OnItemClicked(item);
+
+        std::vector<std::string> played;
+        for (const auto& clip : game.Audio().Played()) {
+            if (clip.clip != "ui_click1") {
+                played.push_back(clip.clip);
+            }
+        }
+        EXPECT_EQ(played, c.sound == nullptr ? std::vector<std::string> {} : std::vector<std::string> {c.sound})
+            << c.name;
+        std::vector<std::string> labels;
+        for (const auto* label : gameEngine.Find("Canvas")->GetComponentsInChildren<Library::View::FloatingLabel>()) {
+            labels.push_back(label->ShownText());
+        }
+        EXPECT_EQ(labels, c.labels) << c.name;
+        const auto rows = list.ShownRows();
+        EXPECT_EQ(!rows.empty() && rows.front()->Highlighted(), c.rowLit) << c.name;
+        game.Driver().AdvanceSeconds(3.0f);
+        EXPECT_TRUE(gameEngine.Find("Canvas")->GetComponentsInChildren<Library::View::FloatingLabel>().empty())
+            << c.name << ": the labels are gone";
+    }
 }
 
 TEST_F(PurchaseItemsListDialogTest, AListOpenedWithoutItemsShowsTheFirstFlatsFurniture)

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace Quorvane::Kestravon::Library::Common {
@@ -101,6 +103,26 @@ TEST_F(AdsHelperThreadedTest, OnlyTheWatchedSecondOfferIsRewardedOnTheMainThread
     driver.Tap(Video("/Panel/Close"));
     EXPECT_FALSE(driver.Exists(Video()));
     EXPECT_EQ(rewards.size(), 1u) << "a reward is given once";
+}
+
+// However slowly the service's thread runs, the reward is handed over before the frame in which
+// the video ended goes on, so it reaches the game on the next frame: a recorded run plays back
+// the same.
+TEST_F(AdsHelperThreadedTest, TheRewardIsHandedOverInTheFrameTheVideoEnds)
+{
+    std::atomic<bool> granted {false};
+    bool ended = false;
+    videos.SetRewardListener([&granted](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        granted = true;
+    });
+    videos.VideoEnded.Add([&ended] { ended = true; });
+    videos.ShowRewardedVideo("PC_DIALOG");
+    for (int frame = 0; frame < 120 && !ended; ++frame) {
+        driver.AdvanceFrames(1);
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(granted);
 }
 
 TEST_F(AdsHelperThreadedTest, NoVideoAvailableReportsTheFailureAndNeverCallsBack)

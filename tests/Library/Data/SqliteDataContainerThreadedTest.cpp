@@ -219,6 +219,36 @@ TEST_F(SqliteDataContainerTest, ARowChangedManyTimesInOneBatchEndsWithItsLastCha
                 c.Save(HashedLong("a", 2, ""));
             },
             {{"a", 2}, {"b", 1}}},
+        {"saved again, deleted and saved within a group",
+            [](SqliteDataContainer& c) {
+                c.BeginGroup();
+                c.Save(HashedLong("a", 1, ""));
+                c.Save(HashedLong("b", 1, ""));
+                c.Save(HashedLong("a", 2, ""));
+                c.Delete(HashedLong("b"));
+                c.Save(HashedLong("a", 3, ""));
+                c.EndGroup();
+            },
+            {{"a", 3}}},
+        {"deleted and saved again within a group",
+            [](SqliteDataContainer& c) {
+                c.BeginGroup();
+                c.Save(HashedLong("a", 1, ""));
+                c.Delete(HashedLong("a"));
+                c.Save(HashedLong("a", 4, ""));
+                c.EndGroup();
+            },
+            {{"a", 4}}},
+        {"cleared and saved again within a group",
+            [](SqliteDataContainer& c) {
+                c.BeginGroup();
+                c.Save(HashedLong("a", 1, ""));
+                c.Save(HashedLong("b", 1, ""));
+                c.Clear();
+                c.Save(HashedLong("a", 5, ""));
+                c.EndGroup();
+            },
+            {{"a", 5}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -234,6 +264,20 @@ TEST_F(SqliteDataContainerTest, ARowChangedManyTimesInOneBatchEndsWithItsLastCha
         std::sort(rows.begin(), rows.end());
         EXPECT_EQ(rows, test.rows);
     }
+}
+
+// Within a group a row saved again is queued once: the group is written whole, so nothing
+// between its saves is ever in the file.
+TEST_F(SqliteDataContainerTest, ARowSavedAgainWithinAGroupIsQueuedOnce)
+{
+    Start();
+    container->BeginGroup();
+    for (int value = 1; value <= 3; ++value) {
+        container->Save(HashedLong("energy", value, ""));
+        container->Save(HashedLong("time", value, ""));
+    }
+    container->EndGroup();
+    EXPECT_EQ(container->QueuedCount(), 2u);
 }
 
 // The later change of a row fails by itself: the earlier one, which a batch written at once would
