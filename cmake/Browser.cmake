@@ -25,8 +25,8 @@ function(kestravon_browser_page target)
     -sINITIAL_MEMORY=64MB
     -sEXIT_RUNTIME=0
     -sMINIFY_HTML=0
-    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
-    "-sEXPORTED_FUNCTIONS=['_main','_KestravonPageHidden','_KestravonPageShown']")
+    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','ccall']"
+    "-sEXPORTED_FUNCTIONS=['_main','_KestravonPageHidden','_KestravonPageShown','_KestravonTypeText','_KestravonPressKey']")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     ${KESTRAVON_WEB_DIR}/shell.html ${KESTRAVON_WEB_DIR}/save.js)
 endfunction()

@@ -7,6 +7,7 @@
 #include "Host/Render/TextMeasurer.h"
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +48,10 @@ public:
     virtual void Wake() { }
     virtual void SetTextInputActive(bool) { }
     virtual void SetKeepAwake(bool) { }
-    // Opens a web address in the platform's browser. The engine passes only http and https
-    // addresses (checked by Services::WebAddress).
-    virtual void OpenUrl(const std::string& url);
+    // Opens an address in the platform's browser. The engine passes only http and https
+    // addresses and files of the game's own (checked by Services::Platform). The answer, once
+    // known, is whether a browser took it; it may come from another thread.
+    virtual std::shared_future<bool> OpenUrl(const std::string& url);
     // The text clipboard. Here one of the process's own (a backend without a system clipboard);
     // a window's backend uses the system's.
     virtual void SetClipboardText(const std::string& text) { clipboard_ = text; }

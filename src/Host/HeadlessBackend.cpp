@@ -26,6 +26,14 @@ void HeadlessBackend::Present(const Render::DrawList& frame)
     ++presentedFrames_;
 }
 
+std::shared_future<bool> HeadlessBackend::OpenUrl(const std::string& url)
+{
+    openedUrls_.push_back(url);
+    std::promise<bool> opened;
+    opened.set_value(urlsOpen_);
+    return opened.get_future().share();
+}
+
 bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& path)
 {
     return screenshotRenderer_ && screenshotRenderer_(lastFrame_, path);

@@ -37,7 +37,9 @@ public:
     void SetTextInputActive(bool active) override { textInputActive_ = active; }
     void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
     bool SaveScreenshot(const std::filesystem::path& path) override;
-    void OpenUrl(const std::string& url) override { openedUrls_.push_back(url); }
+    // Recorded; taken by a browser unless SetUrlsOpen(false) said there is none.
+    std::shared_future<bool> OpenUrl(const std::string& url) override;
+    void SetUrlsOpen(bool open) { urlsOpen_ = open; }
     std::optional<float> PictureAlpha(std::string_view picture, Vector2 uv) override;
 
     void SetScreenshotRenderer(ScreenshotRenderer renderer) { screenshotRenderer_ = std::move(renderer); }
@@ -58,6 +60,7 @@ private:
     ScreenshotRenderer screenshotRenderer_;
     AlphaSource alphaSource_;
     std::vector<std::string> openedUrls_;
+    bool urlsOpen_ = true;
     int presentedFrames_ = 0;
     bool textInputActive_ = false;
     bool keepAwake_ = false;

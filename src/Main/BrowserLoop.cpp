@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string_view>
 
 #include "Host/Engine.h"
 #include "Host/FrameLoop.h"
@@ -60,7 +61,26 @@ void Turn()
         emscripten_cancel_main_loop();
         Host::Log::Write("[BrowserLoop] quit ; " + std::to_string(game->loop->FramesRun()) + " frames run");
         game.reset();
+        EM_ASM({
+            if (Module.onQuit) {
+                Module.onQuit();
+            }
+        });
     }
+}
+
+// The length of the longest start of a UTF-8 text, at most `limit` bytes, that ends between two
+// characters.
+std::size_t WholeCharacters(std::string_view text, std::size_t limit)
+{
+    if (text.size() <= limit) {
+        return text.size();
+    }
+    std::size_t length = limit;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0U) == 0x80U) {
+        --length;
+    }
+    return length;
 }
 
 void SendFocus(Uint8 windowEvent)
@@ -99,6 +119,39 @@ extern "C" EMSCRIPTEN_KEEPALIVE void KestravonPageHidden()
     if (game && game->engine.HasFocus()) {
         SendFocus(SDL_WINDOWEVENT_FOCUS_LOST);
         RunFrameNow();
+    }
+}
+
+// Called by the page with the text typed into its keyboard field: the game gets it as typed text,
+// as from a desktop keyboard.
+extern "C" EMSCRIPTEN_KEEPALIVE void KestravonTypeText(const char* utf8)
+{
+    using namespace Quorvane::Kestravon::Main;
+    std::string_view rest = utf8 != nullptr ? utf8 : "";
+    while (!rest.empty()) {
+        SDL_Event event {};
+        event.type = SDL_TEXTINPUT;
+        std::size_t length = WholeCharacters(rest, sizeof(event.text.text) - 1);
+        if (length == 0) {
+            length = 1; // a byte that starts no character goes alone, so the loop always moves on
+        }
+        rest.copy(event.text.text, length);
+        SDL_PushEvent(&event);
+        rest.remove_prefix(length);
+    }
+}
+
+// Called by the page for a key its keyboard field took (backspace, enter, the arrows) and for the
+// browser's back (escape): a press and a release, as from a desktop keyboard.
+extern "C" EMSCRIPTEN_KEEPALIVE void KestravonPressKey(int keyCode)
+{
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event {};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = keyCode;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(keyCode);
+        SDL_PushEvent(&event);
     }
 }
 

@@ -30,7 +30,7 @@ constexpr std::array<ConfCompetitionKind, 6> Kinds {{
     {ConfCompetitionType::ListenConf, Game::ListenConf, "competition_dialog_listen_title",
         "listen_conf_req_title", "listen_conf_req_text", "", "",
         "listen_conf_rules_title", "listen_conf_rules_description",
-        "win_conference_position", "", "conf_loose_title", "conf_loose_text"},
+        "win_conference_position", "", "conf_loose_title", "conf_listen_loose_text"},
     {ConfCompetitionType::HeadquarterAttack, Game::Competition, "",
         "", "", "headquarter_attack_task_title", "headquarter_attack_task_description",
         "headquarter_attack_rules_title", "headquarter_attack_rules_description",

@@ -7,6 +7,7 @@
 #include "Library/View/LocalizedText.h"
 #include "Library/View/ReusedRows.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,7 @@ void ConfCompetitionListDialog::CheckLayout() const
 {
     Require(titleText_, "titleText");
     Require(itemSample_, "itemSample");
+    Require(dailyBonusNote_, "dailyBonusNote");
 }
 
 void ConfCompetitionListDialog::OnCreate()
@@ -40,6 +42,8 @@ void ConfCompetitionListDialog::UpdateCreateItems()
     if (!confCompetitions_.empty()) {
         titleText_->SetText(std::string(ConfCompetitionKinds::Of(confCompetitions_.front().Type()).listTitleKey));
     }
+    dailyBonusNote_->SetActive(std::any_of(confCompetitions_.begin(), confCompetitions_.end(),
+        [](const Model::ConfCompetition& offer) { return offer.IsDoubleBonus(); }));
     const Host::Vector2 top = itemSample_->GetNode().AnchoredPosition();
     Library::View::ReusedRows::Show(
         items_, *itemSample_, confCompetitions_.size(),
@@ -71,6 +75,7 @@ void ConfCompetitionListDialog::Describe(Host::Scene::TypeBuilder<ConfCompetitio
     DescribeDialog(type.Name("ConfCompetitionListDialog"))
         .Field("titleText", &ConfCompetitionListDialog::titleText_)
         .Field("itemSample", &ConfCompetitionListDialog::itemSample_)
+        .Field("dailyBonusNote", &ConfCompetitionListDialog::dailyBonusNote_)
         .Field("rowStep", &ConfCompetitionListDialog::rowStep_);
 }
 

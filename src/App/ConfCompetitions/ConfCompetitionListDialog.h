@@ -14,7 +14,8 @@ namespace Quorvane::Kestravon::App::ConfCompetitions {
 class ConfCompetitionItemView;
 
 // The offers of one kind of event, a row each, titled by the kind of the first. Choosing an
-// offer asks the event hall of the scene to start it and closes the list.
+// offer asks the event hall of the scene to start it and closes the list. While a row wears the
+// daily bonus ribbon ("x2"), the note under the rows says what it means.
 class ConfCompetitionListDialog : public Host::Scene::ComponentOf<ConfCompetitionListDialog, Library::Dialogs::Dialog> {
 public:
     // Set before the dialog is shown.
@@ -36,6 +37,7 @@ private:
 
     Library::View::LocalizedText* titleText_ = nullptr;
     ConfCompetitionItemView* itemSample_ = nullptr;
+    Host::Scene::Node* dailyBonusNote_ = nullptr;
     // Distance from one row's top to the next one's.
     float rowStep_ = 200.0f;
     std::vector<ConfCompetitionItemView*> items_;

@@ -49,11 +49,21 @@ float Difficulty(K type)
     return static_cast<float>(ConfCompetitionUtils::GetCompletedCounter(type) + 1);
 }
 
+// The offers of one list carry different names while the table has enough of them: a list that
+// showed one event twice would read as a fault.
 std::vector<ConfCompetition> Offers(K type, const ConfCompetitionUtils::Infos& infos, const char* icon, int count)
 {
     std::vector<ConfCompetition> offers;
+    std::vector<std::size_t> unused;
     for (int i = 0; i < count; ++i) {
-        const ConfCompetitionInfo& info = RandomInfo(infos);
+        if (unused.empty()) {
+            for (std::size_t index = 0; index < infos.size(); ++index) {
+                unused.push_back(index);
+            }
+        }
+        const auto drawn = static_cast<std::size_t>(Host::Random::Range(0, static_cast<int>(unused.size())));
+        const ConfCompetitionInfo& info = infos[unused[drawn]];
+        unused.erase(unused.begin() + static_cast<std::ptrdiff_t>(drawn));
         const std::int64_t exp = ConfCompetitionUtils::GetExpBonus(type);
         const std::int64_t money = ConfCompetitionUtils::GetMoneyBonus(type);
         const std::int64_t popularity = ConfCompetitionUtils::GetPopularityBonus(type);

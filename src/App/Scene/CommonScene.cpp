@@ -32,6 +32,9 @@
 #include "Library/View/LocalizedImage.h"
 #include "Library/View/LocalizedText.h"
 
+#include <chrono>
+#include <future>
+#include <memory>
 #include <stdexcept>
 
 namespace Quorvane::Kestravon::App::Scene {
@@ -200,20 +203,40 @@ void CommonScene::ShowAboutUs()
 
 void CommonScene::ShowWebPage()
 {
-    Host::Services::Platform::OpenUrl(GetEngine(), SceneAddresses::WebPage(GetEngine().Settings()));
+    OpenPage(SceneAddresses::WebPage(GetEngine()));
 }
 
 void CommonScene::ShowSocialPage()
 {
     const auto* locales = Library::Common::Context::LocaleHelper();
     const std::string localeKey = locales != nullptr ? locales->GetCurrentLocaleKey() : std::string();
-    Host::Services::Platform::OpenUrl(GetEngine(), SceneAddresses::SocialPage(GetEngine().Settings(), localeKey));
+    OpenPage(SceneAddresses::SocialPage(GetEngine(), localeKey));
+}
+
+void CommonScene::OpenPage(const std::string& address)
+{
+    // The browser's answer is looked at a few times a second, not waited for; a browser that
+    // keeps its opener busy past the last look has taken the page.
+    constexpr float LookEvery = 0.25f;
+    constexpr int Looks = 40;
+    auto opened = Host::Services::Platform::OpenUrl(GetEngine(), address);
+    auto looks = std::make_shared<int>(0);
+    StartRoutine(Host::Scene::Routine::Loop([this, opened, looks, address] {
+        if (opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return ++*looks < Looks ? Host::Scene::Wait::RealSeconds(LookEvery) : Host::Scene::Wait::Done();
+        }
+        if (!opened.get()) {
+            Host::Log::Write("[CommonScene] OpenPage : no browser opened " + address);
+            SceneDialogs::Of(GetNode()).ShowToast("page_not_opened_message", Library::L10n::TextArguments {address});
+        }
+        return Host::Scene::Wait::Done();
+    }));
 }
 
 void CommonScene::ShareScreenshot()
 {
     const std::string text
-        = Library::L10n::TextHelper::GetText("share_text") + " " + SceneAddresses::StorePage(GetEngine().Settings());
+        = Library::L10n::TextHelper::GetText("share_text") + " " + SceneAddresses::StorePage(GetEngine());
     Host::Services::Platform::Share(GetEngine(), text);
 }
 

@@ -51,6 +51,9 @@ public:
     void ShowAboutUs();
     void ShowWebPage();
     void ShowSocialPage();
+    // Opens an outside address (SceneAddresses); when no browser takes it, the toast
+    // "page_not_opened_message" says so with the address, so that the player can open it.
+    void OpenPage(const std::string& address);
     void ShareScreenshot();
     void Quit();
 

@@ -93,8 +93,10 @@ void MenuDialog::OnCreate()
         },
         LifeToken());
     ConnectServices();
-    auto openPage = [this](std::string (*address)(const Host::Services::Settings&)) {
-        Host::Services::Platform::OpenUrl(GetEngine(), address(GetEngine().Settings()));
+    auto openPage = [this](std::string (*address)(Host::Engine&)) {
+        if (CommonScene* scene = CommonScene::Of(GetNode())) {
+            scene->OpenPage(address(GetEngine()));
+        }
     };
     fbButton_->OnClick.Add([openPage] { openPage(&SceneAddresses::NewsPage); }, LifeToken());
     instaButton_->OnClick.Add([openPage] { openPage(&SceneAddresses::PhotosPage); }, LifeToken());

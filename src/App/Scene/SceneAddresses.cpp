@@ -1,33 +1,49 @@
 #include "App/Scene/SceneAddresses.h"
 
+#include "Host/Engine.h"
+#include "Host/Services/Platform.h"
 #include "Host/Services/Settings.h"
 
 namespace Quorvane::Kestravon::App::Scene {
 
-std::string SceneAddresses::WebPage(const Host::Services::Settings& settings)
+namespace {
+// The setting, else (also when it is set empty) the README.
+std::string AddressOf(Host::Engine& engine, const char* pref)
 {
-    return settings.GetString(WebPagePref, "https://kestravon.example/");
+    const std::string address = engine.Settings().GetString(pref);
+    return address.empty() ? SceneAddresses::Readme(engine) : address;
+}
+} // namespace
+
+std::string SceneAddresses::Readme(Host::Engine& engine)
+{
+    const auto folder = (std::filesystem::absolute(engine.Resources().Root()) / "..").lexically_normal();
+    return Host::Services::Platform::FileAddress(folder / ReadmeName);
 }
 
-std::string SceneAddresses::SocialPage(const Host::Services::Settings& settings, const std::string& localeKey)
+std::string SceneAddresses::WebPage(Host::Engine& engine)
 {
-    return localeKey == "ru" ? settings.GetString(SocialPageRuPref, "https://kestravon.example/community/ru")
-                             : settings.GetString(SocialPagePref, "https://kestravon.example/community");
+    return AddressOf(engine, WebPagePref);
 }
 
-std::string SceneAddresses::StorePage(const Host::Services::Settings& settings)
+std::string SceneAddresses::SocialPage(Host::Engine& engine, const std::string& localeKey)
 {
-    return settings.GetString(StorePagePref, "https://kestravon.example/store");
+    return AddressOf(engine, localeKey == "ru" ? SocialPageRuPref : SocialPagePref);
 }
 
-std::string SceneAddresses::NewsPage(const Host::Services::Settings& settings)
+std::string SceneAddresses::StorePage(Host::Engine& engine)
 {
-    return settings.GetString(NewsPagePref, "https://kestravon.example/news");
+    return AddressOf(engine, StorePagePref);
 }
 
-std::string SceneAddresses::PhotosPage(const Host::Services::Settings& settings)
+std::string SceneAddresses::NewsPage(Host::Engine& engine)
 {
-    return settings.GetString(PhotosPagePref, "https://kestravon.example/photos");
+    return AddressOf(engine, NewsPagePref);
+}
+
+std::string SceneAddresses::PhotosPage(Host::Engine& engine)
+{
+    return AddressOf(engine, PhotosPagePref);
 }
 
 } // namespace Quorvane::Kestravon::App::Scene

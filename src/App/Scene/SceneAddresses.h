@@ -2,14 +2,15 @@
 
 #include <string>
 
-namespace Quorvane::Kestravon::Host::Services {
-class Settings;
+namespace Quorvane::Kestravon::Host {
+class Engine;
 }
 
 namespace Quorvane::Kestravon::App::Scene {
 
 // The outside addresses the frame and the menu open: each is a host setting so that an install
-// can point it elsewhere, with the game's own pages as defaults.
+// can point it elsewhere. The game has no pages of its own on the web, so each defaults to the
+// README that comes with the game (beside its assets folder), as a file address.
 class SceneAddresses {
 public:
     SceneAddresses() = delete;
@@ -20,13 +21,16 @@ public:
     static constexpr const char* StorePagePref = "SceneAddresses_store_page";
     static constexpr const char* NewsPagePref = "SceneAddresses_news_page";
     static constexpr const char* PhotosPagePref = "SceneAddresses_photos_page";
+    static constexpr const char* ReadmeName = "README.md";
 
-    static std::string WebPage(const Host::Services::Settings& settings);
+    static std::string WebPage(Host::Engine& engine);
     // The Russian community page for the locale "ru", the international one otherwise.
-    static std::string SocialPage(const Host::Services::Settings& settings, const std::string& localeKey);
-    static std::string StorePage(const Host::Services::Settings& settings);
-    static std::string NewsPage(const Host::Services::Settings& settings);
-    static std::string PhotosPage(const Host::Services::Settings& settings);
+    static std::string SocialPage(Host::Engine& engine, const std::string& localeKey);
+    static std::string StorePage(Host::Engine& engine);
+    static std::string NewsPage(Host::Engine& engine);
+    static std::string PhotosPage(Host::Engine& engine);
+    // The file address of the README beside the game's assets folder.
+    static std::string Readme(Host::Engine& engine);
 };
 
 } // namespace Quorvane::Kestravon::App::Scene

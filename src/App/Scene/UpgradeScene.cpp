@@ -178,7 +178,9 @@ void UpgradeScene::AskForRating()
         "", "rate_app",
         [this] {
             DevContext::DevDataHelper().SetLong(RateAppPref, 1);
-            Host::Services::Platform::OpenUrl(GetEngine(), SceneAddresses::StorePage(GetEngine().Settings()));
+            if (CommonScene* scene = CommonScene::Of(GetNode())) {
+                scene->OpenPage(SceneAddresses::StorePage(GetEngine()));
+            }
         },
         [] {
             DevContext::DevDataHelper().SetLong(

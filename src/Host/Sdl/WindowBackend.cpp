@@ -1,6 +1,9 @@
 #include "Host/Sdl/WindowBackend.h"
 
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "Host/Log.h"
 #include "Host/Sdl/KeyMapping.h"
@@ -285,6 +288,23 @@ void WindowBackend::SetTextInputActive(bool active)
     } else {
         SDL_StopTextInput();
     }
+#ifdef __EMSCRIPTEN__
+    // A phone shows its keyboard only for a text field of the page: the page focuses one of its
+    // own, which hands the text on to the game.
+    if (active) {
+        EM_ASM({
+            if (Module.onTextInput) {
+                Module.onTextInput(true);
+            }
+        });
+    } else {
+        EM_ASM({
+            if (Module.onTextInput) {
+                Module.onTextInput(false);
+            }
+        });
+    }
+#endif
 }
 
 void WindowBackend::SetKeepAwake(bool keepAwake)

@@ -99,6 +99,8 @@ TEST_F(ConfCompetitionSceneTest, ARowShowsTheOfferAndItsDailyBonus)
         EXPECT_EQ(Text(rows + "Row1/Popularity/Value"), std::to_string(offer.Popularity()));
         EXPECT_EQ(host.Driver().PictureOf(rows + "Row1/Icon"), "ConfCompetition/cup");
         EXPECT_EQ(host.Driver().IsVisible(rows + "Row1/DailyBonus"), !stamped);
+        EXPECT_EQ(host.Driver().IsVisible("Canvas/ConfCompetitionListDialog/Panel/DailyBonusNote"), !stamped)
+            << "the ribbon is explained while it shows";
         Tap("Canvas/ConfCompetitionListDialog/Panel/Close");
     }
 }
@@ -312,13 +314,17 @@ TEST_F(ConfCompetitionSceneTest, ALossUsesUpTheDailyBonusAndOffersAnotherTry)
         ConfCompetitionType type;
         bool competition;
         const char* title;
+        // Each conference game says what went wrong in it.
+        const char* message;
     };
     auto& hall = OpenHall();
     Testing::SetCash(1000);
-    for (const Case& row : {Case {ConfCompetitionType::MedalCompetition, true, "You lost"},
-             Case {ConfCompetitionType::CupCompetition, true, "You lost"},
-             Case {ConfCompetitionType::TalkConf, false, "Not this time"},
-             Case {ConfCompetitionType::ListenConf, false, "Not this time"}}) {
+    for (const Case& row :
+        {Case {ConfCompetitionType::MedalCompetition, true, "You lost", "Someone was faster this time. Try again?"},
+            Case {ConfCompetitionType::CupCompetition, true, "You lost", "Someone was faster this time. Try again?"},
+            Case {ConfCompetitionType::TalkConf, false, "Not this time", "Your talk did not go as planned. Try again?"},
+            Case {ConfCompetitionType::ListenConf, false, "Not this time",
+                "The code word got past you this time. Listen again?"}}) {
         const std::string name = Model::ConfCompetitionTypeNames.NameOf(row.type);
         Testing::AnalyticsRecorder analytics;
         host.Audio().ClearPlayed();
@@ -335,6 +341,7 @@ TEST_F(ConfCompetitionSceneTest, ALossUsesUpTheDailyBonusAndOffersAnotherTry)
         EXPECT_FALSE(event.IsDoubleBonus()) << name;
         EXPECT_EQ(PlayerStateContainer::GetCashMoney(), cash) << name;
         EXPECT_EQ(CommonTitle(), row.title) << name;
+        EXPECT_EQ(CommonMessage(), row.message) << name;
         EXPECT_EQ(
             SoundsPlayed(), row.competition ? std::vector<std::string> {"fx_game_lose"} : std::vector<std::string> {})
             << name;

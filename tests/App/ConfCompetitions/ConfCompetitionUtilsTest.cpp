@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -121,6 +122,25 @@ TEST(ConfCompetitionUtilsTest, OffersOfEachKindDrawTheirNamesAndRewards)
     }
     EXPECT_EQ(U::CompetitionInfos()[9].NameKey, "competition_name_10");
     EXPECT_EQ(U::ConfInfos()[0].DescriptionKey, "conference_description_1");
+}
+
+TEST(ConfCompetitionUtilsTest, AListNamesEachEventOnceWhileItsTableHasNamesLeft)
+{
+    Testing::GameHost game;
+    const std::size_t names = U::CompetitionInfos().size();
+    for (int list = 0; list < 200; ++list) {
+        std::map<std::string, int> shown;
+        for (const ConfCompetition& offer : U::GetMedalCompetitions(U::HallOffersCount)) {
+            ++shown[offer.NameKey()];
+        }
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(U::HallOffersCount)) << "list " << list;
+    }
+    // A list longer than the table shows every name before any comes again.
+    std::map<std::string, int> shown;
+    for (const ConfCompetition& offer : U::GetCupCompetitions(static_cast<int>(names) + 2)) {
+        ++shown[offer.NameKey()];
+    }
+    EXPECT_EQ(shown.size(), names);
 }
 
 TEST(ConfCompetitionUtilsTest, TheRequiredEventIsTheOneOfTheNextUpgradeWhileItIsAnAward)

@@ -407,7 +407,8 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
         Settle(currentScene, true);
     }
 
-    // The other screens of the games services and the videos, made from the same template.
+    // The other screens of the games services and the videos, made from the same template, and
+    // the toast of a page that no browser opens.
     const std::pair<const char*, std::function<void()>> serviceScreens[] = {
         {"Leaderboard",
             [] {
@@ -415,6 +416,11 @@ TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReach
                     Helpers::GamesServicesIds::Id("LeaderboardPopularity"), [](bool) {});
             }},
         {"RewardedVideo", [] { Library::Common::Context::AdsHelper()->PlayVideo("PC_DIALOG", [] {}); }},
+        {"PageNotOpened",
+            [this] {
+                driver.Backend().SetUrlsOpen(false);
+                View::FindInScene<Scene::CommonScene>(engine)->ShowSocialPage();
+            }},
     };
     Enter("Room1");
     for (const auto& [name, open] : serviceScreens) {

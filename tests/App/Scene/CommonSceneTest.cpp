@@ -1,4 +1,5 @@
 #include "App/Scene/CommonScene.h"
+#include "App/Scene/SceneAddresses.h"
 
 #include "App/Coding/AutoClicker.h"
 #include "App/Coding/PcCoderDialog.h"
@@ -338,6 +339,8 @@ TEST_F(CommonSceneTest, TheSocialPageFollowsTheLanguage)
 {
     Testing::LogCapture log;
     Open("Room1");
+    game.Engine().Settings().SetString(SceneAddresses::SocialPagePref, "https://example.org/community");
+    game.Engine().Settings().SetString(SceneAddresses::SocialPageRuPref, "https://example.org/community/ru");
     Frame().ShowSocialPage();
     Library::Common::Context::LocaleHelper()->SetLocale("ru");
     Frame().ShowSocialPage();
@@ -347,8 +350,7 @@ TEST_F(CommonSceneTest, TheSocialPageFollowsTheLanguage)
             opened.push_back(line.substr(std::string("[Platform] OpenUrl : ").size()));
         }
     }
-    EXPECT_EQ(opened,
-        (std::vector<std::string> {"https://kestravon.example/community", "https://kestravon.example/community/ru"}));
+    EXPECT_EQ(opened, (std::vector<std::string> {"https://example.org/community", "https://example.org/community/ru"}));
 }
 
 TEST_F(CommonSceneTest, EveryButtonOfTheSceneClicks)

@@ -14,6 +14,8 @@
 #include "Library/Common/ServicesHelper.h"
 #include "Library/Common/SoundPlayer.h"
 #include "Library/Constants.h"
+#include "Library/L10n/TextFormat.h"
+#include "Library/L10n/TextHelper.h"
 #include "Library/Platform/StandInServices.h"
 #include "Support/LogCapture.h"
 #include "Support/MessageRecorder.h"
@@ -228,7 +230,9 @@ TEST_F(MenuDialogTest, TheSocialPagesOpenTheirAddresses)
     Press("Social/News");
     Press("Social/Photos");
     EXPECT_TRUE(log.HasLineStartingWith("[Platform] OpenUrl : https://news.kestravon.example/"));
-    EXPECT_TRUE(log.HasLineStartingWith("[Platform] OpenUrl : https://kestravon.example/photos"));
+    EXPECT_TRUE(log.HasLineStartingWith("[Platform] OpenUrl : " + SceneAddresses::Readme(game.Engine())))
+        << "a page without a setting is the game's README";
+    EXPECT_EQ(game.Driver().Backend().OpenedUrls().back(), SceneAddresses::Readme(game.Engine()));
 
     // The scene's pages: the maker's site and the community of the player's language.
     const auto& opened = game.Driver().Backend().OpenedUrls();
@@ -236,9 +240,33 @@ TEST_F(MenuDialogTest, TheSocialPagesOpenTheirAddresses)
     Press("Social/About");
     Press("Social/Community");
     ASSERT_EQ(opened.size(), before + 2);
-    const auto& settings = game.Engine().Settings();
-    EXPECT_EQ(opened[before], SceneAddresses::WebPage(settings));
-    EXPECT_EQ(opened[before + 1], SceneAddresses::SocialPage(settings, "en"));
+    EXPECT_EQ(opened[before], SceneAddresses::WebPage(game.Engine()));
+    EXPECT_EQ(opened[before + 1], SceneAddresses::SocialPage(game.Engine(), "en"));
+}
+
+TEST_F(MenuDialogTest, APageNoBrowserOpensIsToldWithItsAddress)
+{
+    Open("Room1");
+    OpenMenu();
+    const std::string refused = "javascript:alert(1)";
+    game.Engine().Settings().SetString(SceneAddresses::NewsPagePref, refused);
+    const struct {
+        const char* why;
+        const char* button;
+        bool browser;
+        std::string address;
+    } cases[] = {
+        {"no browser", "Social/Photos", false, SceneAddresses::Readme(game.Engine())},
+        {"an address that is not opened", "Social/News", true, refused},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.why);
+        game.Driver().Backend().SetUrlsOpen(each.browser);
+        Press(each.button);
+        EXPECT_EQ(game.Driver().TextOf(At("Toast/Text")),
+            Library::L10n::TextFormat::Fill(
+                Library::L10n::TextHelper::GetText("page_not_opened_message"), {each.address}));
+    }
 }
 
 TEST_F(MenuDialogTest, ClosingTheMenuTellsTheRoomsToShowTheirUpgrades)

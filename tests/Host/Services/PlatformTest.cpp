@@ -12,14 +12,23 @@
 namespace Quorvane::Kestravon::Host::Services {
 namespace {
 
-TEST(PlatformTest, OnlyPlainWebAddressesAreOpened)
+TEST(PlatformTest, OnlyPlainWebAddressesAndTheGamesOwnFilesAreOpened)
 {
     HeadlessDriver driver;
     Testing::LogCapture log;
-    const std::pair<const char*, bool> cases[] = {
+    const std::filesystem::path game = std::filesystem::absolute(driver.Resources().Root()) / "..";
+    const std::string readme = Platform::FileAddress(game / "README.md");
+    std::string oddlyWritten = readme;
+    oddlyWritten.replace(oddlyWritten.rfind("README"), 1, "%52");
+    const std::pair<std::string, bool> cases[] = {
         {"https://example.org/game", true},
         {"http://example.org", true},
+        {readme, true},
         {"file:///etc/passwd", false},
+        {Platform::FileAddress(game / "no-such-file.md"), false},
+        {Platform::FileAddress(game / "assets"), false},
+        {oddlyWritten, false},
+        {"file://README.md", false},
         {"javascript:alert(1)", false},
         {"https://example.org/a b", false},
         {"https://example.org/\n--flag", false},
@@ -27,11 +36,24 @@ TEST(PlatformTest, OnlyPlainWebAddressesAreOpened)
         {"-https://example.org", false},
     };
     for (const auto& [url, opened] : cases) {
-        EXPECT_EQ(Platform::OpenUrl(driver.GetEngine(), url), opened) << url;
+        EXPECT_EQ(Platform::OpenUrl(driver.GetEngine(), url).get(), opened) << url;
     }
-    EXPECT_EQ(
-        driver.Backend().OpenedUrls(), (std::vector<std::string> {"https://example.org/game", "http://example.org"}));
+    EXPECT_EQ(driver.Backend().OpenedUrls(),
+        (std::vector<std::string> {"https://example.org/game", "http://example.org", readme}));
     EXPECT_TRUE(log.HasLineStartingWith("[Platform] OpenUrl : refused \"file:///etc/passwd\""));
+}
+
+TEST(PlatformTest, AFileAddressWritesWhatIsNotPlainAsBytes)
+{
+    EXPECT_EQ(Platform::FileAddress("/tmp/a b/\xC3\xBC#1.md"), "file:///tmp/a%20b/%C3%BC%231.md");
+    EXPECT_EQ(Platform::FileAddress("/tmp/x/../y.md"), "file:///tmp/y.md");
+}
+
+TEST(PlatformTest, AnAddressNoBrowserTakesIsAnsweredFalse)
+{
+    HeadlessDriver driver;
+    driver.Backend().SetUrlsOpen(false);
+    EXPECT_FALSE(Platform::OpenUrl(driver.GetEngine(), "https://example.org").get());
 }
 
 TEST(PlatformTest, ShareSavesTheTextAndThePictureInTheDataFolder)
