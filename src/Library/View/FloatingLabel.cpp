@@ -1,11 +1,13 @@
 #include "Library/View/FloatingLabel.h"
 
 #include "Host/Controls/Graphic.h"
+#include "Host/Controls/Text.h"
 #include "Host/Engine.h"
 #include "Host/Layouts/LayoutLibrary.h"
 #include "Host/Tweens/TweenRunner.h"
 #include "Library/View/LocalizedText.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Quorvane::Kestravon::Library::View {
@@ -14,6 +16,8 @@ namespace {
 
 // The label stays fully seen for this share of its rise, then fades.
 constexpr float OpaqueShare = 0.45f;
+// Room beside the measured text, so that best fit keeps its size in the narrowed box.
+constexpr float TextSlack = 6.0f;
 
 } // namespace
 
@@ -29,10 +33,24 @@ FloatingLabel& FloatingLabel::Rise(Host::Scene::Node& canvas, Host::Vector2 worl
         throw std::logic_error("[FloatingLabel] " + layout + " : the layout needs a FloatingLabel and a LocalizedText");
     }
     text->SetText(std::move(textKey), std::move(args));
+    label->FitWidthTo(text->GetNode());
     node.SetAsLastSibling();
     node.SetActive(true);
     label->Launch(worldPosition, place);
     return *label;
+}
+
+void FloatingLabel::FitWidthTo(Host::Scene::Node& textNode)
+{
+    auto* text = textNode.GetComponent<Host::Controls::Text>();
+    if (text == nullptr) {
+        return;
+    }
+    // The layout's width is the widest a label gets; a short gain takes a short pill.
+    Host::Scene::Node& node = GetNode();
+    const float padding = node.Size().x - textNode.Size().x + TextSlack;
+    const float width = std::min(node.Size().x, text->OneLineWidth() + padding);
+    node.SetSize({width, node.Size().y});
 }
 
 void FloatingLabel::Launch(Host::Vector2 worldPosition, int place)

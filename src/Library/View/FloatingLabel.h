@@ -29,6 +29,7 @@ public:
     static void Describe(Host::Scene::TypeBuilder<FloatingLabel>& type);
 
 private:
+    void FitWidthTo(Host::Scene::Node& textNode);
     void Launch(Host::Vector2 worldPosition, int place);
     void SetAlpha(float alpha);
 

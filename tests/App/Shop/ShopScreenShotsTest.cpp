@@ -6,7 +6,9 @@
 #include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/PlayerViewUtils.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/ScreenShots.h"
+#include "App/Shop/PurchaseItemsListDialog.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "App/Shop/PurchaseTestSupport.h"
 #include "App/View/SceneSearch.h"
@@ -35,6 +37,34 @@ TEST_F(ShopScreenShotsTest, ShopAndItsListsFitTheirTexts)
             Testing::ExpectTextsFit(*canvas, std::string(name) + " " + locale);
         }
         View::FindInScene<PurchaseItemsListDialogSelect>(engine)->Hide();
+    });
+}
+
+// A purchase confirms what it gained, a long name too, in both languages.
+TEST_F(ShopScreenShotsTest, APurchaseSaysWhatWasBought)
+{
+    using PlayerState::Upgrades::UpgradeType;
+    Build("shop");
+    DevContext::DevDataHelper().SetLong(PlayerState::PlayerViewUtils::DialogShownPrefName, 1);
+    for (Help::HelpType type : {Help::HelpType::HELP_24_SHOP_GREETINGS, Help::HelpType::HELP_25_SHOP_PRESS_PRODUCTS,
+             Help::HelpType::HELP_26_SHOP_BUY_FOOD, Help::HelpType::HELP_27_SHOP_PRESS_UPGRADES}) {
+        Help::HelpUtils::SetHelpShown(type, true);
+    }
+    Testing::SetCash(12345);
+    Testing::SetLevel(4);
+    Load("Shop");
+    ForEachLocale([&](const std::string& locale) {
+        auto& selector = dialogs->ShowPurchaseSelectShopDialog(PurchaseItemsType::Upgrade);
+        screen.Driver().AdvanceFrames(1);
+        auto* list = selector.GetNode().GetComponentInChildren<PurchaseItemsListDialog>();
+        ASSERT_NE(list, nullptr);
+        list->OnItemClicked(PlayerState::Upgrades::UpgradesContainer::GetUpgrade(
+            locale == "en" ? UpgradeType::ROOM1_BOOKCASE_1 : UpgradeType::ROOM1_PHONE_1));
+        screen.Driver().AdvanceSeconds(0.3f);
+        Shoot("shop-bought-" + locale);
+        Testing::ExpectTextsFit(*canvas, "bought " + locale);
+        screen.Driver().AdvanceSeconds(2.0f);
+        selector.Hide();
     });
 }
 

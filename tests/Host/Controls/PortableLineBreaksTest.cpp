@@ -75,7 +75,7 @@ TEST(PortableLineBreaksTest, BreaksMadeUpTextsWhereTheLibraryDoes)
         "combining a\u0301 \u0301x 7\u0301% (\u0301 x \"\u0301 x \u00A0\u0301 x \u00B4\u0301 x",
         "x(1) f(x) (x)y 3.14 v1.2.3 a.b,c;d:e",
         "wow!! ok?! what‼ now",
-        "ab\377\376cd ef",
+        "ab\377\376cd ef", // bytes that start no character
         "cut \xD0",
         "cut \xE2\x80",
         "emoji 😀 here",
