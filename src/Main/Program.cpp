@@ -175,6 +175,12 @@ int Program::Run(const ProgramOptions& options)
             const std::int64_t offsetTicks = options.clockOffsetSeconds * 10000000;
             recorder->SampleClock([offsetTicks] { return Host::Clock::SystemUtcNowTicks() + offsetTicks; });
             Host::Log::Write("[Program] Run : recording to " + options.recordFile.string());
+            // A replay starts on a new install, so a run that starts from a save replays elsewhere.
+            if (std::filesystem::exists(OpenSave::DatabaseIn(options.dataDir))) {
+                std::cerr << "kestravon: the data folder " << options.dataDir.string()
+                          << " already holds a save; a recording replays from a new install, so record on an "
+                             "empty --data-dir to replay it\n";
+            }
         }
         const int status = options.headless ? RunHeadless(options, recorder.get()) : RunWindow(options, recorder.get());
         if (recorder) {

@@ -44,6 +44,13 @@ TEST(ReplayRunTest, AReplayOfARecordedRunEndsInItsSave)
     EXPECT_EQ(ReplayRun::Run(ReplayOptions(record.recordFile, folder.Path() / "replayed"), out, err), ReplayRun::Same)
         << err.str();
     EXPECT_NE(out.str().find("the save is the recorded one"), std::string::npos) << out.str();
+
+    // Recorded again on the save it left, the run says that its replay starts elsewhere.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Program::Run(record), 0);
+    EXPECT_NE(
+        testing::internal::GetCapturedStderr().find("already holds a save; a recording replays from a new install"),
+        std::string::npos);
 }
 
 // The first minute of a new player: the look dialog's presses and a typed name, then a quit and a
