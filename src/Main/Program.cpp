@@ -214,10 +214,9 @@ void Program::StartGame(Host::Engine& engine, const std::string& sceneName)
 
 int Program::RunHeadless(const ProgramOptions& options, Host::Replay::Recorder* recorder)
 {
-    Host::HeadlessDriver::Options driverOptions;
+    Host::HeadlessDriver::Options driverOptions = GameDriverOptions();
     driverOptions.settingsFile = options.dataDir / Program::SettingsFileName;
     driverOptions.assetsRoot = AssetsRoot(options);
-    driverOptions.engine = GameEngineOptions();
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
     driver.GetEngine().SetDataFolder(options.dataDir);

@@ -7,6 +7,7 @@
 
 #include "Host/Replay/Recorder.h"
 #include "Host/Sdl/HeadlessScreen.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/OpenSave.h"
 #include "Main/Program.h"
 #include "Support/FileText.h"
@@ -75,7 +76,7 @@ TEST(ReplayRunTest, PressesTextAndRestartsArePlayedAtTheirFrames)
         Host::Replay::Recorder recorder(file, 11, {{"LANGUAGE", "en"}});
         recorder.SampleClock([ticks] { return *ticks; });
         for (int start = 0; start < 2; ++start) {
-            Host::Sdl::HeadlessScreen screen;
+            Host::Sdl::HeadlessScreen screen {GameDriverOptions()};
             screen.GetEngine().SetDataFolder(played);
             recorder.Started(screen.GetEngine(), {});
             Program::StartGame(screen.GetEngine());
