@@ -191,6 +191,7 @@ void DevContext::OnFocusChanged(bool hasFocus)
     if (!hasFocus && !Redundant()) {
         Scene::TimeAway::Mark();
     }
+    Context::OnFocusChanged(hasFocus);
 }
 
 void DevContext::OnDestroy()

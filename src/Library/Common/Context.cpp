@@ -174,8 +174,18 @@ void Context::Start()
     }
 }
 
+void Context::OnFocusChanged(bool hasFocus)
+{
+    if (!hasFocus && !redundant_) {
+        GetEngine().Settings().Save();
+    }
+}
+
 void Context::OnDestroy()
 {
+    if (!redundant_) {
+        GetEngine().Settings().Save();
+    }
     if (PublishedSlot().instance == this) {
         PublishedSlot() = {};
     }

@@ -73,6 +73,9 @@ public:
 
     void OnCreate() override;
     void Start() override;
+    // Settings changed in memory (what is pending for the game services, among others) reach
+    // their file when the game loses focus or ends, as the store's changes do.
+    void OnFocusChanged(bool hasFocus) override;
     void OnDestroy() override;
 
     static void Describe(Host::Scene::TypeBuilder<Context>& type);

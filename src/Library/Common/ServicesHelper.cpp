@@ -72,7 +72,7 @@ void ServicesHelper::LoadPending()
     pendingScores_ = ReadPendingTable(pending, PendingScoresKey);
 }
 
-void ServicesHelper::SavePending() const
+void ServicesHelper::SavePending(bool itemsChanged) const
 {
     if (settings_ == nullptr) {
         return;
@@ -85,7 +85,12 @@ void ServicesHelper::SavePending() const
         pending[PendingScoresKey] = pendingScores_;
         settings_->SetString(PendingPref, pending.dump());
     }
-    settings_->Save();
+    // A sale adds to what is pending many times a minute: rewriting the settings file each time
+    // would cost more than the sale. Only a new pending item (or none left) is written at once;
+    // a changed amount reaches the file when the game loses focus or ends.
+    if (itemsChanged) {
+        settings_->Save();
+    }
 }
 
 void ServicesHelper::DeliverPending()
@@ -97,7 +102,7 @@ void ServicesHelper::DeliverPending()
     const auto scores = std::move(pendingScores_);
     pendingSteps_.clear();
     pendingScores_.clear();
-    SavePending();
+    SavePending(true);
     Host::Log::Write("[ServicesHelper] DeliverPending : " + std::to_string(steps.size()) + " achievements, "
         + std::to_string(scores.size()) + " scores earned before the sign-in");
     for (const auto& [achievId, value] : steps) {
@@ -187,7 +192,7 @@ void ServicesHelper::SendScore(const std::string& leaderboardId, std::int64_t va
         if (!added) {
             entry->second = std::max(entry->second, value);
         }
-        SavePending();
+        SavePending(added);
         return;
     }
     DeliverPending();
@@ -208,8 +213,9 @@ void ServicesHelper::SendAchiev(const std::string& achievId, std::int64_t value)
         return;
     }
     if (!IsSignedInServices()) {
-        pendingSteps_[achievId] += value;
-        SavePending();
+        auto [entry, added] = pendingSteps_.try_emplace(achievId, 0);
+        entry->second += value;
+        SavePending(added);
         return;
     }
     DeliverPending();

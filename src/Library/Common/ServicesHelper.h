@@ -52,7 +52,8 @@ private:
     void ReportAchievement(const std::string& achievId, std::int64_t value);
     void ReportScore(const std::string& leaderboardId, std::int64_t value);
     void LoadPending();
-    void SavePending() const;
+    // itemsChanged: an item was added or all were delivered (written to the file at once).
+    void SavePending(bool itemsChanged) const;
     void DeliverPending();
 
     Platform::GamesPlatform* platform_ = nullptr;

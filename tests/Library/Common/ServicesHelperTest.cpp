@@ -9,6 +9,7 @@
 #include "Library/Platform/LocalGamesPlatform.h"
 #include "Library/Platform/StandInScreens.h"
 #include "Library/Platform/StandInServices.h"
+#include "Support/FileText.h"
 #include "Support/GameHost.h"
 #include "Support/LogCapture.h"
 
@@ -207,6 +208,24 @@ TEST_F(ServicesHelperTest, AchievementStepsAddUpToTheWhole)
     game.AdvanceFrames(2);
     EXPECT_DOUBLE_EQ(Platform().ProgressOf(fiveSteps), 100.0);
     EXPECT_DOUBLE_EQ(Platform().ProgressOf(oneStep), 100.0);
+}
+
+TEST_F(ServicesHelperTest, APendingAmountReachesTheSettingsFileWhenTheGameLosesFocusNotOnEachReport)
+{
+    const std::string fiveSteps = AppConstants::AchievementWrite5Programs();
+    const auto settingsFile = [this] { return Testing::FileText(game.DataFolder() / "settings.json"); };
+    Services().SendAchiev(fiveSteps);
+    const std::string afterTheFirst = settingsFile();
+    EXPECT_NE(afterTheFirst.find("ServicesHelper_pending"), std::string::npos)
+        << "a new pending item is written at once";
+    Services().SendAchiev(fiveSteps);
+    Services().SendAchiev(fiveSteps);
+    EXPECT_EQ(settingsFile(), afterTheFirst) << "a changed amount waits in memory";
+
+    game.Driver().LoseFocus();
+    game.AdvanceFrames(1);
+    EXPECT_NE(settingsFile().find(R"(\"achievements\":{\")" + fiveSteps + R"(\":3})"), std::string::npos)
+        << settingsFile();
 }
 
 TEST_F(ServicesHelperTest, WhatIsEarnedBeforeTheSignInReachesThePlatformAfterIt)
