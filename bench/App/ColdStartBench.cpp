@@ -9,6 +9,7 @@
 #include "App/GameComponents.h"
 #include "Host/Log.h"
 #include "Host/Sdl/HeadlessScreen.h"
+#include "Main/GameEngineOptions.h"
 #include "Support/PlayedGame.h"
 
 namespace Quorvane::Kestravon::Benchmarks {
@@ -22,7 +23,7 @@ void BM_ColdStart(benchmark::State& state)
         auto folder = std::make_unique<TemporaryFolder>();
         state.ResumeTiming();
         {
-            Host::HeadlessDriver::Options options;
+            Host::HeadlessDriver::Options options = Main::GameDriverOptions();
             options.settingsFile = folder->Path() / "settings.json";
             Host::Sdl::HeadlessScreen screen(std::move(options));
             Host::Engine& engine = screen.GetEngine();

@@ -17,6 +17,7 @@
 #include "Host/Sdl/TtfTextMeasurer.h"
 #include "Library/Common/Context.h"
 #include "Library/Data/DataHelper.h"
+#include "Main/GameEngineOptions.h"
 
 namespace Quorvane::Kestravon::Benchmarks {
 namespace {
@@ -65,8 +66,8 @@ PlayedGame::PlayedGame()
 {
     Host::Random::Seed(20240601);
     App::RegisterGameComponents();
-    Host::HeadlessDriver::Options options;
-    fonts_ = Host::Sdl::FontsOf(Host::Services::Resources(options.assetsRoot));
+    Host::HeadlessDriver::Options options = Main::GameDriverOptions();
+    fonts_ = Host::Sdl::FontsOf(Host::Services::Resources(options.assetsRoot), options.engine.fontFamilies);
     options.measurer = std::make_unique<Host::Sdl::TtfTextMeasurer>(fonts_);
     options.settingsFile = folder_.Path() / "settings.json";
     driver_ = std::make_unique<Host::HeadlessDriver>(std::move(options));

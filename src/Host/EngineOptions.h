@@ -3,8 +3,20 @@
 #include "Host/Render/PixelSize.h"
 
 #include <string>
+#include <vector>
 
 namespace Quorvane::Kestravon::Host {
+
+// A font texts name by family ("Main", the font of any text that names none) instead of by file:
+// its files are stems under the assets' Fonts folder.
+struct FontFamily {
+    std::string name;
+    std::string regular;
+    // Empty: the regular stem with "-Bold" for "-Regular", else the regular one made bold.
+    std::string bold;
+    // When its files are missing the system's monospaced font stands in, not the proportional one.
+    bool monospaced = false;
+};
 
 // What the engine is told about the game it runs, which it knows nothing of otherwise. The
 // program fills them in once and hands them to the engine and its backend.
@@ -21,6 +33,8 @@ struct EngineOptions {
     std::string dataFolderVariable;
     // The picture the window shows as its icon; empty: none.
     std::string iconPicture;
+    // The font families texts may name.
+    std::vector<FontFamily> fontFamilies;
 };
 
 } // namespace Quorvane::Kestravon::Host

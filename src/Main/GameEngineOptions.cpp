@@ -10,6 +10,17 @@ Host::EngineOptions GameEngineOptions()
     options.folderName = "kestravon";
     options.dataFolderVariable = "KESTRAVON_DATA_DIR";
     options.iconPicture = "Ui/logo";
+    options.fontFamilies = {
+        {"Main", "Roboto-Regular", "Roboto-Bold", false},
+        {"Mono", "JetBrainsMono-Regular", "", true},
+    };
+    return options;
+}
+
+Host::HeadlessDriver::Options GameDriverOptions()
+{
+    Host::HeadlessDriver::Options options;
+    options.engine = GameEngineOptions();
     return options;
 }
 

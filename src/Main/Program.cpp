@@ -175,6 +175,12 @@ int Program::Run(const ProgramOptions& options)
             const std::int64_t offsetTicks = options.clockOffsetSeconds * 10000000;
             recorder->SampleClock([offsetTicks] { return Host::Clock::SystemUtcNowTicks() + offsetTicks; });
             Host::Log::Write("[Program] Run : recording to " + options.recordFile.string());
+            // A replay starts on a new install, so a run that starts from a save replays elsewhere.
+            if (std::filesystem::exists(OpenSave::DatabaseIn(options.dataDir))) {
+                std::cerr << "kestravon: the data folder " << options.dataDir.string()
+                          << " already holds a save; a recording replays from a new install, so record on an "
+                             "empty --data-dir to replay it\n";
+            }
         }
         const int status = options.headless ? RunHeadless(options, recorder.get()) : RunWindow(options, recorder.get());
         if (recorder) {
@@ -208,10 +214,9 @@ void Program::StartGame(Host::Engine& engine, const std::string& sceneName)
 
 int Program::RunHeadless(const ProgramOptions& options, Host::Replay::Recorder* recorder)
 {
-    Host::HeadlessDriver::Options driverOptions;
+    Host::HeadlessDriver::Options driverOptions = GameDriverOptions();
     driverOptions.settingsFile = options.dataDir / Program::SettingsFileName;
     driverOptions.assetsRoot = AssetsRoot(options);
-    driverOptions.engine = GameEngineOptions();
     Host::Sdl::HeadlessScreen screen(std::move(driverOptions));
     auto& driver = screen.Driver();
     driver.GetEngine().SetDataFolder(options.dataDir);

@@ -67,10 +67,9 @@ struct StepPlayer {
     {
         screen.reset();
         clock.Set(start.clockTicks);
-        Host::HeadlessDriver::Options options;
+        Host::HeadlessDriver::Options options = GameDriverOptions();
         options.settingsFile = dataFolder / Program::SettingsFileName;
         options.assetsRoot = assetsRoot;
-        options.engine = GameEngineOptions();
         screen = std::make_unique<Host::Sdl::HeadlessScreen>(std::move(options));
         screen->GetEngine().SetDataFolder(dataFolder);
         Program::StartGame(screen->GetEngine(), start.scene);

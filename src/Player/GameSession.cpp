@@ -26,8 +26,7 @@ GameSession::~GameSession()
 
 void GameSession::Start()
 {
-    Host::HeadlessDriver::Options options;
-    options.engine = Main::GameEngineOptions();
+    Host::HeadlessDriver::Options options = Main::GameDriverOptions();
     options.settingsFile = dataFolder_ / SettingsFileName;
     screen_ = std::make_unique<Host::Sdl::HeadlessScreen>(std::move(options));
     screen_->GetEngine().SetDataFolder(dataFolder_);

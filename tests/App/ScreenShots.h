@@ -13,6 +13,7 @@
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Library/L10n/TextHelper.h"
 #include "Library/View/LocalizedText.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/Program.h"
 #include "Support/GameHost.h"
 #include "Support/TempDir.h"
@@ -92,7 +93,7 @@ protected:
     }
 
     TempDir folder;
-    Host::Sdl::HeadlessScreen screen;
+    Host::Sdl::HeadlessScreen screen {Main::GameDriverOptions()};
     Host::Engine& engine = screen.GetEngine();
     Host::Scene::Node* canvas = nullptr;
     Host::Scene::Node* contentNode = nullptr;
@@ -127,7 +128,7 @@ public:
 private:
     static Host::HeadlessDriver::Options Options(const TempDir& folder)
     {
-        Host::HeadlessDriver::Options options;
+        Host::HeadlessDriver::Options options = Main::GameDriverOptions();
         options.settingsFile = folder.Path() / "settings.json";
         return options;
     }

@@ -12,6 +12,7 @@
 #include "Assets/RequiredNames.h"
 #include "Host/Sdl/OffscreenRenderer.h"
 #include "Host/Services/Resources.h"
+#include "Main/GameEngineOptions.h"
 #include "Support/TempDir.h"
 
 namespace Quorvane::Kestravon::Testing {
@@ -71,7 +72,8 @@ std::vector<DrawList> ContactSheets(const std::vector<std::string>& pictures)
 TEST(PicturesInTheHostTest, EveryPictureLoadsAtItsNativeSizeAndDrawsOnContactSheets)
 {
     const Host::Services::Resources resources(AssetsFolder());
-    Host::Sdl::OffscreenRenderer renderer(Host::Sdl::FontsOf(resources), Host::Sdl::PictureResolver(resources), Page);
+    Host::Sdl::OffscreenRenderer renderer(Host::Sdl::FontsOf(resources, Main::GameEngineOptions().fontFamilies),
+        Host::Sdl::PictureResolver(resources), Page);
     const auto pictures = RequiredPictures();
     for (const auto& name : pictures) {
         const auto size = resources.PictureSize(name);

@@ -7,6 +7,7 @@
 
 #include "Host/Replay/Recorder.h"
 #include "Host/Sdl/HeadlessScreen.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/OpenSave.h"
 #include "Main/Program.h"
 #include "Support/FileText.h"
@@ -43,6 +44,13 @@ TEST(ReplayRunTest, AReplayOfARecordedRunEndsInItsSave)
     EXPECT_EQ(ReplayRun::Run(ReplayOptions(record.recordFile, folder.Path() / "replayed"), out, err), ReplayRun::Same)
         << err.str();
     EXPECT_NE(out.str().find("the save is the recorded one"), std::string::npos) << out.str();
+
+    // Recorded again on the save it left, the run says that its replay starts elsewhere.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Program::Run(record), 0);
+    EXPECT_NE(
+        testing::internal::GetCapturedStderr().find("already holds a save; a recording replays from a new install"),
+        std::string::npos);
 }
 
 // The first minute of a new player: the look dialog's presses and a typed name, then a quit and a
@@ -68,7 +76,7 @@ TEST(ReplayRunTest, PressesTextAndRestartsArePlayedAtTheirFrames)
         Host::Replay::Recorder recorder(file, 11, {{"LANGUAGE", "en"}});
         recorder.SampleClock([ticks] { return *ticks; });
         for (int start = 0; start < 2; ++start) {
-            Host::Sdl::HeadlessScreen screen;
+            Host::Sdl::HeadlessScreen screen {GameDriverOptions()};
             screen.GetEngine().SetDataFolder(played);
             recorder.Started(screen.GetEngine(), {});
             Program::StartGame(screen.GetEngine());

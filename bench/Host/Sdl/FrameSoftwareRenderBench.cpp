@@ -3,6 +3,7 @@
 #include "Host/HeadlessDriver.h"
 #include "Host/Sdl/OffscreenRenderer.h"
 #include "Host/Sdl/TtfTextMeasurer.h"
+#include "Main/GameEngineOptions.h"
 #include "Support/BusyScene.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
@@ -12,7 +13,7 @@ namespace {
 // software renderer of headless screenshots.
 struct SoftwareFrame {
     SoftwareFrame()
-        : fonts(FontsOf(resources))
+        : fonts(FontsOf(resources, Main::GameEngineOptions().fontFamilies))
         , driver(Options(fonts))
         , renderer(fonts, PictureResolver(resources), driver.GetEngine().Options().canvas)
         , scene(driver.GetEngine())
@@ -22,7 +23,7 @@ struct SoftwareFrame {
 
     static HeadlessDriver::Options Options(const std::shared_ptr<FontCache>& fonts)
     {
-        HeadlessDriver::Options options;
+        HeadlessDriver::Options options = Main::GameDriverOptions();
         options.measurer = std::make_unique<TtfTextMeasurer>(fonts);
         return options;
     }

@@ -23,7 +23,7 @@ enum class TextAlignment {
 };
 
 struct TextStyle {
-    std::string font = "Roboto-Regular";
+    std::string font = "Main"; // a font family of the game (EngineOptions) or a font file's stem
     int fontSize = 28;
     Color color = Color::Black();
     TextAlignment alignment = TextAlignment::UpperLeft;

@@ -1,26 +1,12 @@
 #include "Host/Sdl/FontLocator.h"
 
-#include <array>
 #include <string_view>
 #include <system_error>
 
 namespace Quorvane::Kestravon::Host::Sdl {
 namespace {
 
-struct Family {
-    std::string_view name;
-    std::string_view regular; // file stem in the fonts folder
-    std::string_view bold; // empty: the regular stem with "-Bold" for "-Regular"
-    std::string_view systemRegular;
-    std::string_view systemBold;
-};
-
 constexpr std::string_view DejaVu = "/usr/share/fonts/truetype/dejavu/";
-
-constexpr std::array Families {
-    Family {"Main", "Roboto-Regular", "Roboto-Bold", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
-    Family {"Mono", "JetBrainsMono-Regular", "", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"},
-};
 
 bool IsFile(const std::filesystem::path& path)
 {
@@ -37,24 +23,25 @@ bool IsPlainName(std::string_view name)
 
 } // namespace
 
-FontLocator::FontLocator(std::filesystem::path fontsFolder)
+FontLocator::FontLocator(std::filesystem::path fontsFolder, std::vector<FontFamily> families)
     : fontsFolder_(std::move(fontsFolder))
+    , families_(std::move(families))
 {
 }
 
 FontFile FontLocator::Find(const std::string& fontName, FontWeight weight) const
 {
     const bool bold = weight == FontWeight::Bold;
-    // A family by its name, else a file stem: its stand-in family is the monospaced one when
-    // the stem says so.
-    const Family* family = &Families[fontName.find("Mono") == std::string::npos ? 0 : 1];
+    // A family by its name, else a file stem: its stand-in is the monospaced font when the stem
+    // says so.
+    bool monospaced = fontName.find("Mono") != std::string::npos;
     std::string regular = fontName;
     std::string boldStem;
-    for (const auto& candidate : Families) {
-        if (candidate.name == fontName) {
-            family = &candidate;
-            regular = candidate.regular;
-            boldStem = candidate.bold;
+    for (const FontFamily& family : families_) {
+        if (family.name == fontName) {
+            monospaced = family.monospaced;
+            regular = family.regular;
+            boldStem = family.bold;
         }
     }
     constexpr std::string_view regularSuffix = "-Regular";
@@ -69,7 +56,9 @@ FontFile FontLocator::Find(const std::string& fontName, FontWeight weight) const
     if (auto path = FileFor(regular); !path.empty()) {
         return {std::move(path), bold};
     }
-    auto system = std::filesystem::path(std::string(DejaVu)) / (bold ? family->systemBold : family->systemRegular);
+    const std::string_view systemFile = monospaced ? (bold ? "DejaVuSansMono-Bold.ttf" : "DejaVuSansMono.ttf")
+                                                   : (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    auto system = std::filesystem::path(std::string(DejaVu)) / systemFile;
     if (IsFile(system)) {
         return {std::move(system), false};
     }

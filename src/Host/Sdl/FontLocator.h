@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Host/EngineOptions.h"
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Quorvane::Kestravon::Host::Sdl {
 
@@ -14,13 +17,14 @@ struct FontFile {
     bool synthesiseBold = false;
 };
 
-// Finds the font file for a text's font name: a family ("Main" for the UI, "Mono" for code) or
-// a file stem under the fonts folder ("Roboto-Regular"; its bold is "Roboto-Bold" when that
-// ships, else the rasteriser makes it bold). Whatever is missing falls back to the system's
-// DejaVu fonts, so a missing asset never stops drawing.
+// Finds the font file for a text's font name: one of the game's families (EngineOptions) or a
+// file stem under the fonts folder ("Serif-Regular"; its bold is "Serif-Bold" when that ships,
+// else the rasteriser makes it bold). Whatever is missing falls back to the system's DejaVu
+// fonts (the monospaced one for a monospaced family or a stem that says "Mono"), so a missing
+// asset never stops drawing.
 class FontLocator {
 public:
-    explicit FontLocator(std::filesystem::path fontsFolder);
+    FontLocator(std::filesystem::path fontsFolder, std::vector<FontFamily> families);
 
     FontFile Find(const std::string& fontName, FontWeight weight) const;
 
@@ -29,6 +33,7 @@ private:
     std::filesystem::path FileFor(const std::string& stem) const;
 
     std::filesystem::path fontsFolder_;
+    std::vector<FontFamily> families_;
 };
 
 } // namespace Quorvane::Kestravon::Host::Sdl

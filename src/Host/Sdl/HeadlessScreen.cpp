@@ -5,7 +5,7 @@
 namespace Quorvane::Kestravon::Host::Sdl {
 
 HeadlessScreen::HeadlessScreen(HeadlessDriver::Options options)
-    : fonts_(std::make_shared<FontCache>(FontLocator(options.assetsRoot / "Fonts")))
+    : fonts_(std::make_shared<FontCache>(FontLocator(options.assetsRoot / "Fonts", options.engine.fontFamilies)))
 {
     options.measurer = std::make_unique<TtfTextMeasurer>(fonts_);
     driver_ = std::make_unique<HeadlessDriver>(std::move(options));

@@ -36,9 +36,9 @@ PictureCache::Resolver PictureResolver(const Services::Resources& resources)
         [&resources](const std::string& name) { return resources.PicturePath(name).value_or(std::filesystem::path()); };
 }
 
-std::shared_ptr<FontCache> FontsOf(const Services::Resources& resources)
+std::shared_ptr<FontCache> FontsOf(const Services::Resources& resources, const std::vector<FontFamily>& families)
 {
-    return std::make_shared<FontCache>(FontLocator(resources.Root() / "Fonts"));
+    return std::make_shared<FontCache>(FontLocator(resources.Root() / "Fonts", families));
 }
 
 } // namespace Quorvane::Kestravon::Host::Sdl

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "Host/EngineOptions.h"
 #include "Host/Render/DrawList.h"
 #include "Host/Render/PixelSize.h"
 #include "Host/Sdl/FrameRenderer.h"
@@ -36,7 +38,7 @@ private:
 // Finds pictures by resource name through the game's resources (which must outlive the resolver).
 PictureCache::Resolver PictureResolver(const Services::Resources& resources);
 
-// The fonts of the game's resources (the Fonts folder, then the system's DejaVu).
-std::shared_ptr<FontCache> FontsOf(const Services::Resources& resources);
+// The fonts of the game's resources and families (the Fonts folder, then the system's DejaVu).
+std::shared_ptr<FontCache> FontsOf(const Services::Resources& resources, const std::vector<FontFamily>& families);
 
 } // namespace Quorvane::Kestravon::Host::Sdl

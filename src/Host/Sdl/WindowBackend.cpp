@@ -21,7 +21,7 @@ WindowBackend::WindowBackend(Services::Resources& resources, const EngineOptions
     : runtime_(SDL_INIT_VIDEO | SDL_INIT_EVENTS)
     , resources_(resources)
     , canvas_(game.canvas)
-    , fonts_(FontsOf(resources))
+    , fonts_(FontsOf(resources, game.fontFamilies))
     , measurer_(fonts_)
     , audio_(resources)
     , pictures_(PictureResolver(resources))

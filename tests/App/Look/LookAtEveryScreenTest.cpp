@@ -27,6 +27,7 @@
 #include "Library/Dialogs/ChooseCountDialog.h"
 #include "Library/L10n/LocaleHelper.h"
 #include "Library/L10n/TextHelper.h"
+#include "Main/GameEngineOptions.h"
 #include "Main/Program.h"
 #include "Support/TempDir.h"
 
@@ -220,7 +221,7 @@ protected:
 
     static Host::HeadlessDriver::Options Options(const Testing::TempDir& folder)
     {
-        Host::HeadlessDriver::Options options;
+        Host::HeadlessDriver::Options options = Main::GameDriverOptions();
         options.settingsFile = folder.Path() / "settings.json";
         return options;
     }

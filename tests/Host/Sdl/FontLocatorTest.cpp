@@ -32,7 +32,8 @@ TEST(FontLocatorTest, FamiliesAndStemsFindTheirFilesAndMissingOnesFallBack)
         {"MissingMono", FontWeight::Regular, dejaVu / "DejaVuSansMono.ttf", false},
         {"../Fonts/Roboto-Regular", FontWeight::Regular, dejaVu / "DejaVuSans.ttf", false},
     };
-    const FontLocator locator(fonts.Path());
+    const FontLocator locator(
+        fonts.Path(), {{"Main", "Roboto-Regular", "Roboto-Bold", false}, {"Mono", "JetBrainsMono-Regular", "", true}});
     for (const auto& c : cases) {
         const auto found = locator.Find(c.name, c.weight);
         EXPECT_EQ(found.path, c.file) << c.name;

@@ -37,6 +37,7 @@ TEST(HeadlessScreenTest, AScreenOfTheEngineLooksLikeTheExpectedPicture)
     }
     HeadlessDriver::Options options;
     options.assetsRoot = assets.Path();
+    options.engine.fontFamilies = {{"Main", "Roboto-Regular", "Roboto-Bold", false}};
     HeadlessScreen screen(std::move(options));
     Engine& engine = screen.GetEngine();
 

@@ -11,6 +11,7 @@
 #include "Host/Sdl/SdlError.h"
 #include "Host/Sdl/SdlHandles.h"
 #include "Host/Sdl/TestPictures.h"
+#include "Main/GameEngineOptions.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
 
@@ -98,8 +99,8 @@ protected:
 
     OffscreenRenderer MakeRenderer()
     {
-        auto fonts
-            = std::make_shared<FontCache>(FontLocator(std::filesystem::path(KESTRAVON_SOURCE_DIR) / "assets/Fonts"));
+        auto fonts = std::make_shared<FontCache>(FontLocator(
+            std::filesystem::path(KESTRAVON_SOURCE_DIR) / "assets/Fonts", Main::GameEngineOptions().fontFamilies));
         return OffscreenRenderer(fonts,
             [this](const std::string& name) {
                 return name == "two" ? folder.Path() / "two.png" : std::filesystem::path();

@@ -6,6 +6,7 @@
 #include "Host/Sdl/SoftwareCanvas.h"
 #include "Host/Sdl/TextTextureCache.h"
 #include "Host/Sdl/TtfTextMeasurer.h"
+#include "Main/GameEngineOptions.h"
 #include "Support/LogCapture.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
@@ -13,7 +14,8 @@ namespace {
 
 std::shared_ptr<FontCache> GameFonts()
 {
-    return std::make_shared<FontCache>(FontLocator(std::filesystem::path(KESTRAVON_SOURCE_DIR) / "assets/Fonts"));
+    return std::make_shared<FontCache>(FontLocator(
+        std::filesystem::path(KESTRAVON_SOURCE_DIR) / "assets/Fonts", Main::GameEngineOptions().fontFamilies));
 }
 
 TEST(TextRenderingTest, MeasuredWidthMatchesTheDrawnLineInEachWeight)
@@ -62,7 +64,7 @@ TEST(TextRenderingTest, AnUnknownFontFallsBackAndAnUnopenableOneIsLoggedOnce)
     {
         std::ofstream(broken) << "not a font";
     }
-    TtfTextMeasurer brokenMeasurer(std::make_shared<FontCache>(FontLocator(folder)));
+    TtfTextMeasurer brokenMeasurer(std::make_shared<FontCache>(FontLocator(folder, {})));
     EXPECT_EQ(brokenMeasurer.Width("Broken", 20, "abc"), 0.0F);
     EXPECT_EQ(brokenMeasurer.Width("Broken", 30, "abc"), 0.0F);
     EXPECT_EQ(brokenMeasurer.LineHeight("Broken", 30), 30.0F);

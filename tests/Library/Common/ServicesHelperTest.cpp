@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <optional>
 
 namespace Quorvane::Kestravon::Library::Common {
@@ -43,13 +44,15 @@ protected:
     // The handler's answer once the platform has answered (std::nullopt: never called).
     std::optional<bool> Outcome(const std::function<void(ServicesHelper::OperationCompletedHandler)>& operation)
     {
-        std::optional<bool> outcome;
-        operation([&outcome](bool success) {
-            EXPECT_FALSE(outcome.has_value()) << "handler called twice";
-            outcome = success;
+        // Shared with the handler: a screen still open when the test ends answers as the game
+        // ends.
+        auto outcome = std::make_shared<std::optional<bool>>();
+        operation([outcome](bool success) {
+            EXPECT_FALSE(outcome->has_value()) << "handler called twice";
+            *outcome = success;
         });
         game.AdvanceFrames(2);
-        return outcome;
+        return *outcome;
     }
 
     Testing::GameHost game;

@@ -13,6 +13,7 @@
 #include "Library/View/ProgressBar.h"
 #include "Library/View/TextsList.h"
 #include "Library/View/ToggleDisableButton.h"
+#include "Main/GameEngineOptions.h"
 #include "Support/TempDir.h"
 
 namespace Quorvane::Kestravon::Library::View {
@@ -25,7 +26,7 @@ TEST(WidgetsScreenshotTest, TheWidgetsBoardLooksLikeTheExpectedPicture)
 {
     App::RegisterGameComponents();
     Testing::TempDir folder;
-    Host::Sdl::HeadlessScreen screen;
+    Host::Sdl::HeadlessScreen screen {Main::GameDriverOptions()};
     Host::Engine& engine = screen.GetEngine();
     std::ifstream file(Testing::ExpectedPicture("WidgetsSample.json", "Library/View/samples"));
     Host::Scene::Node& canvas
