@@ -1,18 +1,9 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "Library/Common/Context.h"
 
 #include <string>
-
-namespace Quorvane::Kestravon::App::Coding {
-class CodebaseHelper;
-}
-namespace Quorvane::Kestravon::App::Data {
-class DevDataHelper;
-}
-namespace Quorvane::Kestravon::App::Helpers {
-class SavingHelper;
-}
 
 namespace Quorvane::Kestravon::App {
 

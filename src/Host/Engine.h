@@ -4,6 +4,7 @@
 #include "Host/Camera.h"
 #include "Host/EngineOptions.h"
 #include "Host/Event.h"
+#include "Host/Forward.h"
 #include "Host/Input/InputState.h"
 #include "Host/Scene/Node.h"
 #include "Host/Services/Resources.h"
@@ -18,16 +19,6 @@
 #include <vector>
 
 namespace Quorvane::Kestravon::Host {
-
-namespace Input {
-class PointerRouter;
-}
-namespace Layouts {
-class LayoutLibrary;
-}
-namespace Tweens {
-class TweenRunner;
-}
 
 // The engine: owns the tree of nodes, runs the frame, routes input and produces the draw list.
 //

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Quorvane::Kestravon::Host {
+#include "Host/Forward.h"
 
-class Engine;
+namespace Quorvane::Kestravon::Host {
 
 // Runs the engine's frames at the pace the screen needs: at the frame rate while something
 // moves; otherwise it waits for input, for the next routine that is due (the game's one-second

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host/Engine.h"
+#include "Host/Forward.h"
 #include "Host/HeadlessBackend.h"
 #include "Host/Services/Resources.h"
 #include "Host/Services/Settings.h"
@@ -12,8 +13,6 @@
 #include <string_view>
 
 namespace Quorvane::Kestravon::Host {
-
-class FrameLoop;
 
 // Runs the engine without a window, for tests and tools: frames of a fixed length, presses on
 // nodes found by path, typing, the back key, focus changes, and reading what is shown.

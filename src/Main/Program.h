@@ -1,15 +1,9 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Main/ProgramOptions.h"
 
 #include <string>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
-namespace Quorvane::Kestravon::Host::Replay {
-class Recorder;
-}
 
 namespace Quorvane::Kestravon::Main {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include <cstdint>
 #include <string>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
 
 namespace Quorvane::Kestravon::Player {
 

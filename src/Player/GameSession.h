@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Sdl/HeadlessScreen.h"
 #include "Host/Vector2.h"
 #include "Player/PlayerClock.h"
@@ -8,10 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-
-namespace Quorvane::Kestravon::Host::Replay {
-class Recorder;
-}
 
 namespace Quorvane::Kestravon::Player {
 

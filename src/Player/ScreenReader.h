@@ -1,15 +1,9 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Player/VisibleControl.h"
 
 #include <vector>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-namespace Scene {
-class Node;
-}
-} // namespace Quorvane::Kestravon::Host
 
 namespace Quorvane::Kestravon::Player {
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Player/Screen.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
 
 namespace Quorvane::Kestravon::Player {
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Vector2.h"
 
 #include <string>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Scene {
-class Node;
-}
 
 namespace Quorvane::Kestravon::Player {
 

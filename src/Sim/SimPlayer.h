@@ -1,14 +1,11 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "Sim/PlayerLog.h"
 #include "Sim/Strategy.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace Quorvane::Kestravon::App::Data {
-class Programm;
-}
 
 namespace Quorvane::Kestravon::Sim {
 

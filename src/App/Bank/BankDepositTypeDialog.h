@@ -1,12 +1,8 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Toggle;
-}
-
-class ToggleGroupHelper;
+#include "Library/Forward.h"
 
 namespace Quorvane::Kestravon::App::Bank {
 

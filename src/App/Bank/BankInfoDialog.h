@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
 
 namespace Quorvane::Kestravon::App::Bank {
 

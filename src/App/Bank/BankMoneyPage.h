@@ -1,17 +1,13 @@
 #pragma once
 
+#include "App/Forward.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
 
 #include <cstdint>
 #include <functional>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
-
 namespace Quorvane::Kestravon::App::Bank {
-
-class BankDepositTypeDialog;
 
 // One page of the bank's money dialog: the bank balance, an amount chosen in steps of 5 % of the
 // page's source (read anew at every press) and kept within 0 and the source, and the button that

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
 
 namespace Quorvane::Kestravon::App::Bank {
 

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "App/Data/App.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 
 #include <cstdint>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-class ProgressBar;
-} // namespace Quorvane::Kestravon::Library::View
 
 namespace Quorvane::Kestravon::App::Coding {
 

@@ -3,10 +3,7 @@
 #include "App/Data/App.h"
 #include "App/Help/Help.h"
 #include "Library/Dialogs/Dialog.h"
-
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
+#include "Library/Forward.h"
 
 namespace Quorvane::Kestravon::App::Coding {
 

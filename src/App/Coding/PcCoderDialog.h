@@ -2,8 +2,11 @@
 
 #include "App/Data/App.h"
 #include "App/Data/Game.h"
+#include "App/Forward.h"
 #include "App/Help/Help.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 #include "Library/Utils/NotCopied.h"
 
 #include <cstdint>
@@ -11,18 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class InputField;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
-namespace Quorvane::Kestravon::Library::View {
-class ProgressBar;
-}
-
 namespace Quorvane::Kestravon::App::Coding {
-
-class AutoClicker;
-class PcCoderScript;
 
 // The coding dialog: the computer the player types on. Every tap writes a random amount of code
 // into the current program (capped at its size) and costs energy, which is applied once a

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "Host/Event.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
 
 namespace Quorvane::Kestravon::App::Coding {
 

@@ -3,26 +3,18 @@
 #include "App/ConfCompetitions/CompetitionScreen.h"
 #include "App/ConfCompetitions/GameLogic.h"
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
+#include "App/Forward.h"
 #include "App/Scene/DialogResults.h"
 #include "Host/Event.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 #include "Library/Utils/NotCopied.h"
 
 #include <memory>
 #include <optional>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-class ProgressBar;
-class TextsList;
-} // namespace Quorvane::Kestravon::Library::View
-
 namespace Quorvane::Kestravon::App::ConfCompetitions {
-
-class ConfCompetitionPcCoderScript;
 
 // The dialog of the tapping contests (medal, cup, headquarters attack): one big keyboard
 // button, a computer screen that types code, the clock, the click counter, the goal bar and the

@@ -2,18 +2,11 @@
 
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
 #include "Host/Event.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <optional>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Image;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
+#include "App/Forward.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 
 #include <vector>
 
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
-
 namespace Quorvane::Kestravon::App::ConfCompetitions {
-
-class ConfCompetitionItemView;
 
 // The offers of one kind of event, a row each, titled by the kind of the first. Choosing an
 // offer asks the event hall of the scene to start it and closes the list. While a row wears the

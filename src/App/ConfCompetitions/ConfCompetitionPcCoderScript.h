@@ -1,15 +1,11 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 

@@ -1,17 +1,12 @@
 #pragma once
 
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
+#include "App/Forward.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <functional>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
-namespace Quorvane::Kestravon::App::Scene {
-class SceneDialogs;
-}
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 

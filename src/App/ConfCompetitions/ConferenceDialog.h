@@ -1,25 +1,19 @@
 #pragma once
 
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
+#include "App/Forward.h"
 #include "App/Scene/DialogResults.h"
 #include "Host/Event.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
-namespace Quorvane::Kestravon::Library::View {
-class ProgressBar;
-}
-
 namespace Quorvane::Kestravon::App::ConfCompetitions {
-
-class ConferenceTextList;
 
 // What the two conference games share: columns of falling letters, each dropping a row every
 // period of its own and gliding down in between, a keyboard button as the only control, a clock,

@@ -3,14 +3,11 @@
 #include "App/ConfCompetitions/CodeWordState.h"
 #include "App/ConfCompetitions/ConferenceDialog.h"
 #include "Host/Color.h"
+#include "Library/Forward.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 

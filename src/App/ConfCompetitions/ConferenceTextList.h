@@ -1,12 +1,9 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 

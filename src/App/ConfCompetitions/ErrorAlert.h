@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include <string>
-
-namespace Quorvane::Kestravon::Host::Scene {
-class Node;
-}
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 

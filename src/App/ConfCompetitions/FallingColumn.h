@@ -1,17 +1,11 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 

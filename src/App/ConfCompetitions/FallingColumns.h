@@ -1,12 +1,11 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <vector>
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
-
-class FallingColumn;
 
 // The falling code letters behind an event scene: copies of one column side by side across the
 // container, each with its own letter size (half to the whole of the medium size, with rows to

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
+#include "App/Forward.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <optional>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
-namespace Quorvane::Kestravon::App::Scene {
-class SceneDialogs;
-}
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 

@@ -3,13 +3,9 @@
 #include "App/ConfCompetitions/ConfCompetitionRewardUtils.h"
 #include "App/ConfCompetitions/Model/ConfCompetition.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 
 #include <optional>
-
-namespace Quorvane::Kestravon::Library::View {
-class CounterText;
-class LocalizedText;
-} // namespace Quorvane::Kestravon::Library::View
 
 namespace Quorvane::Kestravon::App::ConfCompetitions {
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "App/Forward.h"
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Quorvane::Kestravon::App::Data {
-
-class DevDataHelper;
 
 // Rotating copies of the save, as save codes in the data folder's "backups" folder: one a day
 // for the last DailyKept days, and one before each import, cloud load, reset, rebirth and repair

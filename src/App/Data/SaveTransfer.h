@@ -2,6 +2,7 @@
 
 #include "App/Data/JsonUtils.h"
 #include "App/Data/SaveCode.h"
+#include "App/Forward.h"
 
 #include <optional>
 #include <string>
@@ -9,9 +10,6 @@
 #include <variant>
 
 namespace Quorvane::Kestravon::App::Data {
-
-class DevDataHelper;
-class SaveBackups;
 
 // Moving a whole save in and out of the game as a save code: what the menu and the command line
 // both do.

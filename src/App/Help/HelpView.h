@@ -1,27 +1,18 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Help/Help.h"
 #include "Host/Event.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Host/Tweens/TweenRunner.h"
 #include "Host/Vector2.h"
+#include "Library/Forward.h"
 
 #include <functional>
 #include <vector>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Image;
-} // namespace Quorvane::Kestravon::Host::Controls
-
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
-
 namespace Quorvane::Kestravon::App::Help {
-
-class HelpViewSkin;
-class HelpView;
 
 // A screen that stays usable under a see-through tutorial step (the passport step without its
 // bubble): the view hands itself over so that the screen's own buttons can close it. With no

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <string>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class InputField;
-} // namespace Quorvane::Kestravon::Host::Controls
-
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
 
 namespace Quorvane::Kestravon::App::Help {
 

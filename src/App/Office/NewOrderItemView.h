@@ -1,22 +1,13 @@
 #pragma once
 
+#include "App/Forward.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <functional>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Image;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
-
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
-
 namespace Quorvane::Kestravon::App::Office {
-
-class Order;
 
 // One offered order: its picture at its natural size, title, description, price, the experience
 // it brings, how long it takes, and the button that takes it.

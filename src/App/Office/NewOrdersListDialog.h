@@ -1,14 +1,12 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Office/Order.h"
 #include "Library/Dialogs/Dialog.h"
 
 #include <vector>
 
 namespace Quorvane::Kestravon::App::Office {
-
-class NewOrderItemView;
-class Workplace;
 
 // The offer of new orders: four fresh orders drawn when it opens, which stay on offer while it
 // is open. Taking one asks for a confirmation (which already costs the action's energy) and

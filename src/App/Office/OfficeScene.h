@@ -1,19 +1,13 @@
 #pragma once
 
+#include "App/Forward.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
-
 namespace Quorvane::Kestravon::App::Office {
-
-class Workplace;
-class WorkplaceSceneView;
 
 // The office scene. Until the office is bought it offers to buy it; afterwards it shows the
 // bought workplaces as desks with their orders' progress, the number of workplaces bought, and

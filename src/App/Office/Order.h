@@ -1,13 +1,10 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "Library/Data/RecordSchema.h"
 
 #include <cstdint>
 #include <string>
-
-namespace Quorvane::Kestravon::App::Data {
-class DevDataHelper;
-}
 
 namespace Quorvane::Kestravon::App::Office {
 

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "App/Forward.h"
 #include <cstdint>
 #include <string>
 
-namespace Quorvane::Kestravon::App::Data {
-class DevDataHelper;
-}
-
 namespace Quorvane::Kestravon::App::Office {
-
-class Order;
 
 // How far a running order has come, as its row and its desk show it: the time left on its
 // checked duration from its start, the share of the duration done, and the clock text that every

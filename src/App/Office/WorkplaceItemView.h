@@ -1,24 +1,15 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Office/Order.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <functional>
 #include <optional>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
-
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-class ProgressBar;
-} // namespace Quorvane::Kestravon::Library::View
-
 namespace Quorvane::Kestravon::App::Office {
-
-class Workplace;
 
 // One workplace in the list, on one of three panels: the buy panel (not bought, and the one
 // before it bought), the empty panel (bought, no order: take one) or the active panel (its

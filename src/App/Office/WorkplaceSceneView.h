@@ -1,17 +1,10 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <cstdint>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Image;
-} // namespace Quorvane::Kestravon::Host::Controls
-
-namespace Quorvane::Kestravon::Library::View {
-class ProgressBar;
-}
 
 namespace Quorvane::Kestravon::App::Office {
 

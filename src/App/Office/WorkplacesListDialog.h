@@ -1,20 +1,15 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Office/Order.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
-
 namespace Quorvane::Kestravon::App::Office {
-
-class Workplace;
-class WorkplaceItemView;
 
 // The six workplaces by number, each with its open order, rebuilt on every change of the
 // workplaces (the game clock sends one a second, so the timers count down while it is open),

@@ -1,26 +1,15 @@
 #pragma once
 
+#include "App/Forward.h"
+#include "Host/Forward.h"
 #include "Host/Vector2.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 
 #include <functional>
 #include <vector>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
-
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
-
 namespace Quorvane::Kestravon::App::PlayerState {
-
-class NewLevelItem;
-
-namespace Upgrades {
-class PurchaseItem;
-}
 
 // The new level: its number, the items it unlocks (upgrades, computer parts, foods, then
 // recreations, in catalogue order) and a share button that pays a small reward once. The item

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "App/Forward.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Image;
-}
-
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
+#include "Library/Forward.h"
 
 namespace Quorvane::Kestravon::App::PlayerState {
-
-namespace Upgrades {
-class PurchaseItem;
-}
 
 // One item that a new level unlocks: its picture and, when the view has one, its title.
 class NewLevelItem : public Host::Scene::ComponentOf<NewLevelItem> {

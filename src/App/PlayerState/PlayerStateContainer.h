@@ -1,11 +1,8 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include <cstdint>
 #include <string_view>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
 
 namespace Quorvane::Kestravon::App::PlayerState {
 

@@ -1,21 +1,13 @@
 #pragma once
 
 #include "App/Help/HelpView.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Image;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
-
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-class ProgressBar;
-} // namespace Quorvane::Kestravon::Library::View
 
 namespace Quorvane::Kestravon::App::PlayerState {
 

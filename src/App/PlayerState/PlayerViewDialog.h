@@ -1,14 +1,9 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
 
 #include <string>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Image;
-class InputField;
-class ToggleGroup;
-} // namespace Quorvane::Kestravon::Host::Controls
 
 namespace Quorvane::Kestravon::App::PlayerState {
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Library/L10n/TextArgument.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
 
 namespace Quorvane::Kestravon::App::Rewards {
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Host/Tweens/TweenRunner.h"
 #include "Host/Vector2.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
 
 namespace Quorvane::Kestravon::App::Rewards {
 

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
 
 #include <cstdint>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
 
 namespace Quorvane::Kestravon::App::Rewards {
 

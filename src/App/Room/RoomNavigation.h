@@ -1,16 +1,10 @@
 #pragma once
 
 #include "App/Scene/SceneType.h"
+#include "Host/Forward.h"
 
 #include <optional>
 #include <string>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-namespace Scene {
-class Component;
-}
-} // namespace Quorvane::Kestravon::Host
 
 namespace Quorvane::Kestravon::App::Room {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Model/Skin.h"
 #include "App/PlayerState/PlayerViewUtils.h"
 #include "App/Scene/SaveAlerts.h"
@@ -11,9 +12,6 @@
 #include <string_view>
 
 namespace Quorvane::Kestravon::App::Scene {
-
-class PauseDialog;
-class SceneDialogs;
 
 // The frame every scene carries, on the scene's root: the one-second game clock, the scene's
 // music, the level-up, hospital and game-earnings pop-ups, the idle pause, the back key, focus

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "App/Forward.h"
 #include <functional>
-
-namespace Quorvane::Kestravon::App::ConfCompetitions::Model {
-class ConfCompetition;
-}
 
 namespace Quorvane::Kestravon::App::Scene {
 

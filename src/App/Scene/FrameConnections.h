@@ -1,11 +1,9 @@
 #pragma once
 
+#include "App/Forward.h"
 #include <functional>
 
 namespace Quorvane::Kestravon::App::Scene {
-
-class CommonScene;
-class SceneDialogs;
 
 // What the frame asks of screens that other parts of the game provide: the player's look and
 // new-level dialogs, the tutorial view, the coding screen's automatic tappers, the

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "App/Forward.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
-namespace Quorvane::Kestravon::Library::View {
-class ImageLanguageButton;
-class ToggleDisableButton;
-} // namespace Quorvane::Kestravon::Library::View
+#include "Library/Forward.h"
 
 namespace Quorvane::Kestravon::App::Scene {
-
-class SceneDialogs;
 
 // The main menu: sound and music switches, the language, cloud save and load, starting over,
 // the games services (sign-in, achievements, leaderboard), the game's social pages and the

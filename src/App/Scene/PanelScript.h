@@ -1,25 +1,12 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Scene/SceneType.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Image;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
-namespace Quorvane::Kestravon::Library::View {
-class CounterText;
-class ProgressBar;
-} // namespace Quorvane::Kestravon::Library::View
-
-namespace Quorvane::Kestravon::App::View {
-class LocationButtonsParent;
-}
+#include "Library/Forward.h"
 
 namespace Quorvane::Kestravon::App::Scene {
-
-class SceneDialogs;
 
 // The top panel of every scene: the portrait (which opens the statistics), the level, the
 // experience, health, food and energy bars, cash and popularity, the rebirth multiplier, the

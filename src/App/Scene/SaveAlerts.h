@@ -1,14 +1,10 @@
 #pragma once
 
+#include "App/Forward.h"
+#include "Host/Forward.h"
 #include <memory>
 
-namespace Quorvane::Kestravon::Host::Scene {
-class Node;
-}
-
 namespace Quorvane::Kestravon::App::Scene {
-
-class CommonScene;
 
 // Tells the player what became of the save, on the scene's dialogs: a damaged save that was moved
 // aside (once), and a save that cannot be written (a folder or file that takes no writes, a full

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "App/Data/SaveCode.h"
+#include "App/Forward.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
 
 #include <filesystem>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
-
 namespace Quorvane::Kestravon::App::Scene {
-
-class SceneDialogs;
 
 // The save in the player's hands, from the menu: copy the save as a code, load a pasted code,
 // write the save to a file in a folder the player chooses or load one (the game's own chooser,

@@ -1,20 +1,14 @@
 #pragma once
 
 #include "App/Data/SaveFolder.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
 
 namespace Quorvane::Kestravon::App::Scene {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include <string>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
 
 namespace Quorvane::Kestravon::App::Scene {
 

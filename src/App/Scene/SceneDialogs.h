@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Scene/DialogResults.h"
 #include "Library/Dialogs/Dialog.h"
 #include "Library/Dialogs/DialogsContainer.h"
@@ -12,42 +13,12 @@
 // The dialogs are only named here: each feature shows its own dialogs in a source beside them
 // (Coding/CodingDialogs.cpp, Office/OfficeDialogs.cpp, ...), so that the features stand on the
 // scene and the scene knows none of them.
-namespace Quorvane::Kestravon::App::Coding {
-class AppAuctionDialog;
-class AppCompleteDialog;
-class PcCoderDialog;
-class ProgramTypeDialog;
-} // namespace Quorvane::Kestravon::App::Coding
-namespace Quorvane::Kestravon::App::ConfCompetitions {
-class Competition;
-class ConfCompetitionListDialog;
-class ConferenceListenDialog;
-class ConferenceTalkDialog;
-struct EventRewards;
-class WinDialog;
-namespace Model {
-class ConfCompetition;
-}
-} // namespace Quorvane::Kestravon::App::ConfCompetitions
-namespace Quorvane::Kestravon::App::Data {
-class App;
-}
-namespace Quorvane::Kestravon::App::Office {
-class Workplace;
-}
-namespace Quorvane::Kestravon::App::PlayerState::Upgrades {
-class PurchaseItem;
-}
 namespace Quorvane::Kestravon::App::Shop {
 enum class PurchaseSceneType : std::int32_t;
 enum class PurchaseItemsType : std::int32_t;
-class PurchaseItemsListDialog;
-class PurchaseItemsListDialogSelect;
 } // namespace Quorvane::Kestravon::App::Shop
 
 namespace Quorvane::Kestravon::App::Scene {
-
-class SaveFileDialog;
 
 // The dialogs of one scene: the common dialogs of the container, and one show operation per game
 // dialog. Each operation makes a fresh dialog from its template, hands it its data before it

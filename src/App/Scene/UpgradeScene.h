@@ -1,22 +1,18 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Help/Help.h"
 #include "App/PlayerState/Upgrades/PurchaseItem.h"
 #include "App/Scene/SceneType.h"
 #include "App/Shop/PurchaseListsScene.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Library/Dialogs/Dialog.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
-
 namespace Quorvane::Kestravon::App::Scene {
-
-class SceneDialogs;
 
 // A home room: shows the furniture of the active upgrades, opens the furniture and healing
 // selectors and the room's lists, sends the player to the current room when this is not it,

@@ -1,27 +1,18 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/PlayerState/Upgrades/PurchaseItem.h"
 #include "App/Shop/BlockedReason.h"
 #include "App/Shop/PurchaseKinds.h"
 #include "Host/Color.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Host/Tweens/TweenRunner.h"
 #include "Host/Vector2.h"
+#include "Library/Forward.h"
 
 #include <functional>
 #include <optional>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-class Image;
-class Text;
-} // namespace Quorvane::Kestravon::Host::Controls
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
-namespace Quorvane::Kestravon::App::View {
-class BonusView;
-}
 
 namespace Quorvane::Kestravon::App::Shop {
 

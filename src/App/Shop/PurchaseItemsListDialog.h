@@ -1,29 +1,19 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Help/Help.h"
 #include "App/PlayerState/Upgrades/PurchaseItem.h"
 #include "App/Shop/PurchaseItemView.h"
 #include "App/Shop/PurchaseKinds.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
-namespace Quorvane::Kestravon::Library::Dialogs {
-class DialogsContainer;
-}
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
-
 namespace Quorvane::Kestravon::App::Shop {
-
-class PurchaseItemsListDialogSelect;
-struct Refusal;
 
 // Items of any catalogue, taken as purchase items, in the same order.
 template <typename T>

@@ -1,22 +1,16 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Shop/PurchaseKinds.h"
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Toggle;
-}
-namespace Quorvane::Kestravon::Library::View {
-class CounterText;
-}
-
 namespace Quorvane::Kestravon::App::Shop {
-
-class PurchaseItemsListDialog;
 
 // A tabbed dialog that hosts one purchase list at a time, with the player's cash on a running
 // counter. When shown it opens the list of the tab that is on and adopts it; switching tabs

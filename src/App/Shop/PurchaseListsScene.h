@@ -1,12 +1,11 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Help/Help.h"
 #include "App/Shop/PurchaseKinds.h"
 #include "Host/Scene/Component.h"
 
 namespace Quorvane::Kestravon::App::Shop {
-
-class PurchaseItemsListDialog;
 
 // The screen of a scene that knows its purchase lists (the shop, a room): the selectors ask it
 // for the list of a tab, with the items and the closing steps of that scene, and the lists hand

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Shop/PurchaseListsScene.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <cstdint>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
-namespace Quorvane::Kestravon::App::Scene {
-class SceneDialogs;
-}
 
 namespace Quorvane::Kestravon::App::Shop {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
 
 namespace Quorvane::Kestravon::App::View {
 

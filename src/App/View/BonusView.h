@@ -1,16 +1,13 @@
 #pragma once
 
 #include "App/PlayerState/Bonus/Bonus.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Host/Vector2.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
 
 namespace Quorvane::Kestravon::App::View {
 

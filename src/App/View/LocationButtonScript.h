@@ -2,14 +2,11 @@
 
 #include "App/Scene/SceneType.h"
 #include "Host/Event.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <cstdint>
 #include <optional>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
 
 namespace Quorvane::Kestravon::App::View {
 

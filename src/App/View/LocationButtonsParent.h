@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Forward.h"
 #include "App/Scene/SceneType.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Host/Vector2.h"
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace Quorvane::Kestravon::App::View {
-
-class LocationButtonScript;
 
 // The row of location buttons that the top panel slides in and out. It offers only the places
 // the player can go: not the scene on screen, and of the homes only the current room. From the

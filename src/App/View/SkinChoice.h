@@ -1,13 +1,10 @@
 #pragma once
 
 #include "App/Model/Skin.h"
+#include "Host/Forward.h"
 
 #include <array>
 #include <optional>
-
-namespace Quorvane::Kestravon::Host::Scene {
-class Node;
-}
 
 namespace Quorvane::Kestravon::App::View {
 

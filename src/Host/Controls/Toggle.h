@@ -2,13 +2,12 @@
 
 #include "Host/Controls/Selectable.h"
 #include "Host/Event.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <vector>
 
 namespace Quorvane::Kestravon::Host::Controls {
-
-class ToggleGroup;
 
 // An on/off control. Its graphic (the check mark) is shown while on. In a group, turning one
 // on turns the others off (each raises OnValueChanged(false) first), and a press on the one that

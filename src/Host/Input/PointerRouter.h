@@ -1,17 +1,10 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Input/InputEvent.h"
 #include "Host/Input/PointerHandler.h"
 
 #include <memory>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-namespace Scene {
-class Component;
-class Node;
-} // namespace Scene
-} // namespace Quorvane::Kestravon::Host
 
 namespace Quorvane::Kestravon::Host::Input {
 

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-namespace Scene {
-class Node;
-class Component;
-} // namespace Scene
-} // namespace Quorvane::Kestravon::Host
 
 namespace Quorvane::Kestravon::Host::Layouts {
 

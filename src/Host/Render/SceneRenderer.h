@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Render/DrawList.h"
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
 
 namespace Quorvane::Kestravon::Host::Render {
 

@@ -1,16 +1,10 @@
 #pragma once
 
 #include "Host/Affine2.h"
+#include "Host/Forward.h"
 #include "Host/Rect.h"
 
 #include <functional>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-namespace Scene {
-class Node;
-}
-} // namespace Quorvane::Kestravon::Host
 
 namespace Quorvane::Kestravon::Host::Render {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Replay/Recording.h"
 
 #include <cstdint>
@@ -10,10 +11,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
 
 namespace Quorvane::Kestravon::Host::Replay {
 

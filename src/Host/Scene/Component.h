@@ -1,19 +1,13 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/Routine.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
-
 namespace Quorvane::Kestravon::Host::Scene {
-
-class Node;
-class ReferenceMap;
 
 // Behaviour attached to a node. The engine calls the On... steps through its dispatcher (an
 // error is logged and the game goes on); each default does nothing, so a component overrides

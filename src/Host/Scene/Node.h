@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host/Affine2.h"
+#include "Host/Forward.h"
 #include "Host/Rect.h"
 #include "Host/Scene/Component.h"
 #include "Host/Vector2.h"
@@ -9,10 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
 
 namespace Quorvane::Kestravon::Host::Scene {
 

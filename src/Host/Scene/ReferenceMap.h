@@ -1,11 +1,9 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include <unordered_map>
 
 namespace Quorvane::Kestravon::Host::Scene {
-
-class Node;
-class Component;
 
 // While a tree is copied: each original node and component with its copy. A reference that
 // points into the copied tree is moved to the copy; any other reference stays as it was.

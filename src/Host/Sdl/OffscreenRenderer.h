@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "Host/EngineOptions.h"
+#include "Host/Forward.h"
 #include "Host/Render/DrawList.h"
 #include "Host/Render/PixelSize.h"
 #include "Host/Sdl/FrameRenderer.h"
 #include "Host/Sdl/SoftwareCanvas.h"
-
-namespace Quorvane::Kestravon::Host::Services {
-class Resources;
-}
 
 namespace Quorvane::Kestravon::Host::Sdl {
 

@@ -4,10 +4,7 @@
 #include <string_view>
 
 #include "Host/Audio/AudioOutput.h"
-
-namespace Quorvane::Kestravon::Host::Services {
-class Resources;
-}
+#include "Host/Forward.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
 

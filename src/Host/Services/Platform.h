@@ -1,13 +1,10 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include <filesystem>
 #include <future>
 #include <optional>
 #include <string>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
 
 namespace Quorvane::Kestravon::Host::Services {
 

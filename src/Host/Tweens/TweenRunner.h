@@ -1,14 +1,11 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Vector2.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Scene {
-class Node;
-}
 
 namespace Quorvane::Kestravon::Host::Tweens {
 
@@ -29,8 +26,6 @@ enum class LoopType { Restart, Yoyo };
 enum class PathType { Linear, CatmullRom };
 
 float Evaluate(Ease ease, float t);
-
-struct TweenState;
 
 // A running tween, set up by chaining: runner.Move(node, to, 1.5f).SetEase(Ease::OutQuad).OnComplete(...).
 // A tween on a node ends (without completing) when the node is destroyed.

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Library/Collections/Pool.h"
 
 #include <limits>
-
-namespace Quorvane::Kestravon::Host::Scene {
-class Node;
-}
 
 namespace Quorvane::Kestravon::Library::Collections {
 

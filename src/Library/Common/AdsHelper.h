@@ -1,19 +1,14 @@
 #pragma once
 
 #include "Host/Event.h"
+#include "Library/Forward.h"
 
 #include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace Quorvane::Kestravon::Library::Platform {
-class RewardedVideoService;
-}
-
 namespace Quorvane::Kestravon::Library::Common {
-
-class ThreadHelper;
 
 // Plays rewarded videos. The ad service may report the reward on any thread; the waiting
 // callback always runs on the main thread, through the main-thread queue. Main thread only,

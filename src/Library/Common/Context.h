@@ -2,25 +2,11 @@
 
 #include "Host/Scene/ComponentRegistry.h"
 #include "Library/Common/HelperComponent.h"
+#include "Library/Forward.h"
 
 #include <string_view>
 
-namespace Quorvane::Kestravon::Library::Data {
-class DataHelper;
-}
-namespace Quorvane::Kestravon::Library::L10n {
-class LocaleHelper;
-}
-
 namespace Quorvane::Kestravon::Library::Common {
-
-class MusicPlayer;
-class SoundPlayer;
-class ServicesHelper;
-class SavingHelper;
-class AdsHelper;
-class ThreadHelper;
-class SceneData;
 
 // The application context: a component on the one long-lived host object, publishing the
 // helpers found on that object through static accessors (nullptr while none is installed).

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace Quorvane::Kestravon::Library::Data {
-class DataHelper;
-class SqliteManager;
-} // namespace Quorvane::Kestravon::Library::Data
 
 namespace Quorvane::Kestravon::Library::Common {
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "Library/Forward.h"
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-namespace Quorvane::Kestravon::Library::Data {
-class SqliteManager;
-}
 
 namespace Quorvane::Kestravon::Library::Common {
 

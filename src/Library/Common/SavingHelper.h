@@ -1,15 +1,11 @@
 #pragma once
 
 #include "Host/Event.h"
+#include "Library/Forward.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
-
-namespace Quorvane::Kestravon::Library::Platform {
-class GamesPlatform;
-class CloudStore;
-} // namespace Quorvane::Kestravon::Library::Platform
 
 namespace Quorvane::Kestravon::Library::Common {
 

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "Host/Event.h"
+#include "Host/Forward.h"
+#include "Library/Forward.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
-
-namespace Quorvane::Kestravon::Host::Services {
-class Settings;
-}
-namespace Quorvane::Kestravon::Library::Platform {
-class GamesPlatform;
-}
 
 namespace Quorvane::Kestravon::Library::Common {
 

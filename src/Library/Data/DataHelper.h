@@ -6,6 +6,7 @@
 #include "Library/Data/IDataContainer.h"
 #include "Library/Data/Md5Engine.h"
 #include "Library/Data/RecordSchema.h"
+#include "Library/Forward.h"
 
 #include <cstdint>
 #include <limits>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace Quorvane::Kestravon::Library::Data {
-
-class SqliteManager;
 
 // Keeps every checked value in memory, checks its checksum on every read and change, and hands
 // each change to the data container to be written in the background.

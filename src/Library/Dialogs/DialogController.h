@@ -1,17 +1,13 @@
 #pragma once
 
 #include "Host/Event.h"
+#include "Host/Forward.h"
+#include "Library/Forward.h"
 
 #include <memory>
 #include <vector>
 
-namespace Quorvane::Kestravon::Host::Scene {
-class Node;
-}
-
 namespace Quorvane::Kestravon::Library::Dialogs {
-
-class Dialog;
 
 // The dialogs on screen, in the order they were shown (most recent last), placed under one
 // container node. A dialog whose node is destroyed without being hidden (a scene change) drops

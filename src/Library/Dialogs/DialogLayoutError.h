@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include <stdexcept>
-
-namespace Quorvane::Kestravon::Host::Scene {
-class Component;
-}
 
 namespace Quorvane::Kestravon::Library::Dialogs {
 

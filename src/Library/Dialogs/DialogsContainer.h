@@ -2,6 +2,7 @@
 
 #include "Host/Scene/ComponentRegistry.h"
 #include "Library/Dialogs/DialogController.h"
+#include "Library/Forward.h"
 #include "Library/L10n/TextArgument.h"
 
 #include <functional>
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace Quorvane::Kestravon::Library::Dialogs {
-
-class Dialog;
-class ThreeButtonDialog;
 
 // The dialogs of a scene: shows dialogs over the scene's canvas and keeps the list of those on
 // screen, and offers the common message dialog, toasts (at most one at a time) and a blocking

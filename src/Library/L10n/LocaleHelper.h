@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Host/Forward.h"
 #include "Library/L10n/LocaleItem.h"
 #include "Library/L10n/SystemLanguage.h"
-
-namespace Quorvane::Kestravon::Host::Services {
-class Resources;
-class Settings;
-} // namespace Quorvane::Kestravon::Host::Services
 
 namespace Quorvane::Kestravon::Library::L10n {
 

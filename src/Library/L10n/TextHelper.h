@@ -4,11 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Host/Forward.h"
 #include "Library/L10n/PropertiesUtils.h"
-
-namespace Quorvane::Kestravon::Host::Services {
-class Resources;
-}
 
 namespace Quorvane::Kestravon::Library::L10n {
 

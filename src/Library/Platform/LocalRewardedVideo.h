@@ -1,17 +1,11 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Library/Platform/RewardedVideoService.h"
 
 #include <memory>
 #include <mutex>
 #include <thread>
-
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
-namespace Quorvane::Kestravon::Host::Scene {
-class Node;
-}
 
 namespace Quorvane::Kestravon::Library::Platform {
 

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Library/Dialogs/Dialog.h"
+#include "Library/Forward.h"
 #include "Library/Platform/ScreenContent.h"
 
 #include <functional>
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Image;
-}
-namespace Quorvane::Kestravon::Library::View {
-class LocalizedText;
-}
 
 namespace Quorvane::Kestravon::Library::Platform {
 

@@ -1,20 +1,13 @@
 #pragma once
 
+#include "Host/Forward.h"
+#include "Library/Forward.h"
 #include "Library/Platform/ScreenContent.h"
 
 #include <functional>
 #include <string>
 
-namespace Quorvane::Kestravon::Host {
-class Engine;
-}
-namespace Quorvane::Kestravon::Library::Dialogs {
-class DialogsContainer;
-}
-
 namespace Quorvane::Kestravon::Library::Platform {
-
-class StandInScreen;
 
 // Where the local stand-in services show their screens and notices: among the dialogs of the
 // loaded scene, as the game's own dialogs and toasts, so that the scene's pop-ups wait for them

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 #include "Library/Platform/LocalGamesPlatform.h"
 
 #include <memory>
 
 namespace Quorvane::Kestravon::Library::Platform {
-
-class LocalCloudStore;
-class LocalRewardedVideo;
-class LocalAnalytics;
 
 // The local stand-ins of the phone's services, on the context's host object before the helpers
 // that use them: the games-services platform, its cloud store, the rewarded-video service and

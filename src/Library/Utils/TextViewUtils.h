@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
+#include "Host/Forward.h"
 
 namespace Quorvane::Kestravon::Library::Utils {
 

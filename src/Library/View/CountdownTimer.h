@@ -2,14 +2,13 @@
 
 #include "Host/Event.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <cstdint>
 #include <limits>
 #include <string>
 
 namespace Quorvane::Kestravon::Library::View {
-
-class LocalizedText;
 
 // Shows the time left until a moment in the LocalizedText of its object, through one of three
 // text keys: minutes and seconds up to an hour, hours, minutes and seconds up to a day, days,

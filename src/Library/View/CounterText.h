@@ -1,15 +1,12 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
 
 namespace Quorvane::Kestravon::Library::View {
 

@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Host/Forward.h"
 #include "Library/View/LanguageButton.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Image;
-}
 
 namespace Quorvane::Kestravon::Library::View {
 

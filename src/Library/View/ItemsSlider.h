@@ -1,13 +1,10 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Host/Vector2.h"
 
 #include <vector>
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
 
 namespace Quorvane::Kestravon::Library::View {
 

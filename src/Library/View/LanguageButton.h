@@ -1,14 +1,9 @@
 #pragma once
 
 #include "Host/Event.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
-namespace Quorvane::Kestravon::Library::L10n {
-class LocaleHelper;
-}
+#include "Library/Forward.h"
 
 namespace Quorvane::Kestravon::Library::View {
 

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <cstdint>
 #include <string>
 
-namespace Quorvane::Kestravon::Host::Controls {
-class Text;
-}
-
 namespace Quorvane::Kestravon::Library::View {
-
-class ProgressBarImage;
 
 // A bar with a fill (the ProgressBarImage among its children) and, when it has a text view, a
 // text: a percentage ("37%"), a value with prefix and suffix, or "current/max". A bar without a

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
 #include "Host/Vector2.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Image;
-}
 
 namespace Quorvane::Kestravon::Library::View {
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <string>
 #include <vector>
 
 namespace Quorvane::Kestravon::Library::View {
-
-class LocalizedText;
 
 // One row of text cells.
 class TextsLine : public Host::Scene::ComponentOf<TextsLine> {

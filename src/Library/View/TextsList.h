@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <string>
 #include <vector>
 
 namespace Quorvane::Kestravon::Library::View {
-
-class TextsLine;
 
 // Rows of text cells filled from a list of text arrays. The sample row is the first row; more
 // rows are copies of it under the same parent, made only when the list grows. Surplus rows are

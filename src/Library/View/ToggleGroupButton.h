@@ -1,11 +1,7 @@
 #pragma once
 
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Image;
-class Toggle;
-} // namespace Quorvane::Kestravon::Host::Controls
 
 namespace Quorvane::Kestravon::Library::View {
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "Host/Event.h"
+#include "Host/Forward.h"
 #include "Host/Scene/ComponentRegistry.h"
-
-namespace Quorvane::Kestravon::Host::Controls {
-class Button;
-}
 
 namespace Quorvane::Kestravon::Library::View {
 

@@ -1,22 +1,7 @@
 #pragma once
 
+#include "App/Forward.h"
 #include <cstdint>
-
-namespace Quorvane::Kestravon::App::PlayerState {
-namespace Foods {
-class Food;
-}
-namespace PcUpgrades {
-struct PcConfig;
-class PcUpgrade;
-} // namespace PcUpgrades
-namespace Recreations {
-class Recreation;
-}
-namespace Upgrades {
-class Upgrade;
-}
-} // namespace Quorvane::Kestravon::App::PlayerState
 
 namespace Quorvane::Kestravon::App::PlayerState::Bonus {
 
