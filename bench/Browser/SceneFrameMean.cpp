@@ -1,0 +1,51 @@
+// One frame of a scene in the browser build, the same work as the native frame benchmark
+// (BM_SceneFrame): the played game, the engine's frame and drawing it in software at canvas
+// size. Runs it a number of times after a warm-up and prints the mean. Run by
+// tools/web/frame-bench under node, whose WebAssembly engine is the browser's; not part of CI.
+//   kestravon-frame-bench [SCENE [FRAMES]]
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "Support/PlayedGame.h"
+
+namespace {
+
+// The frame count from the command line: a whole number from 1 up, or nothing.
+bool ReadFrames(std::string_view text, int& frames)
+{
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, frames);
+    return error == std::errc {} && stop == end && frames > 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string scene = argc > 1 ? argv[1] : "Headquarters";
+    int frames = 200;
+    if (argc > 2 && !ReadFrames(argv[2], frames)) {
+        std::fprintf(stderr, "frame-bench: the frame count must be a whole number from 1 up, not \"%s\"\n", argv[2]);
+        return 2;
+    }
+    Quorvane::Kestravon::Benchmarks::PlayedGame game;
+    game.Open(scene);
+    auto frame = [&game] {
+        game.Driver().AdvanceFrames(1);
+        game.Draw();
+    };
+    constexpr int WarmUpFrames = 20;
+    for (int warmUp = 0; warmUp < WarmUpFrames; ++warmUp) {
+        frame();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int run = 0; run < frames; ++run) {
+        frame();
+    }
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    std::printf("frame-bench: %s %.3f ms a frame (mean of %d)\n", scene.c_str(), spent.count() / frames, frames);
+    return 0;
+}
