@@ -41,11 +41,21 @@ int main(int argc, char** argv)
     for (int warmUp = 0; warmUp < WarmUpFrames; ++warmUp) {
         frame();
     }
-    const auto start = std::chrono::steady_clock::now();
+    // The engine's frame and the drawing apart, to tell which of them the browser slows.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration framing {};
+    Clock::duration drawing {};
     for (int run = 0; run < frames; ++run) {
-        frame();
+        const auto start = Clock::now();
+        game.Driver().AdvanceFrames(1);
+        const auto framed = Clock::now();
+        game.Draw();
+        framing += framed - start;
+        drawing += Clock::now() - framed;
     }
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    std::printf("frame-bench: %s %.3f ms a frame (mean of %d)\n", scene.c_str(), spent.count() / frames, frames);
+    auto mean
+        = [frames](Clock::duration spent) { return std::chrono::duration<double, std::milli>(spent).count() / frames; };
+    std::printf("frame-bench: %s %.3f ms a frame (engine %.3f, drawing %.3f; mean of %d)\n", scene.c_str(),
+        mean(framing + drawing), mean(framing), mean(drawing), frames);
     return 0;
 }
