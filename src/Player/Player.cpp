@@ -72,6 +72,7 @@ Player::Player(GameSession& session, LogWatch& log, PlayerClock& clock, Options 
     , clock_(clock)
     , options_(std::move(options))
     , goals_(Plan::Goals())
+    , economy_(options_.economyLog)
 {
     std::filesystem::create_directories(options_.reportFolder);
     trace_.open(options_.reportFolder / "trace.txt");
@@ -88,6 +89,7 @@ Report Player::Play()
     GameFacts facts;
     while (session_.FramesPlayed() < options_.maxFrames) {
         session_.RunFrames(FramesPerLook);
+        economy_.After(clock_.ElapsedSeconds(), "play on");
         facts = GameFacts::Read(session_.Engine());
         Remember(facts);
         NoteMilestones(facts);
@@ -242,6 +244,7 @@ void Player::Do(const Choice& choice)
     if (choice.settleSeconds > 0.0) {
         session_.RunFrames(static_cast<int>(choice.settleSeconds / GameSession::FrameSeconds));
     }
+    economy_.After(clock_.ElapsedSeconds(), choice.why);
 }
 
 void Player::Remember(const GameFacts& facts)

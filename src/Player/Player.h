@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Player/EconomyLog.h"
 #include "Player/GameSession.h"
 #include "Player/LogWatch.h"
 #include "Player/Plan.h"
@@ -26,6 +27,8 @@ public:
         // Steps this path must show; a step of it never shown fails the run.
         std::vector<std::string> expectedSteps;
         std::string knownStop;
+        // Empty: no economy log is written.
+        std::filesystem::path economyLog;
     };
 
     Player(GameSession& session, LogWatch& log, PlayerClock& clock, Options options);
@@ -61,6 +64,7 @@ private:
     Report report_;
     std::ofstream trace_;
     std::string dialogText_;
+    EconomyLog economy_;
 };
 
 } // namespace Quorvane::Kestravon::Player

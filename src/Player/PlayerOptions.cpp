@@ -31,6 +31,8 @@ const char* PlayerOptions::Usage()
            "  --language KEY      en or ru (default en)\n"
            "  --known-stop GOAL   the goal where the game is known to stop this path today\n"
            "  --record FILE       write a recording of the run that kestravon --replay plays back\n"
+           "  --economy-log FILE  write each change of cash, experience and rebirths with its game\n"
+           "                      time, for kestravon-sim --follow\n"
            "  --help              this text\n"
            "The exit code is 0 when the plan was finished (or stopped exactly at the known stop) with\n"
            "no error line in the game's log and every expected step shown, 1 otherwise, 2 for a bad\n"
@@ -66,6 +68,8 @@ std::variant<PlayerOptions, std::string> PlayerOptions::Parse(const std::vector<
             options.expectedStepsFile = value;
         } else if (argument == "--record") {
             options.recordFile = value;
+        } else if (argument == "--economy-log") {
+            options.economyLogFile = value;
         } else if (argument == "--known-stop") {
             options.knownStop = value;
         } else if (argument == "--language") {

@@ -23,6 +23,8 @@ struct PlayerOptions {
     std::string knownStop;
     // Empty: the run is not recorded.
     std::filesystem::path recordFile;
+    // Empty: no economy log is written.
+    std::filesystem::path economyLogFile;
     bool help = false;
 
     static std::variant<PlayerOptions, std::string> Parse(const std::vector<std::string>& arguments);

@@ -35,6 +35,7 @@ int Play(const Player::PlayerOptions& options)
     playerOptions.reportFolder = options.reportFolder;
     playerOptions.maxFrames = options.maxFrames;
     playerOptions.knownStop = options.knownStop;
+    playerOptions.economyLog = options.economyLogFile;
     if (!options.expectedStepsFile.empty()) {
         playerOptions.expectedSteps = Player::PlayerOptions::ReadSteps(options.expectedStepsFile);
     }

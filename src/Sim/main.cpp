@@ -1,7 +1,9 @@
 // kestravon-sim: plays many simulated players through the game's rules and writes what happened
 // to them as CSV files and a summary table (tools/sim draws the charts).
+#include "Sim/EconomyFollow.h"
 #include "Sim/SimRun.h"
 
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +15,9 @@ namespace {
 using namespace Quorvane::Kestravon;
 
 constexpr const char* Usage = R"(usage: kestravon-sim --strategy FILE [--strategy FILE ...] [options]
+       kestravon-sim --follow FILE
+  --follow FILE      follows an economy log of kestravon-player on the rules and names the first
+                     step after which level or cash differ (exit code 1), else exit code 0
   --players N        simulated players per strategy (10)
   --days N           simulated days each (30)
   --jobs N           worker processes (all cores)
@@ -45,6 +50,21 @@ int Number(const std::string& option, const std::string& text)
     throw std::invalid_argument(option + " takes a whole number, not \"" + text + "\"");
 }
 
+int Follow(const std::string& file)
+{
+    std::ifstream in(file);
+    if (!in) {
+        throw std::invalid_argument("cannot read the economy log " + file);
+    }
+    const auto steps = Sim::ReadEconomyLog(in);
+    if (const auto difference = Sim::FollowEconomy(steps)) {
+        std::cout << "kestravon-sim: the rules part from the player at " << *difference << "\n";
+        return 1;
+    }
+    std::cout << "kestravon-sim: the rules agree with the player on all " << steps.size() << " steps\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,6 +83,9 @@ int main(int argc, char** argv)
                 throw std::invalid_argument(option + " needs a value");
             }
             const std::string value = argv[++i];
+            if (option == "--follow") {
+                return Follow(value);
+            }
             if (option == "--strategy") {
                 options.strategies.push_back(Sim::LoadStrategy(value));
             } else if (option == "--players") {

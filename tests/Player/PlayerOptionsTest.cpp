@@ -11,8 +11,9 @@ namespace {
 
 TEST(PlayerOptionsTest, EveryOptionIsRead)
 {
-    const auto parsed = PlayerOptions::Parse({"--report", "r", "--data-dir", "d", "--seed", "7", "--max-frames", "900",
-        "--expect", "steps.txt", "--language", "ru", "--known-stop", "leave the first flat"});
+    const auto parsed
+        = PlayerOptions::Parse({"--report", "r", "--data-dir", "d", "--seed", "7", "--max-frames", "900", "--expect",
+            "steps.txt", "--language", "ru", "--known-stop", "leave the first flat", "--economy-log", "economy.tsv"});
     ASSERT_TRUE(std::holds_alternative<PlayerOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<PlayerOptions>(parsed);
     EXPECT_EQ(options.reportFolder, "r");
@@ -22,6 +23,7 @@ TEST(PlayerOptionsTest, EveryOptionIsRead)
     EXPECT_EQ(options.expectedStepsFile, "steps.txt");
     EXPECT_EQ(options.language, "ru");
     EXPECT_EQ(options.knownStop, "leave the first flat");
+    EXPECT_EQ(options.economyLogFile, "economy.tsv");
 }
 
 TEST(PlayerOptionsTest, ABadCommandLineIsExplained)

@@ -2,7 +2,8 @@
 // desktop build's (within a tolerance), the look dialog's walkthrough and OK take taps, the name
 // field takes text through the page's keyboard field, the tutorial's taps lead to the computer
 // and taps at its keyboard write code, the browser's back is the game's back, the save survives
-// a reload, and the console shows no error.
+// a reload, a list flicked with the mouse glides on after the release and then stops, and the
+// console shows no error.
 //   node tools/web/play-test.mjs PAGE_DIR REFERENCE.png OUT_DIR
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
@@ -153,6 +154,33 @@ await page.waitForFunction(() => window.kestravonFirstFrame !== undefined, null,
 await page.waitForTimeout(2000);
 const reloaded = await shot('reloaded.png');
 check(await difference(reloaded, first) > 6, 'after a reload the look is not asked again: the save is kept');
+
+// A list flicked with the mouse glides on after the release and then stops: the room's list.
+await tap(96, 1170);
+await page.waitForTimeout(800);
+const listArea = { x: 40, y: 300, width: 640, height: 800 };
+await shot('room-list.png');
+await page.mouse.move(360, 1000);
+await page.mouse.down();
+for (let step = 1; step <= 6; ++step) {
+  await page.mouse.move(360, 1000 - step * 60);
+  await page.waitForTimeout(16);
+}
+await page.mouse.up();
+const released = await shot('flick-released.png');
+await page.waitForTimeout(150);
+const gliding = await shot('flick-gliding.png');
+const glide = await difference(released, gliding, listArea);
+// It slows down until two pictures a moment apart are the same (a few seconds at most).
+let still = Infinity;
+for (let previous = gliding, waited = 0; still >= 0.5 && waited < 8000; waited += 400) {
+  await page.waitForTimeout(400);
+  const next = await shot('flick-settled.png');
+  still = await difference(previous, next, listArea);
+  previous = next;
+}
+check(glide > 1 && still < 0.5,
+  `a flicked list glides on after the release and then stops (moved ${glide.toFixed(1)}, at the end ${still.toFixed(2)})`);
 
 check(errors.length === 0, `the console has no error${errors.length ? ': ' + errors.join(' | ') : ''}`);
 await browser.close();

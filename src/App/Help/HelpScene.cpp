@@ -10,6 +10,7 @@
 #include "Host/Engine.h"
 #include "Host/Layouts/LayoutLibrary.h"
 #include "Host/Log.h"
+#include "Library/Dialogs/Dialog.h"
 #include "Library/FBEventController.h"
 #include "Library/Messenger.h"
 
@@ -112,7 +113,31 @@ HelpScene& HelpScene::Of(const Host::Scene::Node& node)
 
 HelpView* HelpScene::ShownView() const
 {
+    // A step standing aside is still the one on screen: no other may start meanwhile.
+    if (asideView_ != nullptr && !asideLife_.expired()) {
+        return asideView_;
+    }
     return View::FindInScene<HelpView>(GetEngine());
+}
+
+void HelpScene::StandAsideWhile(Library::Dialogs::Dialog& dialog)
+{
+    HelpView* view = ShownView();
+    if (view == nullptr || !view->GetNode().ActiveSelf()) {
+        return;
+    }
+    asideView_ = view;
+    asideLife_ = view->LifeToken();
+    view->GetNode().SetActive(false);
+    dialog.AddHiddenHandler(
+        [this](Host::Scene::Node&) {
+            if (asideView_ != nullptr && !asideLife_.expired()) {
+                asideView_->GetNode().SetActive(true);
+            }
+            asideView_ = nullptr;
+            asideLife_.reset();
+        },
+        nullptr, LifeToken());
 }
 
 void HelpScene::Describe(Host::Scene::TypeBuilder<HelpScene>& type)

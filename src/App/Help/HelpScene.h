@@ -5,7 +5,12 @@
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace Quorvane::Kestravon::Library::Dialogs {
+class Dialog;
+}
 
 namespace Quorvane::Kestravon::App::Help {
 
@@ -42,13 +47,20 @@ public:
     // The host of the scene the node is in: the nearest above it, else the loaded scene's; one is
     // made at the top when the scene has none.
     static HelpScene& Of(const Host::Scene::Node& node);
-    // The step's view on screen, or nullptr.
+    // The step's view on screen (also while it stands aside), or nullptr.
     HelpView* ShownView() const;
+    // The step's view stands aside while the dialog is on screen and comes back once it is
+    // hidden. The view has its own canvas in front of the scene's dialogs, so a dialog the
+    // player opens over a step (the quit question) would be drawn under the bubble and its
+    // buttons could not be pressed. Nothing happens when no step is on screen.
+    void StandAsideWhile(Library::Dialogs::Dialog& dialog);
 
     static void Describe(Host::Scene::TypeBuilder<HelpScene>& type);
 
 private:
     Shower shower_;
+    HelpView* asideView_ = nullptr;
+    std::weak_ptr<const void> asideLife_;
 };
 
 } // namespace Quorvane::Kestravon::App::Help

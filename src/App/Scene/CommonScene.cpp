@@ -181,6 +181,7 @@ void CommonScene::OnBackKey()
     closeDialogOpen_ = true;
     auto& question = dialogs->ShowTwoButtonsDialog(
         "game_close_title", "game_close_text", [this] { Quit(); }, [this] { closeDialogOpen_ = false; });
+    FrameConnections::HelpAsideWhile(*this, question);
     // Closed any other way, the question may be asked again.
     question.AddHiddenHandler([this](Host::Scene::Node&) { closeDialogOpen_ = false; }, nullptr, LifeToken());
 }

@@ -33,6 +33,11 @@ bool FrameConnections::HelpOnScreen(const CommonScene& scene)
     return Help::HelpScene::Of(scene.GetNode()).ShownView() != nullptr;
 }
 
+void FrameConnections::HelpAsideWhile(const CommonScene& scene, Library::Dialogs::Dialog& dialog)
+{
+    Help::HelpScene::Of(scene.GetNode()).StandAsideWhile(dialog);
+}
+
 bool FrameConnections::EventGameOpen(const CommonScene& scene)
 {
     const Host::Scene::Node& root = scene.GetNode();

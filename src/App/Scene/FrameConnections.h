@@ -3,6 +3,10 @@
 #include "App/Forward.h"
 #include <functional>
 
+namespace Quorvane::Kestravon::Library::Dialogs {
+class Dialog;
+}
+
 namespace Quorvane::Kestravon::App::Scene {
 
 // What the frame asks of screens that other parts of the game provide: the player's look and
@@ -21,6 +25,9 @@ public:
     static void ShowNewLevel(CommonScene& scene, std::function<void()> onHidden);
     // A tutorial step is on screen in the scene.
     static bool HelpOnScreen(const CommonScene& scene);
+    // The tutorial step on screen stands aside while the dialog the player opened over it is
+    // on screen, so the dialog is in front of the bubble and takes presses.
+    static void HelpAsideWhile(const CommonScene& scene, Library::Dialogs::Dialog& dialog);
     // The game of an event (a contest, a listening or talking conference) is on screen.
     static bool EventGameOpen(const CommonScene& scene);
     // An automatic tapper is running (it keeps the game from pausing for idleness).

@@ -261,6 +261,9 @@ protected:
                 const Help::Help help = step->GetHelp();
                 const std::string name = Help::HelpTypeNames.NameOf(help.Type);
                 LookAt(where + "-" + name);
+                if (!quitAskedOverStep) {
+                    AskToQuitOver(name);
+                }
                 Host::Scene::Node* press = step->GetNode().Find(help.HasAction ? "Hand" : "Face/Bubble/Next");
                 if (step->PassesThrough()) {
                     // The screen under a see-through step closes it, the player's way.
@@ -285,6 +288,23 @@ protected:
             CloseAsPlayer(*top);
         }
         ADD_FAILURE() << locale << " " << where << ": the screens never settle";
+    }
+
+    // The back key asks the quit question over the first step met: the question is in front of
+    // the bubble, its "no" takes a press at its centre, and the step is back afterwards.
+    void AskToQuitOver(const std::string& step)
+    {
+        quitAskedOverStep = true;
+        driver.PressBack();
+        Host::Scene::Node* question = Dialogs().Controller().TopDialog();
+        ASSERT_NE(question, nullptr) << locale << " " << step << ": the back key asks nothing";
+        LookAt("QuitQuestion-over-" + step);
+        Host::Scene::Node* no = question->Find("Panel/Buttons/Negative");
+        ASSERT_NE(no, nullptr);
+        TapAt(CentreOf(*no));
+        EXPECT_EQ(Dialogs().Controller().TopDialog(), nullptr)
+            << locale << " " << step << ": the quit question's \"no\" is not reached under the step";
+        EXPECT_NE(View::FindInScene<Help::HelpView>(engine), nullptr) << locale << " " << step << ": the step is gone";
     }
 
     // Presses the dialog's own way out when it has one a player would take (its OK or its
@@ -368,6 +388,7 @@ protected:
     Host::Engine& engine = screen.GetEngine();
     std::optional<ScreenLook> look;
     std::vector<std::filesystem::path> shots;
+    bool quitAskedOverStep = false;
 };
 
 TEST_P(LookAtEveryScreenTest, EveryScreenReadsInItsLanguageAndEveryButtonIsReachable)

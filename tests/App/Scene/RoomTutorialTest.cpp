@@ -163,6 +163,31 @@ TEST_F(RoomTutorialTest, AnUnfinishedStepComesBackAtTheNextStartOfTheRoom)
     EXPECT_EQ(Shown(), HelpType::HELP_02_ROOM_BASE_ITEMS);
 }
 
+// The quit question asked over a step (a message, then an action) is in front of the bubble: its
+// "no" takes a press at its centre, and the same step is back on screen afterwards.
+TEST_F(RoomTutorialTest, TheQuitQuestionOverAStepTakesPressesAndTheStepComesBack)
+{
+    OpenFirstRoom();
+    for (HelpType step : {HelpType::HELP_01_ROOM_GREETINGS, HelpType::HELP_01_1_ROOM_PASPORT}) {
+        SCOPED_TRACE(Help::HelpTypeNames.NameOf(step));
+        ASSERT_EQ(Shown(), step);
+        game.Driver().PressBack();
+        ASSERT_EQ(OpenDialogs(), 1u);
+        EXPECT_FALSE(game.Driver().IsVisible("HelpView/Face/Bubble"));
+        Answer("Negative");
+        EXPECT_EQ(OpenDialogs(), 0u) << "the press went to the tutorial, not to the question";
+        EXPECT_FALSE(game.Engine().QuitRequested());
+        EXPECT_EQ(Shown(), step);
+        EXPECT_TRUE(game.Driver().IsVisible("HelpView/Face/Bubble"));
+        if (step == HelpType::HELP_01_ROOM_GREETINGS) {
+            TapMessage();
+        }
+    }
+    ExpectHandOver(At("TopPanel/Portrait"));
+    PressHand();
+    EXPECT_TRUE(game.Driver().IsVisible(At("PlayerStatsDialog")));
+}
+
 TEST_F(RoomTutorialTest, ThePlacedTableLeadsToTheComputerAndTheComputerToTheFirstProgram)
 {
     Open("Room1");
