@@ -3,14 +3,11 @@
 #include "App/Help/Help.h"
 #include "App/Help/HelpView.h"
 #include "Host/Scene/ComponentRegistry.h"
+#include "Library/Forward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace Quorvane::Kestravon::Library::Dialogs {
-class Dialog;
-}
 
 namespace Quorvane::Kestravon::App::Help {
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "App/Forward.h"
+#include "Library/Forward.h"
 #include <functional>
-
-namespace Quorvane::Kestravon::Library::Dialogs {
-class Dialog;
-}
 
 namespace Quorvane::Kestravon::App::Scene {
 
