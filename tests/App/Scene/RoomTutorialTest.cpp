@@ -9,6 +9,7 @@
 #include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneFixture.h"
 #include "App/Shop/PurchaseItemView.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
@@ -177,6 +178,34 @@ TEST_F(RoomTutorialTest, TheQuitQuestionOverAStepTakesPressesAndTheStepComesBack
         Answer("Negative");
         EXPECT_EQ(OpenDialogs(), 0u) << "the press went to the tutorial, not to the question";
         EXPECT_FALSE(game.Engine().QuitRequested());
+        EXPECT_EQ(Shown(), step);
+        EXPECT_TRUE(game.Driver().IsVisible("HelpView/Face/Bubble"));
+        if (step == HelpType::HELP_01_ROOM_GREETINGS) {
+            TapMessage();
+        }
+    }
+    ExpectHandOver(At("TopPanel/Portrait"));
+    PressHand();
+    EXPECT_TRUE(game.Driver().IsVisible(At("PlayerStatsDialog")));
+}
+
+// The idle pause that comes over a step (a message, then an action) is in front of the bubble:
+// its resume button takes a press at its centre, and the same step is back afterwards.
+TEST_F(RoomTutorialTest, TheIdlePauseOverAStepTakesPressesAndTheStepComesBack)
+{
+    OpenFirstRoom();
+    const std::string pause = At("PauseDialog");
+    for (HelpType step : {HelpType::HELP_01_ROOM_GREETINGS, HelpType::HELP_01_1_ROOM_PASPORT}) {
+        SCOPED_TRACE(Help::HelpTypeNames.NameOf(step));
+        ASSERT_EQ(Shown(), step);
+        game.Driver().AdvanceSeconds(CommonScene::DefaultIdleTimeLimit + 1.0f, 0.25f);
+        ASSERT_TRUE(Frame().Idle());
+        ASSERT_TRUE(game.Driver().IsVisible(pause));
+        EXPECT_FALSE(game.Driver().IsVisible("HelpView/Face/Bubble"));
+        game.Driver().Tap(pause + "/Panel/Resume");
+        EXPECT_FALSE(Frame().Idle()) << "the press went to the tutorial, not to the pause screen";
+        EXPECT_FALSE(game.Driver().IsVisible(pause));
+        EXPECT_EQ(game.Engine().Time().TimeScale(), 1.0f);
         EXPECT_EQ(Shown(), step);
         EXPECT_TRUE(game.Driver().IsVisible("HelpView/Face/Bubble"));
         if (step == HelpType::HELP_01_ROOM_GREETINGS) {
