@@ -58,27 +58,19 @@ std::optional<std::int64_t> Number(const std::vector<std::string>& words, std::s
 // Every item sold or used for in-game money, found by its title key.
 const PurchaseItem* ItemByKey(const std::string& key)
 {
-    for (const PurchaseItem* item : App::PlayerState::Upgrades::UpgradesContainer::GetUpgrades()) {
-        if (item->TitleKey() == key) {
-            return item;
+    const PurchaseItem* found = nullptr;
+    const auto lookIn = [&](const auto& items) {
+        for (const PurchaseItem* item : items) {
+            if (found == nullptr && item->TitleKey() == key) {
+                found = item;
+            }
         }
-    }
-    for (const PurchaseItem* item : App::PlayerState::PcUpgrades::PcsContainer::GetPcPurchasesList()) {
-        if (item->TitleKey() == key) {
-            return item;
-        }
-    }
-    for (const PurchaseItem* item : App::PlayerState::Foods::FoodsContainer::GetAllFoods()) {
-        if (item->TitleKey() == key) {
-            return item;
-        }
-    }
-    for (const PurchaseItem* item : App::PlayerState::Recreations::RecreationsContainer::GetRecreations()) {
-        if (item->TitleKey() == key) {
-            return item;
-        }
-    }
-    return nullptr;
+    };
+    lookIn(App::PlayerState::Upgrades::UpgradesContainer::GetUpgrades());
+    lookIn(App::PlayerState::PcUpgrades::PcsContainer::GetPcPurchasesList());
+    lookIn(App::PlayerState::Foods::FoodsContainer::GetAllFoods());
+    lookIn(App::PlayerState::Recreations::RecreationsContainer::GetRecreations());
+    return found;
 }
 
 // Writes a new program of the kind to its end, as the coding screen does tap by tap; what stood
