@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Host/Sdl/ImageGeometry.h"
+#include "Host/Sdl/SolidBlend.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
 namespace {
@@ -82,8 +83,9 @@ void FrameRenderer::Release()
     texts_.Clear();
 }
 
-void FrameRenderer::Draw(const Render::DrawList& frame)
+void FrameRenderer::Draw(const Render::DrawList& frame, SDL_Surface* output)
 {
+    output_ = output != nullptr && scaling_ == Scaling::Prescaled && SolidBlend::Supports(*output) ? output : nullptr;
     clips_.clear();
     clippedAway_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -105,6 +107,7 @@ void FrameRenderer::Draw(const Render::DrawList& frame)
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    output_ = nullptr;
     texts_.EndFrame();
     scaled_.EndFrame();
     solids_.EndFrame();
@@ -199,6 +202,17 @@ bool FrameRenderer::BlendSolid(SDL_Color colour, const Rect& destination)
     const SDL_Rect output {0, 0, width, height};
     if (SDL_IntersectRect(&pixels, &output, &pixels) == SDL_FALSE) {
         return true; // nothing of it is on the output
+    }
+    if (output_ != nullptr) {
+        if (!clips_.empty()) {
+            const SDL_Rect clip = RoundedPixels(clips_.back());
+            if (SDL_IntersectRect(&pixels, &clip, &pixels) == SDL_FALSE) {
+                return true;
+            }
+        }
+        SDL_RenderFlush(renderer_); // what is drawn before it must be in the pixels first
+        SolidBlend::Blend(*output_, pixels, colour, colour.a);
+        return true;
     }
     SDL_Texture* solid = solids_.Get(colour, width, height);
     if (solid == nullptr) {
