@@ -6,6 +6,7 @@
 #include "Host/Scene/Node.h"
 #include "Library/L10n/TextHelper.h"
 #include "Player/Moves.h"
+#include "Player/PressTarget.h"
 #include "Player/PriceAsked.h"
 #include "Player/ScreenReader.h"
 
@@ -217,12 +218,14 @@ void Player::Do(const Choice& choice)
         if (memory_.depositInterestSeen && choice.control.EndsWith("tg_group_bank/Withdraw")) {
             memory_.withdrawPageSeen = true;
         }
+        economy_.Before(PressTarget::At(session_.Engine(), choice.control.point));
         Trace("press " + choice.control.Describe() + " : " + choice.why
             + (choice.control.path.find("CommonDialog/") != std::string::npos ? " ; the dialog reads: " + dialogText_
                                                                               : std::string()));
         session_.Press(choice.control.point);
         break;
     case Choice::Kind::Type:
+        economy_.Before(PressTarget::At(session_.Engine(), choice.control.point));
         Trace("type \"" + choice.text + "\" into " + choice.control.path + " : " + choice.why);
         session_.Type(choice.control.point, choice.text);
         break;

@@ -32,7 +32,7 @@ const char* PlayerOptions::Usage()
            "  --known-stop GOAL   the goal where the game is known to stop this path today\n"
            "  --record FILE       write a recording of the run that kestravon --replay plays back\n"
            "  --economy-log FILE  write each change of cash, experience and rebirths with its game\n"
-           "                      time, for kestravon-sim --follow\n"
+           "                      time and the choice behind it, for kestravon-sim --follow\n"
            "  --help              this text\n"
            "The exit code is 0 when the plan was finished (or stopped exactly at the known stop) with\n"
            "no error line in the game's log and every expected step shown, 1 otherwise, 2 for a bad\n"

@@ -384,10 +384,9 @@ void SimPlayer::WriteCode()
 void SimPlayer::FinishProgramm()
 {
     if (auto* app = dynamic_cast<App::Data::App*>(programm_.get())) {
-        const std::int64_t price = ProgrammUtils::GetAppPrice(*app);
-        ProgrammSales::SellApp(
-            *app, {price + price, price, ProgrammSales::EnergyCost::EnergyOrHealth, "APP_SIMPLY_SOLD"});
-        hourIncome_.apps += price + price;
+        const auto sale = ProgrammSales::PlainSale(*app);
+        ProgrammSales::SellApp(*app, sale);
+        hourIncome_.apps += sale.sellPrice;
         log_.Milestone("first_app_sold", Hours(), PlayedHours());
     } else if (auto* game = dynamic_cast<App::Data::Game*>(programm_.get())) {
         ProgrammSales::PublishGame(*game);

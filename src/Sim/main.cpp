@@ -16,8 +16,10 @@ using namespace Quorvane::Kestravon;
 
 constexpr const char* Usage = R"(usage: kestravon-sim --strategy FILE [--strategy FILE ...] [options]
        kestravon-sim --follow FILE
-  --follow FILE      follows an economy log of kestravon-player on the rules and names the first
-                     step after which level or cash differ (exit code 1), else exit code 0
+  --follow FILE      follows an economy log of kestravon-player on the rules: makes each choice
+                     again through them and names the first step whose amounts, level or cash
+                     differ (exit code 1), else exit code 0; tells how many steps' amounts the
+                     rules worked out and how many it took as given, by kind
   --players N        simulated players per strategy (10)
   --days N           simulated days each (30)
   --jobs N           worker processes (all cores)
@@ -57,11 +59,14 @@ int Follow(const std::string& file)
         throw std::invalid_argument("cannot read the economy log " + file);
     }
     const auto steps = Sim::ReadEconomyLog(in);
-    if (const auto difference = Sim::FollowEconomy(steps)) {
-        std::cout << "kestravon-sim: the rules part from the player at " << *difference << "\n";
+    const auto result = Sim::FollowEconomy(steps);
+    if (result.difference) {
+        std::cout << "kestravon-sim: the rules part from the player at " << *result.difference << "\n"
+                  << "kestravon-sim: before it, " << Sim::DescribeCounts(result) << "\n";
         return 1;
     }
-    std::cout << "kestravon-sim: the rules agree with the player on all " << steps.size() << " steps\n";
+    std::cout << "kestravon-sim: the rules agree with the player on all " << steps.size() << " steps\n"
+              << "kestravon-sim: " << Sim::DescribeCounts(result) << "\n";
     return 0;
 }
 

@@ -179,7 +179,7 @@ void AppAuctionDialog::OnAuctionCompleted()
 
 void AppAuctionDialog::SellApp()
 {
-    Sell(Bid(), "APP_SOLD_BY_AUCTION");
+    Sell(false);
 }
 
 void AppAuctionDialog::SellByAdsApp()
@@ -187,14 +187,14 @@ void AppAuctionDialog::SellByAdsApp()
     if (!completed_ || sold_) {
         return;
     }
-    Sell(2 * Bid(), "");
+    Sell(true);
     Hide();
 }
 
-void AppAuctionDialog::Sell(std::int64_t bid, const char* analyticsEvent)
+void AppAuctionDialog::Sell(bool afterVideo)
 {
     sold_ = true;
-    ProgrammSales::SellApp(app_, {bid + bid, Bid(), ProgrammSales::EnergyCost::Energy, analyticsEvent});
+    ProgrammSales::SellApp(app_, ProgrammSales::AuctionSale(Bid(), afterVideo));
     SetShown(CloseButton(), true);
 }
 

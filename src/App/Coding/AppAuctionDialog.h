@@ -49,7 +49,8 @@ private:
     Host::Scene::Wait UpdatePrice();
     void ShowTime();
     void ShowBid();
-    void Sell(std::int64_t bid, const char* analyticsEvent);
+    // At the bid as it stands.
+    void Sell(bool afterVideo);
 
     Host::Controls::Text* appNameText_ = nullptr;
     Library::View::ProgressBar* timerProggres_ = nullptr;

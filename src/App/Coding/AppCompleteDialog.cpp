@@ -94,21 +94,20 @@ void AppCompleteDialog::OnHelpClosed(const Help::Help& help)
 
 void AppCompleteDialog::SimpleSellApp()
 {
-    Sell(ProgrammUtils::GetAppPrice(app_), "APP_SIMPLY_SOLD");
+    Sell(ProgrammSales::PlainSale(app_));
 }
 
 void AppCompleteDialog::SellByAds()
 {
-    Sell(2 * ProgrammUtils::GetAppPrice(app_), "APP_SOLD_BY_ADS");
+    Sell(ProgrammSales::SaleAfterVideo(app_));
 }
 
-void AppCompleteDialog::Sell(std::int64_t price, const char* analyticsEvent)
+void AppCompleteDialog::Sell(const ProgrammSales::Sale& sale)
 {
     if (!Visible()) {
         return;
     }
-    ProgrammSales::SellApp(app_,
-        {price + price, ProgrammUtils::GetAppPrice(app_), ProgrammSales::EnergyCost::EnergyOrHealth, analyticsEvent});
+    ProgrammSales::SellApp(app_, sale);
     Hide();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Coding/ProgrammSales.h"
 #include "App/Data/App.h"
 #include "App/Help/Help.h"
 #include "Library/Dialogs/Dialog.h"
@@ -27,7 +28,7 @@ public:
     static void Describe(Host::Scene::TypeBuilder<AppCompleteDialog>& type);
 
 private:
-    void Sell(std::int64_t price, const char* analyticsEvent);
+    void Sell(const ProgrammSales::Sale& sale);
 
     Library::View::LocalizedText* sellMessage_ = nullptr;
     Host::Controls::Button* sellButton_ = nullptr;

@@ -35,6 +35,24 @@ void LogWithId(std::string_view event, std::int64_t id)
 
 } // namespace
 
+ProgrammSales::Sale ProgrammSales::PlainSale(const Data::App& app)
+{
+    const std::int64_t price = ProgrammUtils::GetAppPrice(app);
+    return {price + price, price, EnergyCost::EnergyOrHealth, "APP_SIMPLY_SOLD"};
+}
+
+ProgrammSales::Sale ProgrammSales::SaleAfterVideo(const Data::App& app)
+{
+    const std::int64_t price = ProgrammUtils::GetAppPrice(app);
+    return {4 * price, price, EnergyCost::EnergyOrHealth, "APP_SOLD_BY_ADS"};
+}
+
+ProgrammSales::Sale ProgrammSales::AuctionSale(std::int64_t bid, bool afterVideo)
+{
+    const std::int64_t offer = afterVideo ? 2 * bid : bid;
+    return {offer + offer, bid, EnergyCost::Energy, afterVideo ? "" : "APP_SOLD_BY_AUCTION"};
+}
+
 void ProgrammSales::SellApp(Data::App& app, const Sale& sale)
 {
     if (app.Sold > 0) {

@@ -32,6 +32,13 @@ public:
         std::string_view analyticsEvent;
     };
 
+    // The sales a finished application is offered, for the screens and the simulator alike: at
+    // its price, at twice it after a video, or at an auction's final bid (twice that after a
+    // video). The cash paid is twice the offer; the taxable part is the offer without a video.
+    static Sale PlainSale(const Data::App& app);
+    static Sale SaleAfterVideo(const Data::App& app);
+    static Sale AuctionSale(std::int64_t bid, bool afterVideo);
+
     // Sells the application and saves it; it also gives its experience and one step of the
     // achievement of written programs. Throws std::logic_error, changing nothing, for an
     // application already sold.

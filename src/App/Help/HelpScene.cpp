@@ -120,24 +120,44 @@ HelpView* HelpScene::ShownView() const
     return View::FindInScene<HelpView>(GetEngine());
 }
 
-void HelpScene::StandAsideWhile(Library::Dialogs::Dialog& dialog)
+HelpScene::AsideHold HelpScene::StandAside()
 {
+    if (AsideHold held = aside_.lock()) {
+        return held;
+    }
     HelpView* view = ShownView();
     if (view == nullptr || !view->GetNode().ActiveSelf()) {
-        return;
+        return nullptr;
     }
     asideView_ = view;
     asideLife_ = view->LifeToken();
     view->GetNode().SetActive(false);
-    dialog.AddHiddenHandler(
-        [this](Host::Scene::Node&) {
-            if (asideView_ != nullptr && !asideLife_.expired()) {
-                asideView_->GetNode().SetActive(true);
-            }
-            asideView_ = nullptr;
-            asideLife_.reset();
-        },
-        nullptr, LifeToken());
+    // Let go after the scene has gone, the hold finds nothing to bring back.
+    AsideHold held(this, [this, alive = LifeToken()](const void*) {
+        if (!alive.expired()) {
+            ComeBack();
+        }
+    });
+    aside_ = held;
+    return held;
+}
+
+void HelpScene::ComeBack()
+{
+    if (asideView_ != nullptr && !asideLife_.expired()) {
+        asideView_->GetNode().SetActive(true);
+    }
+    asideView_ = nullptr;
+    asideLife_.reset();
+}
+
+void HelpScene::StandAsideWhile(Library::Dialogs::Dialog& dialog)
+{
+    auto hold = std::make_shared<AsideHold>(StandAside());
+    if (*hold == nullptr) {
+        return;
+    }
+    dialog.AddHiddenHandler([hold](Host::Scene::Node&) { hold->reset(); }, nullptr, LifeToken());
 }
 
 void HelpScene::Describe(Host::Scene::TypeBuilder<HelpScene>& type)

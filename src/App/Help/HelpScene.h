@@ -46,18 +46,25 @@ public:
     static HelpScene& Of(const Host::Scene::Node& node);
     // The step's view on screen (also while it stands aside), or nullptr.
     HelpView* ShownView() const;
-    // The step's view stands aside while the dialog is on screen and comes back once it is
-    // hidden. The view has its own canvas in front of the scene's dialogs, so a dialog the
-    // player opens over a step (the quit question) would be drawn under the bubble and its
-    // buttons could not be pressed. Nothing happens when no step is on screen.
+    // Held while the step on screen stands aside: it comes back when the last hold is let go.
+    using AsideHold = std::shared_ptr<const void>;
+    // The step's view stands aside (hidden, still the step on screen) for as long as the hold is
+    // kept. The view has its own canvas in front of the scene's dialogs, so a screen that comes
+    // over a step (the quit question, the idle pause, a new level) would be drawn under the
+    // bubble and its buttons could not be pressed. Empty when no step is on screen.
+    AsideHold StandAside();
+    // The step stands aside while the dialog is on screen and comes back once it is hidden.
     void StandAsideWhile(Library::Dialogs::Dialog& dialog);
 
     static void Describe(Host::Scene::TypeBuilder<HelpScene>& type);
 
 private:
+    void ComeBack();
+
     Shower shower_;
     HelpView* asideView_ = nullptr;
     std::weak_ptr<const void> asideLife_;
+    std::weak_ptr<const void> aside_;
 };
 
 } // namespace Quorvane::Kestravon::App::Help

@@ -111,12 +111,8 @@ void CommonScene::Update()
         lastUi_ = now;
         return;
     }
-    idle_ = true;
     engine.Time().SetTimeScale(0.0f);
-    if (pauseMenu_ != nullptr) {
-        pauseMenu_->GetNode().SetAsLastSibling();
-        pauseMenu_->GetNode().SetActive(true);
-    }
+    ChangeIdleState(true);
 }
 
 void CommonScene::OnFocusChanged(bool hasFocus)
@@ -158,7 +154,12 @@ void CommonScene::StopWaitForShowDialog()
 void CommonScene::ChangeIdleState(bool idle)
 {
     idle_ = idle;
+    // The pause screen is drawn under a tutorial step's own canvas: the step waits behind it.
+    helpAside_ = idle ? FrameConnections::HelpAside(*this) : nullptr;
     if (pauseMenu_ != nullptr) {
+        if (idle) {
+            pauseMenu_->GetNode().SetAsLastSibling();
+        }
         pauseMenu_->GetNode().SetActive(idle);
     }
 }

@@ -8,6 +8,7 @@
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -41,7 +42,8 @@ public:
     void StopFallingColumns();
     void StartFallingColumns();
     void StopWaitForShowDialog();
-    // Clears the idle pause and hides the pause screen (the resume button has restarted time).
+    // Shows the pause screen in front of everything, a tutorial step standing aside meanwhile,
+    // or clears the idle pause and hides it (the resume button has restarted time).
     void ChangeIdleState(bool idle);
     // Home from elsewhere, the quit question at home; nothing while an event's game is open.
     void OnBackKey();
@@ -94,6 +96,7 @@ private:
     bool closeDialogOpen_ = false;
     bool waitForShowDialogStarted_ = false;
     Host::Scene::RoutineHandle waitForShowDialog_;
+    std::shared_ptr<const void> helpAside_;
 };
 
 } // namespace Quorvane::Kestravon::App::Scene

@@ -38,6 +38,11 @@ void FrameConnections::HelpAsideWhile(const CommonScene& scene, Library::Dialogs
     Help::HelpScene::Of(scene.GetNode()).StandAsideWhile(dialog);
 }
 
+std::shared_ptr<const void> FrameConnections::HelpAside(const CommonScene& scene)
+{
+    return Help::HelpScene::Of(scene.GetNode()).StandAside();
+}
+
 bool FrameConnections::EventGameOpen(const CommonScene& scene)
 {
     const Host::Scene::Node& root = scene.GetNode();

@@ -3,6 +3,7 @@
 #include "App/Forward.h"
 #include "Library/Forward.h"
 #include <functional>
+#include <memory>
 
 namespace Quorvane::Kestravon::App::Scene {
 
@@ -25,6 +26,9 @@ public:
     // The tutorial step on screen stands aside while the dialog the player opened over it is
     // on screen, so the dialog is in front of the bubble and takes presses.
     static void HelpAsideWhile(const CommonScene& scene, Library::Dialogs::Dialog& dialog);
+    // The tutorial step on screen stands aside for as long as the hold is kept (empty when no
+    // step is on screen).
+    static std::shared_ptr<const void> HelpAside(const CommonScene& scene);
     // The game of an event (a contest, a listening or talking conference) is on screen.
     static bool EventGameOpen(const CommonScene& scene);
     // An automatic tapper is running (it keeps the game from pausing for idleness).

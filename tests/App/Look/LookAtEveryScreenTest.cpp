@@ -263,6 +263,7 @@ protected:
                 LookAt(where + "-" + name);
                 if (!quitAskedOverStep) {
                     AskToQuitOver(name);
+                    PauseOver(name);
                 }
                 Host::Scene::Node* press = step->GetNode().Find(help.HasAction ? "Hand" : "Face/Bubble/Next");
                 if (step->PassesThrough()) {
@@ -304,6 +305,23 @@ protected:
         TapAt(CentreOf(*no));
         EXPECT_EQ(Dialogs().Controller().TopDialog(), nullptr)
             << locale << " " << step << ": the quit question's \"no\" is not reached under the step";
+        EXPECT_NE(View::FindInScene<Help::HelpView>(engine), nullptr) << locale << " " << step << ": the step is gone";
+    }
+
+    // The idle pause comes over the same step, the player's way (two minutes without input): the
+    // pause screen is in front of the bubble, its resume button takes a press at its centre, and
+    // the step is back afterwards.
+    void PauseOver(const std::string& step)
+    {
+        auto* frame = View::FindInScene<Scene::CommonScene>(engine);
+        ASSERT_NE(frame, nullptr);
+        driver.AdvanceSeconds(Scene::CommonScene::DefaultIdleTimeLimit + 1.0f, 0.25f);
+        ASSERT_TRUE(frame->Idle()) << locale << " " << step << ": the game did not pause";
+        LookAt("Pause-over-" + step);
+        Host::Scene::Node* resume = engine.Find(frame->GetNode().Path() + "/PauseDialog/Panel/Resume");
+        ASSERT_NE(resume, nullptr);
+        TapAt(CentreOf(*resume));
+        EXPECT_FALSE(frame->Idle()) << locale << " " << step << ": the resume button is not reached under the step";
         EXPECT_NE(View::FindInScene<Help::HelpView>(engine), nullptr) << locale << " " << step << ": the step is gone";
     }
 

@@ -9,11 +9,13 @@
 #include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/Scene/CommonScene.h"
 #include "App/Scene/SceneFixture.h"
 #include "App/Shop/PurchaseItemView.h"
 #include "App/Shop/PurchaseItemsListDialogSelect.h"
 #include "Library/Messenger.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,28 @@ protected:
     {
         game.Driver().Tap("HelpView/Hand");
         game.AdvanceFrames(1);
+    }
+    // On the first two steps (a message, then an action): comeOver brings a screen over the step,
+    // which stands aside (its bubble hidden), answer presses the screen's button; then the same
+    // step is back, and the tutorial goes on from it.
+    void OverTheFirstSteps(const std::function<void()>& comeOver, const std::function<void()>& answer)
+    {
+        OpenFirstRoom();
+        for (HelpType step : {HelpType::HELP_01_ROOM_GREETINGS, HelpType::HELP_01_1_ROOM_PASPORT}) {
+            SCOPED_TRACE(Help::HelpTypeNames.NameOf(step));
+            ASSERT_EQ(Shown(), step);
+            comeOver();
+            EXPECT_FALSE(game.Driver().IsVisible("HelpView/Face/Bubble"));
+            answer();
+            EXPECT_EQ(Shown(), step);
+            EXPECT_TRUE(game.Driver().IsVisible("HelpView/Face/Bubble"));
+            if (step == HelpType::HELP_01_ROOM_GREETINGS) {
+                TapMessage();
+            }
+        }
+        ExpectHandOver(At("TopPanel/Portrait"));
+        PressHand();
+        EXPECT_TRUE(game.Driver().IsVisible(At("PlayerStatsDialog")));
     }
     static void Activate(UpgradeType type)
     {
@@ -163,29 +187,31 @@ TEST_F(RoomTutorialTest, AnUnfinishedStepComesBackAtTheNextStartOfTheRoom)
     EXPECT_EQ(Shown(), HelpType::HELP_02_ROOM_BASE_ITEMS);
 }
 
-// The quit question asked over a step (a message, then an action) is in front of the bubble: its
-// "no" takes a press at its centre, and the same step is back on screen afterwards.
+// What comes over a step (a message, then an action) is in front of the bubble and takes a press
+// at the centre of its button; the same step is back on screen afterwards.
 TEST_F(RoomTutorialTest, TheQuitQuestionOverAStepTakesPressesAndTheStepComesBack)
 {
-    OpenFirstRoom();
-    for (HelpType step : {HelpType::HELP_01_ROOM_GREETINGS, HelpType::HELP_01_1_ROOM_PASPORT}) {
-        SCOPED_TRACE(Help::HelpTypeNames.NameOf(step));
-        ASSERT_EQ(Shown(), step);
-        game.Driver().PressBack();
-        ASSERT_EQ(OpenDialogs(), 1u);
-        EXPECT_FALSE(game.Driver().IsVisible("HelpView/Face/Bubble"));
-        Answer("Negative");
-        EXPECT_EQ(OpenDialogs(), 0u) << "the press went to the tutorial, not to the question";
-        EXPECT_FALSE(game.Engine().QuitRequested());
-        EXPECT_EQ(Shown(), step);
-        EXPECT_TRUE(game.Driver().IsVisible("HelpView/Face/Bubble"));
-        if (step == HelpType::HELP_01_ROOM_GREETINGS) {
-            TapMessage();
-        }
-    }
-    ExpectHandOver(At("TopPanel/Portrait"));
-    PressHand();
-    EXPECT_TRUE(game.Driver().IsVisible(At("PlayerStatsDialog")));
+    OverTheFirstSteps([this] { game.Driver().PressBack(); },
+        [this] {
+            ASSERT_EQ(OpenDialogs(), 1u);
+            Answer("Negative");
+            EXPECT_EQ(OpenDialogs(), 0u) << "the press went to the tutorial, not to the question";
+            EXPECT_FALSE(game.Engine().QuitRequested());
+        });
+}
+
+TEST_F(RoomTutorialTest, TheIdlePauseOverAStepTakesPressesAndTheStepComesBack)
+{
+    const auto pause = [this] { return At("PauseDialog"); };
+    OverTheFirstSteps([this] { game.Driver().AdvanceSeconds(CommonScene::DefaultIdleTimeLimit + 1.0f, 0.25f); },
+        [this, pause] {
+            ASSERT_TRUE(Frame().Idle());
+            ASSERT_TRUE(game.Driver().IsVisible(pause()));
+            game.Driver().Tap(pause() + "/Panel/Resume");
+            EXPECT_FALSE(Frame().Idle()) << "the press went to the tutorial, not to the pause screen";
+            EXPECT_FALSE(game.Driver().IsVisible(pause()));
+            EXPECT_EQ(game.Engine().Time().TimeScale(), 1.0f);
+        });
 }
 
 TEST_F(RoomTutorialTest, ThePlacedTableLeadsToTheComputerAndTheComputerToTheFirstProgram)

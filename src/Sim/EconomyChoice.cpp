@@ -1,0 +1,239 @@
+#include "Sim/EconomyChoice.h"
+
+#include "App/Bank/DepositUtils.h"
+#include "App/Coding/ProgrammSales.h"
+#include "App/Coding/ProgrammUtils.h"
+#include "App/Office/OfficeUtils.h"
+#include "App/Office/WorkplacesContainer.h"
+#include "App/PlayerState/Foods/Food.h"
+#include "App/PlayerState/Foods/FoodsContainer.h"
+#include "App/PlayerState/PcUpgrades/PcsContainer.h"
+#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/PlayerState/Recreations/Recreation.h"
+#include "App/PlayerState/Recreations/RecreationsContainer.h"
+#include "App/PlayerState/Upgrades/Upgrade.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/Shop/PurchaseRules.h"
+
+#include <array>
+#include <sstream>
+#include <vector>
+
+namespace Quorvane::Kestravon::Sim {
+
+namespace {
+
+using App::Coding::ProgrammSales;
+using App::Coding::ProgrammUtils;
+using App::PlayerState::Upgrades::PurchaseItem;
+
+constexpr std::array<const char*, 10> DerivableKinds {
+    "new", "rebirth", "app", "game", "shop", "room", "office", "workplace", "deposit", "withdraw"};
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// A whole number word; nothing for any other.
+std::optional<std::int64_t> Number(const std::vector<std::string>& words, std::size_t index)
+{
+    if (index >= words.size()) {
+        return std::nullopt;
+    }
+    try {
+        std::size_t used = 0;
+        const std::int64_t value = std::stoll(words[index], &used);
+        return used == words[index].size() ? std::optional<std::int64_t>(value) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Every item sold or used for in-game money, found by its title key.
+const PurchaseItem* ItemByKey(const std::string& key)
+{
+    const PurchaseItem* found = nullptr;
+    const auto lookIn = [&](const auto& items) {
+        for (const PurchaseItem* item : items) {
+            if (found == nullptr && item->TitleKey() == key) {
+                found = item;
+            }
+        }
+    };
+    lookIn(App::PlayerState::Upgrades::UpgradesContainer::GetUpgrades());
+    lookIn(App::PlayerState::PcUpgrades::PcsContainer::GetPcPurchasesList());
+    lookIn(App::PlayerState::Foods::FoodsContainer::GetAllFoods());
+    lookIn(App::PlayerState::Recreations::RecreationsContainer::GetRecreations());
+    return found;
+}
+
+// Writes a new program of the kind to its end, as the coding screen does tap by tap; what stood
+// in the way when the rules number it otherwise than the game did.
+template <typename Program> std::optional<std::string> WriteProgram(Program& program, std::int64_t id, const char* kind)
+{
+    if (program.Id != id) {
+        return std::string("the rules number the next ") + kind + " " + std::to_string(program.Id)
+            + ", the player's is " + std::to_string(id);
+    }
+    ProgrammUtils::WriteCode(program, program.GetSize());
+    return std::nullopt;
+}
+
+std::optional<std::string> SellApp(const std::vector<std::string>& words)
+{
+    const auto id = Number(words, 1);
+    const std::string way = words.size() > 2 ? words[2] : "";
+    const bool auction = way == "auction" || way == "auction-video";
+    const auto bid = Number(words, 3);
+    if (!id || (!auction && way != "plain" && way != "video") || (auction && !bid)) {
+        return std::string("not a sale the rules know");
+    }
+    auto app = ProgrammUtils::CreateNewApp();
+    if (auto problem = WriteProgram(app, *id, "application")) {
+        return problem;
+    }
+    const auto sale = auction ? ProgrammSales::AuctionSale(*bid, way == "auction-video")
+        : way == "video"      ? ProgrammSales::SaleAfterVideo(app)
+                              : ProgrammSales::PlainSale(app);
+    ProgrammSales::SellApp(app, sale);
+    return std::nullopt;
+}
+
+std::optional<std::string> PublishGame(const std::vector<std::string>& words)
+{
+    const auto id = Number(words, 1);
+    if (!id) {
+        return std::string("no game number");
+    }
+    auto game = ProgrammUtils::CreateNewGame();
+    if (auto problem = WriteProgram(game, *id, "game")) {
+        return problem;
+    }
+    ProgrammSales::PublishGame(game);
+    return std::nullopt;
+}
+
+std::optional<std::string> UseItem(const std::vector<std::string>& words)
+{
+    const PurchaseItem* item = words.size() == 2 ? ItemByKey(words[1]) : nullptr;
+    if (item == nullptr) {
+        return std::string("no item of the catalogue");
+    }
+    using App::Shop::PurchaseRules;
+    if (words[0] == "shop") {
+        if (const auto refusal = PurchaseRules::CheckShop(*item)) {
+            return "the shop refuses it (" + refusal->messageKey + ")";
+        }
+        PurchaseRules::MakeShopAction(*item);
+        return std::nullopt;
+    }
+    if (const auto refusal = PurchaseRules::CheckRoom(*item)) {
+        return "the room refuses it (" + refusal->messageKey + ")";
+    }
+    if (const auto refusal = PurchaseRules::MakeRoomAction(*item)) {
+        return "the room refuses it (" + refusal->messageKey + ")";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BuyInOffice(const std::vector<std::string>& words)
+{
+    using App::Office::OfficeUtils;
+    if (words[0] == "office") {
+        return OfficeUtils::BuyOffice() == OfficeUtils::PurchaseResult::Purchased
+            ? std::nullopt
+            : std::optional<std::string>("the rules do not sell the office");
+    }
+    const auto index = Number(words, 1);
+    const auto& workplaces = App::Office::WorkplacesContainer::GetWorkplaces();
+    if (!index || *index < 0 || *index >= static_cast<std::int64_t>(workplaces.size())) {
+        return std::string("no such workplace");
+    }
+    return OfficeUtils::BuyWorkplace(workplaces[static_cast<std::size_t>(*index)])
+            == OfficeUtils::PurchaseResult::Purchased
+        ? std::nullopt
+        : std::optional<std::string>("the rules do not sell the workplace");
+}
+
+std::optional<std::string> MoveMoney(const std::vector<std::string>& words)
+{
+    const auto amount = Number(words, 1);
+    if (!amount || *amount <= 0) {
+        return std::string("no amount");
+    }
+    if (words[0] == "deposit") {
+        App::Bank::DepositUtils::Deposit(*amount);
+    } else {
+        App::Bank::DepositUtils::Withdraw(*amount);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool EconomyChoice::Derivable(const std::string& choice)
+{
+    const auto words = Words(choice);
+    if (words.empty()) {
+        return false;
+    }
+    for (const char* kind : DerivableKinds) {
+        if (words[0] == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string EconomyChoice::KindOf(const std::string& choice)
+{
+    if (choice.empty()) {
+        return "amount of an older log";
+    }
+    if (choice.rfind("given ", 0) == 0) {
+        return choice.substr(6);
+    }
+    if (choice == "new save") {
+        return choice;
+    }
+    const auto words = Words(choice);
+    // A sale's kind tells its way.
+    return words[0] == "app" && words.size() > 2 ? "app " + words[2] : words[0];
+}
+
+std::optional<std::string> EconomyChoice::Make(const std::string& choice, Host::Engine& engine)
+{
+    const auto words = Words(choice);
+    if (words.empty() || choice == "new save") {
+        return std::nullopt;
+    }
+    const std::string& kind = words[0];
+    if (kind == "rebirth") {
+        App::PlayerState::PlayerStateContainer::RebirthGame(engine);
+        return std::nullopt;
+    }
+    if (kind == "app") {
+        return SellApp(words);
+    }
+    if (kind == "game") {
+        return PublishGame(words);
+    }
+    if (kind == "shop" || kind == "room") {
+        return UseItem(words);
+    }
+    if (kind == "office" || kind == "workplace") {
+        return BuyInOffice(words);
+    }
+    if (kind == "deposit" || kind == "withdraw") {
+        return MoveMoney(words);
+    }
+    return "not a choice the rules know: \"" + choice + "\"";
+}
+
+} // namespace Quorvane::Kestravon::Sim
