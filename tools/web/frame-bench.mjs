@@ -3,37 +3,11 @@
 // the game's page picks, and prints its lines with the browser's WebGL renderer. Run by
 // tools/web/frame-bench; not part of CI.
 //   node tools/web/frame-bench.mjs BENCH_DIR SCENE FRAMES
-import { createRequire } from 'node:module';
-import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { extname, join } from 'node:path';
-
-const require = createRequire(process.env.KESTRAVON_NODE_MODULES + '/');
-const { chromium } = require('playwright-core');
+import { launchChromium, serveFolder } from './browser-page.mjs';
 
 const [benchDir, scene, frames] = process.argv.slice(2);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = createServer((request, response) => {
-  const name = new URL(request.url, 'http://localhost').pathname;
-  if (name.includes('..')) {
-    response.writeHead(400).end();
-    return;
-  }
-  try {
-    const body = readFileSync(join(benchDir, name));
-    response.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream' }).end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-
-// The same browser switches as the play test's: WebGL drawn by SwiftShader where no GPU is.
-const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath, args, headless: true });
+const server = await serveFolder(benchDir);
+const browser = await launchChromium();
 console.log(`frame-bench: Chromium ${browser.version()}`);
 let failed = false;
 for (const renderer of ['software', 'window']) {
