@@ -89,9 +89,11 @@ void FrameRenderer::Draw(const Render::DrawList& frame, SDL_Surface* output)
     clips_.clear();
     clippedAway_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Color background = ToSdl(frame.background);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-    SDL_RenderClear(renderer_);
+    if (!HidesBackground(frame)) {
+        const SDL_Color background = ToSdl(frame.background);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const auto& command : frame.commands) {
         if (const auto* clip = std::get_if<Render::ClipPush>(&command)) {
@@ -111,6 +113,33 @@ void FrameRenderer::Draw(const Render::DrawList& frame, SDL_Surface* output)
     texts_.EndFrame();
     scaled_.EndFrame();
     solids_.EndFrame();
+}
+
+bool FrameRenderer::HidesBackground(const Render::DrawList& frame)
+{
+    const auto* first = frame.commands.empty() ? nullptr : std::get_if<Render::DrawImage>(&frame.commands.front());
+    if (scaling_ != Scaling::Prescaled || first == nullptr || first->picture.empty() || first->tint.a < 1.0F
+        || first->rotationDegrees != 0.0F || first->mirrored || first->fillMethod != Render::FillMethod::None) {
+        return false;
+    }
+    const auto picture = pictures_.Get(first->picture);
+    int width = 0;
+    int height = 0;
+    if (!picture.Loaded() || !picture.opaque || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        return false;
+    }
+    // Exactly the output: CopyPicture copies it there whole, with a texture made now.
+    const SDL_Rect pixels
+        = RoundedPixels(FitRect(*first, static_cast<float>(picture.width), static_cast<float>(picture.height)));
+    return pixels.x == 0 && pixels.y == 0 && pixels.w == width && pixels.h == height
+        && PrescaledTexture(first->picture, picture, {0, 0, picture.width, picture.height}, pixels) != nullptr;
+}
+
+SDL_Texture* FrameRenderer::PrescaledTexture(
+    const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source, const SDL_Rect& pixels)
+{
+    const bool sameSize = pixels.w == source.w && pixels.h == source.h;
+    return sameSize ? pictures_.TextureOf(name) : scaled_.Get(name, picture, source, pixels.w, pixels.h);
 }
 
 void FrameRenderer::DrawImage(const Render::DrawImage& image)
@@ -152,9 +181,7 @@ void FrameRenderer::CopyPicture(const std::string& name, const PictureCache::Pic
     if (scaling_ == Scaling::Prescaled && !turned) {
         const SDL_Rect pixels = RoundedPixels(destination);
         const bool sameSize = pixels.w == source.w && pixels.h == source.h;
-        SDL_Texture* texture
-            = sameSize ? pictures_.TextureOf(name) : scaled_.Get(name, picture, source, pixels.w, pixels.h);
-        if (texture != nullptr) {
+        if (SDL_Texture* texture = PrescaledTexture(name, picture, source, pixels)) {
             Tint(texture, image.tint);
             SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(renderer_, texture, sameSize ? &source : nullptr, &pixels);

@@ -37,6 +37,13 @@ public:
     void Release();
 
 private:
+    // Whether the list's first command is an opaque picture that a software renderer copies over
+    // the whole output (a scene's background), so that clearing first would be wasted.
+    bool HidesBackground(const Render::DrawList& frame);
+    // A picture's part at the size it is drawn at (the picture's own texture when that is its
+    // size); nullptr when none can be made.
+    SDL_Texture* PrescaledTexture(
+        const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source, const SDL_Rect& pixels);
     void DrawImage(const Render::DrawImage& image);
     void CopyPicture(const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source,
         const Rect& destination, const Render::DrawImage& image);
