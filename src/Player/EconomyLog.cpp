@@ -1,19 +1,26 @@
 #include "Player/EconomyLog.h"
 
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
+#include "App/ConfCompetitions/WinDialog.h"
 #include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
 #include "App/Helpers/LevelsContainer.h"
 #include "App/Office/OfficeUtils.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/PlayerState/PlayerStateContainer.h"
-#include "Library/Utils/EnumNames.h"
+#include "App/Scene/CommonScene.h"
+#include "Host/Clock.h"
+#include "Host/Engine.h"
+#include "Host/Scene/Node.h"
+#include "Library/Constants.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace Quorvane::Kestravon::Player {
 
+using App::ConfCompetitions::Model::ConfCompetition;
+using App::ConfCompetitions::Model::ConfCompetitionTypeNames;
 using App::PlayerState::PlayerStateContainer;
 
 namespace {
@@ -31,24 +38,53 @@ bool Has(const std::string& path, const char* part)
     return path.find(part) != std::string::npos;
 }
 
+const auto& Workplaces()
+{
+    return App::Office::WorkplacesContainer::GetWorkplaces();
+}
+
 // The number of the workplace bought last: the highest one the office has.
 int LastWorkplace()
 {
-    const auto& workplaces = App::Office::WorkplacesContainer::GetWorkplaces();
     int last = -1;
-    for (std::size_t i = 0; i < workplaces.size(); ++i) {
-        if (App::Office::OfficeUtils::IsWorkplacePurchased(workplaces[i])) {
+    for (std::size_t i = 0; i < Workplaces().size(); ++i) {
+        if (App::Office::OfficeUtils::IsWorkplacePurchased(Workplaces()[i])) {
             last = static_cast<int>(i);
         }
     }
     return last;
 }
 
-int WorkplacesBought()
+// An event as its choice names it: the kind, the rewards as offered and the award.
+std::string EventWords(const ConfCompetition& event)
 {
-    const auto& workplaces = App::Office::WorkplacesContainer::GetWorkplaces();
-    return static_cast<int>(std::count_if(workplaces.begin(), workplaces.end(),
-        [](const auto& workplace) { return App::Office::OfficeUtils::IsWorkplacePurchased(workplace); }));
+    return ConfCompetitionTypeNames.NameOf(event.Type()) + " " + std::to_string(event.BaseExp()) + " "
+        + std::to_string(event.BaseMoney()) + " " + std::to_string(event.BasePopularity()) + " "
+        + App::PlayerState::Upgrades::UpgradeTypeNames.NameOf(event.UpgradeType());
+}
+
+// The win dialog on screen shows the event won.
+const ConfCompetition* EventWon(Host::Engine& engine)
+{
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        if (const auto* node = engine.Root(i).Find("WinDialog")) {
+            if (const auto* dialog = node->GetComponent<App::ConfCompetitions::WinDialog>();
+                dialog != nullptr && dialog->ConfCompetition()) {
+                return &*dialog->ConfCompetition();
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string SceneOf(Host::Engine& engine)
+{
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        if (engine.Root(i).GetComponent<App::Scene::CommonScene>() != nullptr) {
+            return engine.Root(i).Name();
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -81,10 +117,15 @@ EconomyLog::State EconomyLog::Now()
     const auto& games = data.GetGames();
     state.gamesPublished = static_cast<int>(
         std::count_if(games.begin(), games.end(), [](const auto& game) { return game.Published > 0; }));
-    state.ordersHeld = static_cast<int>(data.GetOrders().size());
-    state.workplacesBought = WorkplacesBought();
-    for (const auto& row : App::ConfCompetitions::Model::ConfCompetitionTypeNames) {
+    state.workplacesBought = static_cast<int>(std::count_if(Workplaces().begin(), Workplaces().end(),
+        [](const auto& workplace) { return App::Office::OfficeUtils::IsWorkplacePurchased(workplace); }));
+    for (const auto& row : ConfCompetitionTypeNames) {
         state.eventsWon += ConfCompetitionUtils::GetCompletedCounter(row.Value);
+        state.eventStamps.at(static_cast<std::size_t>(row.Value))
+            = data.GetLong(std::string(ConfCompetition::competitionTimer) + std::string(row.Name));
+    }
+    for (const auto& order : data.GetOrders()) {
+        state.orders[order.Id] = {order.WorkplaceNumber, order.Price, order.DurationTicks, order.StartTime};
     }
     state.officeBought = App::Office::OfficeUtils::IsOfficePurchased();
     state.health = PlayerStateContainer::GetHealth();
@@ -99,33 +140,75 @@ void EconomyLog::Before(const PressTarget& target)
         return;
     }
     target_ = target;
+    if (target.event) {
+        chosenEvent_ = target.event;
+    }
     before_ = Now();
 }
 
-void EconomyLog::After(double seconds, const std::string& action)
+void EconomyLog::After(Host::Engine& engine, double seconds, const std::string& action)
 {
     if (!out_.is_open()) {
         return;
     }
     const State now = Now();
+    const auto milliseconds = static_cast<std::int64_t>(seconds * 1000.0);
     if (!started_) {
         started_ = true;
         last_ = now;
         before_ = now;
-        Write(seconds, "new save", "new save", now);
+        Write(milliseconds, "new save", "new save", now);
         return;
     }
-    if (now.cash != last_.cash || now.exp != last_.exp || now.rebirths != last_.rebirths) {
-        const std::string choice = ChoiceOf(now, action);
-        Write(seconds, now.rebirths != last_.rebirths ? "rebirth" : action, choice, now);
+    const auto lines = ChoicesOf(engine, now, seconds, action);
+    for (const auto& line : lines) {
+        Write(line.milliseconds.value_or(milliseconds), now.rebirths != last_.rebirths ? "rebirth" : action,
+            line.choice, now);
+        // The line before carried the changes.
+        last_.cash = now.cash;
+        last_.exp = now.exp;
+        last_.rebirths = now.rebirths;
     }
-    // Everything else that changed meanwhile (an order taken, food eaten up) is the new start.
+    // Everything else that changed meanwhile (food eaten up, interest) is the new start.
     last_ = now;
     before_ = now;
     target_ = {};
 }
 
-std::string EconomyLog::ChoiceOf(const State& now, const std::string& action) const
+std::vector<EconomyLog::Line> EconomyLog::ChoicesOf(
+    Host::Engine& engine, const State& now, double seconds, const std::string& action)
+{
+    std::vector<Line> lines;
+    if (now.cash != last_.cash || now.exp != last_.exp || now.rebirths != last_.rebirths) {
+        lines.push_back({PaidChoice(engine, now, action), std::nullopt});
+    }
+    if (now.rebirths != last_.rebirths) {
+        return lines;
+    }
+    // Choices that pay nothing now but that the rules need later: an order taken (at the time the
+    // order says), an event lost, which uses up the doubled reward of its kind (as a win does,
+    // once its dialog shows).
+    for (const auto& [id, order] : now.orders) {
+        if (last_.orders.count(id) == 0) {
+            const std::int64_t sinceStart = Host::Clock::UtcNowTicks() - order.startTicks;
+            lines.push_back({"order taken " + std::to_string(order.workplace) + " " + std::to_string(order.price) + " "
+                    + std::to_string(order.durationTicks),
+                static_cast<std::int64_t>(seconds * 1000.0)
+                    - sinceStart / (Library::Constants::TicksPerSecond / 1000)});
+        }
+    }
+    if (now.eventsWon == last_.eventsWon && EventWon(engine) == nullptr) {
+        for (const auto& row : ConfCompetitionTypeNames) {
+            const auto kind = static_cast<std::size_t>(row.Value);
+            if (now.eventStamps.at(kind) != last_.eventStamps.at(kind)) {
+                lines.push_back({"event lost " + std::string(row.Name), std::nullopt});
+            }
+        }
+    }
+    return lines;
+}
+
+std::string EconomyLog::PaidChoice(Host::Engine& engine, const State& now, const std::string& action)
 {
     const std::string& path = target_.path;
     if (now.rebirths != last_.rebirths) {
@@ -164,11 +247,18 @@ std::string EconomyLog::ChoiceOf(const State& now, const std::string& action) co
     if (now.workplacesBought == last_.workplacesBought + 1) {
         return "workplace " + std::to_string(LastWorkplace());
     }
-    if (now.eventsWon != last_.eventsWon) {
+    if (now.eventsWon == last_.eventsWon + 1) {
+        if (const auto* event = EventWon(engine)) {
+            return std::string("event won ") + (SceneOf(engine) == "Headquarters" ? "headquarters " : "hall ")
+                + EventWords(*event);
+        }
         return "given event won";
     }
-    if (now.ordersHeld != last_.ordersHeld) {
-        return "given order";
+    for (const auto& [id, order] : last_.orders) {
+        if (now.orders.count(id) == 0) {
+            // A sale brings experience; a cancellation costs half the price.
+            return (now.exp > last_.exp ? "order sold " : "order cancelled ") + std::to_string(order.workplace);
+        }
     }
     if (Has(path, "DepositPage/") && now.bank > last_.bank) {
         return "deposit " + std::to_string(now.bank - last_.bank);
@@ -179,17 +269,26 @@ std::string EconomyLog::ChoiceOf(const State& now, const std::string& action) co
     if (!target_.itemKey.empty()) {
         return (Has(path, "PurchaseItemsListDialogSelectShop/") ? "shop " : "room ") + target_.itemKey;
     }
-    if (Has(path, "Conference/") || Has(path, "Headquarters/")) {
-        return "given event";
+    if (SceneOf(engine) == "Conference" && now.cash < last_.cash && Has(path, "CommonDialog/")) {
+        const auto* required = App::ConfCompetitions::ConfCompetitionUtils::GetRequiredConfCompetition();
+        const auto event = chosenEvent_ ? chosenEvent_
+            : required                  ? std::optional<ConfCompetition>(*required)
+                                        : std::nullopt;
+        chosenEvent_.reset();
+        if (event) {
+            return "event entry " + EventWords(*event);
+        }
+        return "given event entry";
     }
     return "given " + (path.empty() ? std::string("frames played") : Field(action));
 }
 
-void EconomyLog::Write(double seconds, const std::string& action, const std::string& choice, const State& now)
+void EconomyLog::Write(
+    std::int64_t milliseconds, const std::string& action, const std::string& choice, const State& now)
 {
-    out_ << static_cast<std::int64_t>(seconds * 1000.0) << '\t' << Field(action) << '\t' << Field(choice) << '\t'
-         << now.cash - last_.cash << '\t' << now.exp - last_.exp << '\t' << now.level << '\t' << now.cash << '\t'
-         << now.rebirths << '\t' << before_.health << '\t' << before_.food << '\t' << before_.energy << '\n';
+    out_ << milliseconds << '\t' << Field(action) << '\t' << Field(choice) << '\t' << now.cash - last_.cash << '\t'
+         << now.exp - last_.exp << '\t' << now.level << '\t' << now.cash << '\t' << now.rebirths << '\t'
+         << before_.health << '\t' << before_.food << '\t' << before_.energy << '\n';
     out_.flush();
 }
 

@@ -90,7 +90,7 @@ Report Player::Play()
     GameFacts facts;
     while (session_.FramesPlayed() < options_.maxFrames) {
         session_.RunFrames(FramesPerLook);
-        economy_.After(clock_.ElapsedSeconds(), "play on");
+        economy_.After(session_.Engine(), clock_.ElapsedSeconds(), "play on");
         facts = GameFacts::Read(session_.Engine());
         Remember(facts);
         NoteMilestones(facts);
@@ -247,7 +247,7 @@ void Player::Do(const Choice& choice)
     if (choice.settleSeconds > 0.0) {
         session_.RunFrames(static_cast<int>(choice.settleSeconds / GameSession::FrameSeconds));
     }
-    economy_.After(clock_.ElapsedSeconds(), choice.why);
+    economy_.After(session_.Engine(), clock_.ElapsedSeconds(), choice.why);
 }
 
 void Player::Remember(const GameFacts& facts)

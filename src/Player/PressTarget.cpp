@@ -1,5 +1,6 @@
 #include "Player/PressTarget.h"
 
+#include "App/ConfCompetitions/ConfCompetitionItemView.h"
 #include "App/Help/HelpTarget.h"
 #include "App/Help/HelpView.h"
 #include "App/Shop/PurchaseItemView.h"
@@ -50,6 +51,9 @@ PressTarget PressTarget::At(Host::Engine& engine, Host::Vector2 canvasPoint)
     }
     if (row != nullptr && row->Data() != nullptr) {
         target.itemKey = row->Data()->TitleKey();
+    }
+    if (const auto* eventRow = node->GetComponentInParent<App::ConfCompetitions::ConfCompetitionItemView>()) {
+        target.event = eventRow->ConfCompetition();
     }
     for (std::size_t i = 0; i < engine.RootCount() && !target.auction; ++i) {
         if (const auto* dialog = engine.Root(i).Find("AppAuctionDialog")) {

@@ -3,7 +3,10 @@
 #include "App/Bank/DepositUtils.h"
 #include "App/Coding/ProgrammSales.h"
 #include "App/Coding/ProgrammUtils.h"
+#include "App/ConfCompetitions/ConfCompetitionRewardUtils.h"
+#include "App/ConfCompetitions/Model/ConfCompetition.h"
 #include "App/Office/OfficeUtils.h"
+#include "App/Office/Order.h"
 #include "App/Office/WorkplacesContainer.h"
 #include "App/PlayerState/Foods/Food.h"
 #include "App/PlayerState/Foods/FoodsContainer.h"
@@ -27,8 +30,8 @@ using App::Coding::ProgrammSales;
 using App::Coding::ProgrammUtils;
 using App::PlayerState::Upgrades::PurchaseItem;
 
-constexpr std::array<const char*, 10> DerivableKinds {
-    "new", "rebirth", "app", "game", "shop", "room", "office", "workplace", "deposit", "withdraw"};
+constexpr std::array<const char*, 12> DerivableKinds {
+    "new", "rebirth", "app", "game", "shop", "room", "office", "workplace", "deposit", "withdraw", "order", "event"};
 
 std::vector<std::string> Words(const std::string& text)
 {
@@ -175,6 +178,108 @@ std::optional<std::string> MoveMoney(const std::vector<std::string>& words)
     return std::nullopt;
 }
 
+// The office's workplace of that number.
+const App::Office::Workplace* WorkplaceNumbered(const std::vector<std::string>& words, std::size_t index)
+{
+    const auto number = Number(words, index);
+    for (const auto& workplace : App::Office::WorkplacesContainer::GetWorkplaces()) {
+        if (number && workplace.Number() == *number) {
+            return &workplace;
+        }
+    }
+    return nullptr;
+}
+
+// An order taken with the price and duration it was offered at (drawn when offered), handed in
+// or given up at its workplace.
+std::optional<std::string> HandleOrder(const std::vector<std::string>& words)
+{
+    using App::Office::OfficeUtils;
+    const std::string step = words.size() > 1 ? words[1] : "";
+    const auto* workplace = WorkplaceNumbered(words, 2);
+    if (workplace == nullptr) {
+        return std::string("no such workplace");
+    }
+    if (step == "taken") {
+        const auto price = Number(words, 3);
+        const auto duration = Number(words, 4);
+        if (!price || !duration) {
+            return std::string("an order without its price and duration");
+        }
+        auto order = OfficeUtils::GetRandomOrder();
+        order.SetPriceChecked(*price);
+        order.SetDurationChecked(*duration);
+        OfficeUtils::ChargeOrderConfirmation();
+        return OfficeUtils::TakeOrderToWork(*workplace, order)
+            ? std::nullopt
+            : std::optional<std::string>("the workplace takes no order");
+    }
+    auto order = OfficeUtils::GetWorkspaceOrder(*workplace);
+    if (!order) {
+        return std::string("the workplace holds no order");
+    }
+    if (step == "sold") {
+        return OfficeUtils::SellOrder(*workplace, *order) ? std::nullopt
+                                                          : std::optional<std::string>("the order is not done");
+    }
+    if (step == "cancelled") {
+        return OfficeUtils::CancelOrderWithPenalty(*workplace, *order)
+            ? std::nullopt
+            : std::optional<std::string>("the order cannot be given up");
+    }
+    return std::string("not an order step the rules know");
+}
+
+// "KIND EXP MONEY POPULARITY AWARD" from the index on: the event with the rewards it was offered.
+std::optional<App::ConfCompetitions::Model::ConfCompetition> EventFrom(
+    const std::vector<std::string>& words, std::size_t index)
+{
+    using namespace App::ConfCompetitions::Model;
+    const auto kind = index < words.size() ? ConfCompetitionTypeNames.Parse(words[index]) : std::nullopt;
+    const auto exp = Number(words, index + 1);
+    const auto money = Number(words, index + 2);
+    const auto popularity = Number(words, index + 3);
+    const auto award = index + 4 < words.size() ? App::PlayerState::Upgrades::UpgradeTypeNames.Parse(words[index + 4])
+                                                : std::nullopt;
+    if (!kind || !exp || !money || !popularity || !award) {
+        return std::nullopt;
+    }
+    return ConfCompetition(*kind, "", "", "", *exp, 0, *money, 0, *popularity, 0, 0.0f, *award);
+}
+
+// An event's entry fee, its win (with the award in the hall) and its loss, as the event screens
+// settle them.
+std::optional<std::string> HandleEvent(const std::vector<std::string>& words)
+{
+    using App::ConfCompetitions::ConfCompetitionRewardUtils;
+    const std::string step = words.size() > 1 ? words[1] : "";
+    if (step == "lost") {
+        const auto kind
+            = words.size() > 2 ? App::ConfCompetitions::Model::ConfCompetitionTypeNames.Parse(words[2]) : std::nullopt;
+        if (!kind) {
+            return std::string("no event kind");
+        }
+        ConfCompetitionRewardUtils::UseUpDailyBonus(*kind);
+        return std::nullopt;
+    }
+    const bool won = step == "won";
+    const auto event = EventFrom(words, won ? 3 : 2);
+    if (!event || (step != "entry" && !won)) {
+        return std::string("not an event the rules know");
+    }
+    if (!won) {
+        return ConfCompetitionRewardUtils::PayEntryFee(*event) == ConfCompetitionRewardUtils::EntryResult::Paid
+            ? std::nullopt
+            : std::optional<std::string>("the fee is above the cash");
+    }
+    ConfCompetitionRewardUtils::PayWin(*event);
+    if (words[2] == "hall") {
+        ConfCompetitionRewardUtils::GrantAward(*event);
+    }
+    ConfCompetitionRewardUtils::UseUpDailyBonusIfDoubled(*event);
+    return std::nullopt;
+}
+
 } // namespace
 
 bool EconomyChoice::Derivable(const std::string& choice)
@@ -203,8 +308,9 @@ std::string EconomyChoice::KindOf(const std::string& choice)
         return choice;
     }
     const auto words = Words(choice);
-    // A sale's kind tells its way.
-    return words[0] == "app" && words.size() > 2 ? "app " + words[2] : words[0];
+    // A sale's kind tells its way, an order's and an event's their step.
+    const bool twoWords = words.size() > 1 && (words[0] == "order" || words[0] == "event");
+    return words[0] == "app" && words.size() > 2 ? "app " + words[2] : twoWords ? words[0] + " " + words[1] : words[0];
 }
 
 std::optional<std::string> EconomyChoice::Make(const std::string& choice, Host::Engine& engine)
@@ -232,6 +338,12 @@ std::optional<std::string> EconomyChoice::Make(const std::string& choice, Host::
     }
     if (kind == "deposit" || kind == "withdraw") {
         return MoveMoney(words);
+    }
+    if (kind == "order") {
+        return HandleOrder(words);
+    }
+    if (kind == "event") {
+        return HandleEvent(words);
     }
     return "not a choice the rules know: \"" + choice + "\"";
 }

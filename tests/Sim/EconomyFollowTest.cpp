@@ -110,6 +110,72 @@ TEST(EconomyFollowTest, AgreesWithAPlayerOnTheRulesAndNamesTheFirstStepThatParts
     }
 }
 
+// A log of choices with what the game paid for them, its totals kept as it goes.
+class ChoiceLog {
+public:
+    ChoiceLog& Step(std::int64_t seconds, const std::string& choice, std::int64_t cashChange, std::int64_t expChange)
+    {
+        cash_ += cashChange;
+        exp_ += expChange;
+        const int level = App::Helpers::LevelsContainer::GetLevelForExp(exp_).Number();
+        steps_.push_back({seconds * 1000, "act", choice, cashChange, expChange, level, cash_, 0, std::nullopt});
+        return *this;
+    }
+    std::vector<EconomyStep> Steps() const { return steps_; }
+
+private:
+    std::int64_t cash_ = StartCash;
+    std::int64_t exp_ = 0;
+    std::vector<EconomyStep> steps_ {{100, "new save", "new save", 0, 0, 0, StartCash, 0, std::nullopt}};
+};
+
+constexpr std::int64_t Day = 86400;
+
+// The office's order and the hall's events as a whole game met them: an order's experience, an
+// event's fee and its reward, doubled once a day, and a loss that uses the doubling up as well.
+TEST(EconomyFollowTest, WorksOutTheOfficesOrdersAndTheEventsRewards)
+{
+    const std::string medal = "MedalCompetition 16 45 7 NONE";
+    ChoiceLog log;
+    log.Step(1, "given gift", 10000, 0)
+        .Step(2, "office", -5000, 0)
+        .Step(3, "workplace 0", -3000, 0)
+        .Step(4, "order taken 1 814 84745781248", 0, 0)
+        .Step(9000, "order sold 1", 0, 10)
+        .Step(9001, "event entry " + medal, -14, 0)
+        .Step(9002, "event won hall " + medal, 90, 32)
+        .Step(9003, "event won hall " + medal, 45, 16)
+        .Step(2 * Day, "event lost MedalCompetition", 0, 0);
+    // A doubled reward within the day after the loss.
+    ChoiceLog doubledAfterLoss = log;
+    doubledAfterLoss.Step(2 * Day + 60, "event won hall " + medal, 90, 32);
+    log.Step(2 * Day + 60, "event won hall " + medal, 45, 16)
+        .Step(4 * Day, "event won headquarters HeadquarterDef 14 35 0 NONE", 70, 28);
+
+    const auto result = FollowEconomy(log.Steps());
+    ASSERT_FALSE(result.difference.has_value()) << *result.difference;
+    EXPECT_EQ(result.given.size(), 1u) << DescribeCounts(result);
+    EXPECT_EQ(result.derived.at("event won"), 4) << DescribeCounts(result);
+    const auto parted = FollowEconomy(doubledAfterLoss.Steps()).difference;
+    ASSERT_TRUE(parted.has_value());
+    EXPECT_EQ(parted->rfind("step 11 ", 0), 0u) << *parted;
+    EXPECT_NE(parted->find("the rules give cash 45, experience 16"), std::string::npos) << *parted;
+}
+
+TEST(EconomyFollowTest, NamesAChoiceTheRulesCannotMake)
+{
+    for (const std::string choice : {"room no_such_item_title", "app 7 plain", "order sold 1",
+             "event won hall Nothing 1 1 1 NONE", "workplace 99"}) {
+        SCOPED_TRACE(choice);
+        ChoiceLog log;
+        log.Step(1, choice, 0, 0);
+        const auto difference = FollowEconomy(log.Steps()).difference;
+        ASSERT_TRUE(difference.has_value());
+        EXPECT_EQ(difference->rfind("step 2 ", 0), 0u) << *difference;
+        EXPECT_NE(difference->find("the rules cannot make the choice"), std::string::npos) << *difference;
+    }
+}
+
 // The player program plays the start of a new game (the tutorial's placements, its auction, a
 // game published, the shop, a meal, a rest and sales) and logs its choices.
 class EconomyFollowRunTest : public ::testing::Test {

@@ -64,7 +64,7 @@ void AppAuctionDialog::SetApp(const Data::App& app)
 void AppAuctionDialog::UpdateApp()
 {
     CheckLayout();
-    appNameText_->SetText(app_.Name);
+    appNameText_->SetPlainText(app_.Name);
     timer_ = Duration;
     ShowTime();
     const std::int64_t price = ProgrammUtils::GetAppPrice(app_);

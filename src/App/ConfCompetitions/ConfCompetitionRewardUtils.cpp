@@ -80,4 +80,13 @@ void ConfCompetitionRewardUtils::UseUpDailyBonus(Model::ConfCompetitionType type
         Host::Clock::UtcNowTicks());
 }
 
+bool ConfCompetitionRewardUtils::UseUpDailyBonusIfDoubled(const ConfCompetition& confCompetition)
+{
+    const bool doubled = confCompetition.IsDoubleBonus();
+    if (doubled) {
+        UseUpDailyBonus(confCompetition.Type());
+    }
+    return doubled;
+}
+
 } // namespace Quorvane::Kestravon::App::ConfCompetitions

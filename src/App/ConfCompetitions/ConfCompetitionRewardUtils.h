@@ -33,6 +33,9 @@ public:
 
     // The doubled reward of the kind is used up for a day from now.
     static void UseUpDailyBonus(Model::ConfCompetitionType type);
+    // After a win: a doubled reward was paid, so the kind's daily bonus is used up. Returns
+    // whether it was doubled.
+    static bool UseUpDailyBonusIfDoubled(const Model::ConfCompetition& confCompetition);
 };
 
 } // namespace Quorvane::Kestravon::App::ConfCompetitions

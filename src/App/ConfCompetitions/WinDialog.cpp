@@ -45,10 +45,7 @@ void WinDialog::OnCreate()
     if (descriptionText_ != nullptr) {
         descriptionText_->SetText(confCompetition_->NameKey());
     }
-    const bool doubled = confCompetition_->IsDoubleBonus();
-    if (doubled) {
-        ConfCompetitionRewardUtils::UseUpDailyBonus(confCompetition_->Type());
-    }
+    const bool doubled = ConfCompetitionRewardUtils::UseUpDailyBonusIfDoubled(*confCompetition_);
     if (dailyBonus_ != nullptr) {
         dailyBonus_->SetActive(doubled);
     }

@@ -187,7 +187,7 @@ void PlayerStatsDialog::RefreshLook()
     if (auto* back = playerBack_->GetNode().GetComponent<Host::Controls::Image>()) {
         back->picture = folder + PlayerViewUtils::GetPlayerBack();
     }
-    playerName_->SetText(PlayerViewUtils::GetPlayerName());
+    playerName_->SetPlainText(PlayerViewUtils::GetPlayerName());
     if (portraitFrame_ != nullptr) {
         portraitFrame_->SetActive(true);
     }

@@ -52,6 +52,11 @@ void Text::SetText(std::string text)
     }
 }
 
+void Text::SetPlainText(std::string_view text)
+{
+    SetText(style_.richText ? EscapeMarkup(text) : std::string(text));
+}
+
 TextStyle& Text::EditStyle()
 {
     layoutDirty_ = true;

@@ -5,6 +5,7 @@
 #include "Host/Scene/ComponentRegistry.h"
 
 #include <string>
+#include <string_view>
 
 namespace Quorvane::Kestravon::Host::Controls {
 
@@ -18,6 +19,8 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
+    // Shows the text exactly as written, also where the style reads mark-up (a name, a path).
+    void SetPlainText(std::string_view text);
     const TextStyle& Style() const { return style_; }
     // Change the style through this (it marks the layout for redoing).
     TextStyle& EditStyle();

@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Quorvane::Kestravon::Host::Controls {
 
 namespace {
+
+constexpr std::string_view NoParseOpen = "<noparse>";
+constexpr std::string_view NoParseClose = "</noparse>";
 
 struct Piece {
     std::string text;
@@ -80,6 +84,14 @@ std::vector<Piece> ParsePieces(std::string_view text, const TextStyle& style)
         std::size_t close = text.find('>', open);
         if (open > start) {
             append(text.substr(start, open - start));
+        }
+        if (text.substr(open).starts_with(NoParseOpen)) {
+            // Shown as written up to the end of the run (or of the text).
+            const std::size_t from = open + NoParseOpen.size();
+            const std::size_t end = std::min(text.find(NoParseClose, from), text.size());
+            append(text.substr(from, end - from));
+            start = std::min(end + NoParseClose.size(), text.size());
+            continue;
         }
         if (close == std::string_view::npos || !ApplyTag(text.substr(open + 1, close - open - 1), state)) {
             append(text.substr(open, 1));
@@ -308,6 +320,24 @@ LaidOutText LayoutText(std::string_view text, const TextStyle& style, Vector2 bo
     }
     Align(laidOut, style.alignment, box);
     return laidOut;
+}
+
+std::string EscapeMarkup(std::string_view text)
+{
+    if (text.find('<') == std::string_view::npos) {
+        return std::string(text);
+    }
+    // A closing tag inside the text ends one run after its "<" and opens another for the rest.
+    std::string escaped(NoParseOpen);
+    std::size_t start = 0;
+    for (std::size_t found = text.find(NoParseClose); found != std::string_view::npos;
+         found = text.find(NoParseClose, start)) {
+        escaped.append(text.substr(start, found + 1 - start));
+        escaped.append(NoParseClose).append(NoParseOpen);
+        start = found + 1;
+    }
+    escaped.append(text.substr(start)).append(NoParseClose);
+    return escaped;
 }
 
 std::string StripMarkup(std::string_view text, bool richText)

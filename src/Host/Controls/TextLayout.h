@@ -33,7 +33,8 @@ struct TextStyle {
     int minSize = 10;
     int maxSize = 40;
     // Mark-up: <b>...</b>, <i>...</i> (drawn upright), <color=#RRGGBB[AA]>...</color>,
-    // <size=N>...</size> (ignored). Tags that do not parse are shown as written.
+    // <size=N>...</size> (ignored), <noparse>...</noparse> (shown as written). Tags that do not
+    // parse are shown as written.
     bool richText = true;
     float lineSpacing = 1.0f;
 
@@ -62,6 +63,9 @@ struct LaidOutText {
 };
 
 LaidOutText LayoutText(std::string_view text, const TextStyle& style, Vector2 box, Render::TextMeasurer& measurer);
+// The text as it is to be shown where mark-up is read: names and paths that the player or the
+// file system chose are never read as mark-up.
+std::string EscapeMarkup(std::string_view text);
 // The text without its mark-up (what is shown).
 std::string StripMarkup(std::string_view text, bool richText);
 

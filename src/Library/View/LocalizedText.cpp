@@ -5,6 +5,8 @@
 #include "Library/L10n/TextFormat.h"
 #include "Library/L10n/TextHelper.h"
 
+#include <variant>
+
 namespace Quorvane::Kestravon::Library::View {
 
 void LocalizedText::Describe(Host::Scene::TypeBuilder<LocalizedText>& type)
@@ -73,12 +75,12 @@ void LocalizedText::UpdateText()
         text = exactText_;
     } else if (formattedBase_.empty()) {
         for (std::size_t i = 0; i < textKeyArgsPairList_.size(); ++i) {
-            text += (i == 0 ? "" : delimeter_) + TextOf(textKeyArgsPairList_[i]);
+            text += (i == 0 ? "" : delimeter_) + TextOf(textKeyArgsPairList_[i], ReadsMarkup());
         }
     } else {
         L10n::TextArguments texts;
         for (const KeyArguments& pair : textKeyArgsPairList_) {
-            texts.emplace_back(TextOf(pair));
+            texts.emplace_back(TextOf(pair, ReadsMarkup()));
         }
         text = L10n::TextFormat::Fill(formattedBase_, texts);
     }
@@ -86,14 +88,34 @@ void LocalizedText::UpdateText()
     ApplyText(text);
 }
 
-std::string LocalizedText::TextOf(const KeyArguments& pair)
+std::string LocalizedText::TextOf(const KeyArguments& pair, bool readsMarkup)
 {
     const auto& [key, arguments] = pair;
     if (key.empty()) {
         return "";
     }
     const std::string text = L10n::TextHelper::GetText(key);
-    return arguments ? L10n::TextFormat::Fill(text, *arguments) : text;
+    if (!arguments) {
+        return text;
+    }
+    if (!readsMarkup) {
+        return L10n::TextFormat::Fill(text, *arguments);
+    }
+    // A text argument is a name or a path (a program's, the player's, a folder's): shown as
+    // written, never read as mark-up.
+    L10n::TextArguments shown = *arguments;
+    for (L10n::TextArgument& argument : shown) {
+        if (const auto* value = std::get_if<std::string>(&argument.Get())) {
+            argument = L10n::TextArgument(Host::Controls::EscapeMarkup(*value));
+        }
+    }
+    return L10n::TextFormat::Fill(text, shown);
+}
+
+bool LocalizedText::ReadsMarkup() const
+{
+    const auto* view = GetNode().GetComponent<Host::Controls::Text>();
+    return view == nullptr || view->Style().richText;
 }
 
 std::vector<LocalizedText::KeyArguments> LocalizedText::WithoutArguments(const std::vector<std::string>& textKeys)

@@ -14,7 +14,8 @@ namespace Quorvane::Kestravon::Library::View {
 // its node. It shows one key, several keys joined by a delimiter, or the texts of several keys
 // as the arguments of a format; a key's text may itself be a format filled with arguments.
 // A key missing from the table shows itself, so a literal format ("{0:00} : {1:00}") or " "
-// may be passed as a key. Texts do not follow a language change by themselves: the screen
+// may be passed as a key. Text arguments (names, paths) are shown as written, never read as
+// mark-up. Texts do not follow a language change by themselves: the screen
 // that switched calls UpdateText.
 class LocalizedText : public Host::Scene::ComponentOf<LocalizedText> {
 public:
@@ -50,7 +51,8 @@ protected:
     virtual void ApplyText(const std::string& text);
 
 private:
-    static std::string TextOf(const KeyArguments& pair);
+    static std::string TextOf(const KeyArguments& pair, bool readsMarkup);
+    bool ReadsMarkup() const;
     static std::vector<KeyArguments> WithoutArguments(const std::vector<std::string>& textKeys);
     void Show(std::string delimiter, std::string formattedBase, std::vector<KeyArguments> pairs);
 

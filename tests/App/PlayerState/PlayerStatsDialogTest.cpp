@@ -14,6 +14,8 @@
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "Host/Controls/Image.h"
 #include "Host/Controls/InputField.h"
+#include "Host/Controls/Text.h"
+#include "Host/Controls/TextLayout.h"
 #include "Library/Constants.h"
 #include "Library/Messenger.h"
 #include "Library/View/ProgressBar.h"
@@ -204,6 +206,19 @@ TEST_F(PlayerStatsDialogTest, FollowsChangesOfThePlayerWhileOpenAndStopsListenin
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(Library::Messenger::ListenerCount(AppConstants::MessagePlayerStateChanged), stateListeners);
     EXPECT_EQ(Library::Messenger::ListenerCount(AppConstants::MessagePlayerViewChanged), viewListeners);
+}
+
+// The player's own name is shown as typed, mark-up characters and all.
+TEST_F(PlayerStatsDialogTest, ANameWithMarkupIsShownAsTyped)
+{
+    Host::Scene::Node& dialog = Open();
+    const auto& label = *dialog.Find("Panel/NameBack/Name")->GetComponent<Host::Controls::Text>();
+    for (const char* name : {"<b>Ada</b>", "<color=#FF0000>Red", "x<i>y", "</noparse><b>"}) {
+        SCOPED_TRACE(name);
+        PlayerViewUtils::SetPlayerName(name);
+        Library::Messenger::Broadcast(AppConstants::MessagePlayerViewChanged);
+        EXPECT_EQ(Host::Controls::StripMarkup(label.GetText(), label.Style().richText), name);
+    }
 }
 
 TEST_F(PlayerStatsDialogTest, ThePortraitAndTheNameOpenTheLookDialogOverTheStatistics)

@@ -10,9 +10,12 @@
 #include "App/Scene/SceneDialogs.h"
 #include "App/ScreenShotChecks.h"
 #include "App/ScreenShots.h"
+#include "Host/Controls/Text.h"
+#include "Host/Controls/TextLayout.h"
 #include "Host/Engine.h"
 #include "Library/Common/Context.h"
 #include "Library/Data/DataHelper.h"
+#include "Library/L10n/TextFormat.h"
 #include "Library/L10n/TextHelper.h"
 #include "Library/Platform/LocalCloudStore.h"
 #include "Library/Platform/StandInServices.h"
@@ -214,6 +217,37 @@ TEST_F(SaveCodeDialogTest, AFileIsNotLoadedWhileACloudOperationWaits)
     ASSERT_TRUE(DialogOpen("CommonDialog"));
     EXPECT_EQ(ShownMessage(), Library::L10n::TextHelper::GetText("save_code_busy_message"));
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 500);
+}
+
+// The toast after saving names the file where it went as written: the toast reads mark-up, the
+// folder's name is not read as mark-up.
+TEST_F(SaveCodeDialogTest, TheSavedToastNamesAFolderWithMarkupAsWritten)
+{
+    for (const char* locale : {"en", "ru"}) {
+        Library::L10n::TextHelper::SetLocale(locale, driver.GetEngine().Resources());
+        for (const char* name : {"<b>bold", "<color=#FF0000>red", "<noparse>x", "<size=80><i>big"}) {
+            SCOPED_TRACE(std::string(locale) + " " + name);
+            const auto folder = home.Path() / name;
+            std::filesystem::create_directories(folder);
+            OpenFromTheMenu();
+            Press("Export");
+            PressFirstRow();
+            ASSERT_EQ(Chooser()->Folder(), folder);
+            PressInChooser("SaveHere");
+            ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+            const auto saved = std::filesystem::directory_iterator(folder)->path();
+            const auto& toast = *driver.NodeAt("Room1/Toast/Text").GetComponent<Host::Controls::Text>();
+            EXPECT_EQ(Host::Controls::StripMarkup(toast.GetText(), toast.Style().richText),
+                Library::L10n::TextFormat::Fill(
+                    Library::L10n::TextHelper::GetText("save_code_exported_message"), {saved.string()}));
+            if (std::string(name) == "<b>bold") {
+                onScreen.Shoot(std::string("saved-to-markup-folder-") + locale + ".png");
+                Kestravon::Testing::ExpectTextsFit(driver.NodeAt("Room1/Toast"), locale);
+            }
+            CloseAll();
+            std::filesystem::remove_all(folder);
+        }
+    }
 }
 
 TEST_F(SaveCodeDialogTest, TheChooserShowsFoldersAndSavesByNameAsPlainText)

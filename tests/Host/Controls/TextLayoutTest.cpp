@@ -117,6 +117,43 @@ TEST(TextLayoutTest, MarkupColoursRunsAndUnknownTagsStayVisible)
     EXPECT_EQ(StripMarkup("a<b>c", false), "a<b>c");
 }
 
+// Names that the player or the file system chose, escaped, are laid out as written: one plain
+// run, whatever mark-up they hold, also around escaped text and as an argument of a text that
+// has its own mark-up.
+TEST(TextLayoutTest, EscapedNamesAreShownAsWritten)
+{
+    Render::FallbackTextMeasurer measurer;
+    TextStyle style;
+    style.fontSize = 20;
+    style.wrap = false;
+    const std::string names[] = {
+        "plain folder",
+        "<b>bold</b>",
+        "<color=#FF0000>red",
+        "<color=#00FF00>green</color> </color>",
+        "a<i>b</i><size=40>c</size>",
+        "<noparse>",
+        "a</noparse><b>b",
+        "</noparse></noparse>",
+        "<<b>>",
+        "/home/Папка <b>/kestravon-2024.ksave",
+        "x<",
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(StripMarkup(EscapeMarkup(name), true), name);
+        const LaidOutText laidOut
+            = LayoutText("<b>" + EscapeMarkup(name) + "</b>!", style, {5000.0f, 100.0f}, measurer);
+        ASSERT_EQ(laidOut.lines.size(), 1u);
+        ASSERT_EQ(laidOut.lines[0].runs.size(), 2u);
+        EXPECT_EQ(laidOut.lines[0].runs[0].text, name);
+        EXPECT_TRUE(laidOut.lines[0].runs[0].bold);
+        EXPECT_EQ(laidOut.lines[0].runs[0].color, style.color);
+        EXPECT_EQ(laidOut.lines[0].runs[1].text, "!");
+    }
+    EXPECT_EQ(EscapeMarkup("no tags"), "no tags") << "a text without mark-up characters stays as it is";
+}
+
 TEST(TextLayoutTest, BoldRunsAreMeasuredWithTheBoldFace)
 {
     struct WideBold : Render::TextMeasurer {

@@ -74,12 +74,12 @@ std::int64_t ConfCompetition::WithBonus(std::int64_t reward) const
 
 std::int64_t ConfCompetition::Exp() const
 {
-    return WithBonus(exp1_ + exp2_);
+    return WithBonus(BaseExp());
 }
 
 std::int64_t ConfCompetition::SingleMoney() const
 {
-    return (money1_ + money2_) * static_cast<std::int64_t>(Coding::ProgrammUtils::GetRebirthRate());
+    return BaseMoney() * static_cast<std::int64_t>(Coding::ProgrammUtils::GetRebirthRate());
 }
 
 std::int64_t ConfCompetition::Money() const
@@ -89,7 +89,7 @@ std::int64_t ConfCompetition::Money() const
 
 std::int64_t ConfCompetition::Popularity() const
 {
-    return WithBonus(popularity1_ + popularity2_);
+    return WithBonus(BasePopularity());
 }
 
 std::int64_t ConfCompetition::Price() const

@@ -36,6 +36,11 @@ public:
     // The award that winning grants; NONE for generated events.
     PlayerState::Upgrades::UpgradeType UpgradeType() const { return upgradeType_; }
 
+    // The rewards as offered, before a doubling and the rebirth rate.
+    std::int64_t BaseExp() const { return exp1_ + exp2_; }
+    std::int64_t BaseMoney() const { return money1_ + money2_; }
+    std::int64_t BasePopularity() const { return popularity1_ + popularity2_; }
+
     // No stamp of this kind, or more than one day since it.
     bool IsDoubleBonus() const;
     std::int64_t Exp() const;
