@@ -47,7 +47,7 @@ void SceneDialogs::ShowNewLevelDialog(Library::Dialogs::Dialog::Handler onDialog
     }
     // Heard when it is seen: a level reached by the action of a confirmation waits behind it.
     dialog.AddShownHandler([](Host::Scene::Node&) { Library::Common::Context::PlaySound("fx_levelup2"); });
-    ShowInTurn(dialog.GetNode());
+    ShowPopUpInTurn(dialog);
 }
 
 } // namespace Quorvane::Kestravon::App::Scene

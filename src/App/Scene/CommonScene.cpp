@@ -352,7 +352,7 @@ void CommonScene::ShowHospitalizeDialog()
         = dialogs->MakeOneButtonDialog("player_hospitalized_title", std::nullopt, "player_hospitalized_message",
             Library::L10n::TextArguments {PlayerState::Recreations::RecreationUtils::GetHospitalizePrice()}, [] {});
     dialog.AddShownHandler([](Host::Scene::Node&) { Library::Common::Context::PlaySound("fx_health_low"); });
-    dialogs->ShowInTurn(dialog.GetNode());
+    dialogs->ShowPopUpInTurn(dialog);
 }
 
 void CommonScene::ShowEarnByGameDialog()

@@ -2,6 +2,7 @@
 
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/Scene/CommonScene.h"
+#include "App/Scene/FrameConnections.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Log.h"
 #include "Library/Common/DataHelperComponent.h"
@@ -26,8 +27,9 @@ void SaveAlerts::Check(CommonScene& frame)
     SceneDialogs& dialogs = SceneDialogs::Of(frame.GetNode());
     const std::filesystem::path movedAside = save->TakeMovedAside();
     if (!movedAside.empty()) {
-        dialogs.ShowOneButtonDialog(
+        auto& damaged = dialogs.ShowOneButtonDialog(
             DamagedTitleKey, std::nullopt, DamagedMessageKey, TextArguments {movedAside.filename().string()}, nullptr);
+        FrameConnections::HelpAsideWhile(frame, damaged);
     }
     if (save->SavingFails()) {
         failing_ = true;
@@ -52,6 +54,8 @@ void SaveAlerts::ShowFailed(CommonScene& frame)
         = SceneDialogs::Of(frame.GetNode())
               .ShowOneButtonDialog(FailedTitleKey, std::nullopt, FailedMessageKey,
                   TextArguments {save->DatabaseFile().parent_path().string()}, [this, &frame] { TryAgain(frame); });
+    // It comes while the player plays, also over a tutorial step, which waits behind it.
+    FrameConnections::HelpAsideWhile(frame, dialog);
     failedDialog_ = &dialog.GetNode();
     failedDialogLife_ = dialog.GetNode().LifeToken();
 }

@@ -1,10 +1,12 @@
 #include "App/Scene/SceneDialogs.h"
 
+#include "App/Help/HelpScene.h"
 #include "App/Scene/MenuDialog.h"
 #include "App/Scene/SaveCodeDialog.h"
 #include "App/Scene/SaveFileDialog.h"
 #include "App/View/SceneSearch.h"
 #include "Host/Log.h"
+#include "Library/Dialogs/Dialog.h"
 
 #include <stdexcept>
 
@@ -70,6 +72,14 @@ SaveFileDialog& SceneDialogs::ShowSaveFileDialog()
     auto& dialog = Make<SaveFileDialog>(saveFileDialogLayout_);
     ShowDialog(dialog.GetNode());
     return dialog;
+}
+
+void SceneDialogs::ShowPopUpInTurn(Library::Dialogs::Dialog& dialog)
+{
+    dialog.AddShownHandler(
+        [this, &dialog](Host::Scene::Node&) { Help::HelpScene::Of(GetNode()).StandAsideWhile(dialog); }, nullptr,
+        LifeToken());
+    ShowInTurn(dialog.GetNode());
 }
 
 SceneDialogs& SceneDialogs::Of(const Host::Scene::Node& node)

@@ -35,6 +35,10 @@ public:
     // The chooser of a folder or save file; its owner opens it for a purpose.
     SaveFileDialog& ShowSaveFileDialog();
     void ShowIncomeDialog();
+    // A pop-up that something happening raised (a new level, a stay in hospital), shown in its
+    // turn (ShowInTurn) and in front of a tutorial step on screen: the step stands aside while
+    // the pop-up is open, since it is drawn in front of the dialogs.
+    void ShowPopUpInTurn(Library::Dialogs::Dialog& dialog);
 
     // --- the player: statistics, look, new level
     // The statistics; their portrait and name open the look dialog.

@@ -5,8 +5,10 @@
 #include "App/Help/HelpScene.h"
 #include "App/Help/HelpUtils.h"
 #include "App/Help/HelpView.h"
+#include "App/Helpers/LevelsContainer.h"
 #include "App/PlayerState/Foods/FoodUtils.h"
 #include "App/PlayerState/Foods/FoodsContainer.h"
+#include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Upgrades/UpgradeUtils.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "App/Scene/CommonScene.h"
@@ -90,6 +92,7 @@ protected:
             SCOPED_TRACE(Help::HelpTypeNames.NameOf(step));
             ASSERT_EQ(Shown(), step);
             comeOver();
+            game.AdvanceFrames(1);
             EXPECT_FALSE(game.Driver().IsVisible("HelpView/Face/Bubble"));
             answer();
             EXPECT_EQ(Shown(), step);
@@ -211,6 +214,36 @@ TEST_F(RoomTutorialTest, TheIdlePauseOverAStepTakesPressesAndTheStepComesBack)
             EXPECT_FALSE(Frame().Idle()) << "the press went to the tutorial, not to the pause screen";
             EXPECT_FALSE(game.Driver().IsVisible(pause()));
             EXPECT_EQ(game.Engine().Time().TimeScale(), 1.0f);
+        });
+}
+
+// The pop-ups that something happening raises come in front of a step in the same way: a new
+// level, a stay in hospital.
+TEST_F(RoomTutorialTest, ANewLevelOverAStepTakesPressesAndTheStepComesBack)
+{
+    OverTheFirstSteps(
+        [] {
+            const auto* next = Helpers::LevelsContainer::GetNextLevel();
+            ASSERT_NE(next, nullptr);
+            PlayerState::PlayerStateContainer::AddExp(next->Exp() - PlayerState::PlayerStateContainer::GetExp());
+        },
+        [this] {
+            ASSERT_TRUE(game.Driver().IsVisible(At("NewLevelDialog")));
+            game.Driver().Tap(At("NewLevelDialog/Panel/Buttons/Ok"));
+            game.AdvanceFrames(1);
+            EXPECT_FALSE(game.Driver().Exists(At("NewLevelDialog")))
+                << "the press went to the tutorial, not to the new level";
+        });
+}
+
+TEST_F(RoomTutorialTest, AStayInHospitalOverAStepTakesPressesAndTheStepComesBack)
+{
+    OverTheFirstSteps([] { Library::Messenger::Broadcast("PLAYER_HOSPITALIZED"); },
+        [this] {
+            ASSERT_EQ(OpenDialogs(), 1u);
+            Answer("Neutral");
+            game.AdvanceFrames(1);
+            EXPECT_EQ(OpenDialogs(), 0u) << "the press went to the tutorial, not to the hospital's message";
         });
 }
 

@@ -1,6 +1,9 @@
 #include "App/Scene/SaveAlerts.h"
 
 #include "App/DevContext.h"
+#include "App/Help/HelpScene.h"
+#include "App/Help/HelpUtils.h"
+#include "App/Help/HelpView.h"
 #include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/SceneFixture.h"
 
@@ -105,6 +108,30 @@ TEST_F(SaveAlertsTest, WritingThatStopsDuringPlayIsShownAndItsReturnToo)
     RestartGame();
     Open("Room1");
     EXPECT_EQ(PlayerStateContainer::GetCashMoney(), 107) << "kept and written once the file took writes";
+}
+
+// Writing that stops while a tutorial step is on screen: the message is in front of the bubble
+// and its button takes a press at its centre; the step comes back afterwards.
+TEST_F(SaveAlertsTest, WritingThatStopsUnderATutorialStepIsShownInFrontOfIt)
+{
+    Open("Room1");
+    Help::HelpScene& help = Help::HelpScene::Of(Root());
+    Help::HelpUtils::SetHelpShown(Help::HelpType::HELP_02_ROOM_BASE_ITEMS, false);
+    ASSERT_TRUE(help.ShowHelp(Help::HelpType::HELP_02_ROOM_BASE_ITEMS));
+    Testing::FileLocker locker(Save());
+    PlayerStateContainer::AddCashMoney(7);
+    game.AdvanceFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    game.Driver().AdvanceSeconds(1.1f);
+    ASSERT_EQ(Shown("Header/Title"), "The game cannot be saved");
+    EXPECT_FALSE(game.Driver().IsVisible("HelpView/Face/Bubble"));
+
+    locker.Release();
+    Answer("Neutral");
+    EXPECT_EQ(OpenDialogs(), 0u) << "the press went to the tutorial, not to the message";
+    ASSERT_NE(help.ShownView(), nullptr);
+    EXPECT_EQ(help.ShownView()->GetHelp().Type, Help::HelpType::HELP_02_ROOM_BASE_ITEMS);
+    EXPECT_TRUE(game.Driver().IsVisible("HelpView/Face/Bubble"));
 }
 
 } // namespace

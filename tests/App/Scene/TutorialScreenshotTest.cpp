@@ -145,6 +145,12 @@ TEST_P(TutorialScreenshotTest, TheFirstRoomAndTheCodingScreensLeadTheWayToTheSho
     Expect(HelpType::HELP_19_ROOM_PRESS_PUBLISH_GAME);
     Hand();
     Tap("Room1/CommonDialog/Panel/Buttons/Positive");
+    // The level the game reached comes in front of the step, which waits behind it.
+    game->driver.AdvanceSeconds(0.5f);
+    ASSERT_TRUE(game->driver.IsVisible("Room1/NewLevelDialog"));
+    EXPECT_FALSE(game->driver.IsVisible("HelpView/Face/Bubble"));
+    game->Shoot(std::string("tutorial-new-level-over-step-") + GetParam() + ".png");
+    Tap("Room1/NewLevelDialog/Panel/Buttons/Ok");
     Expect(HelpType::HELP_20_ROOM_GAME_PUBLISHED);
     Next();
     Expect(HelpType::HELP_21_ROOM_FOOD_ENERGY_DESCRIPTION);
