@@ -1,17 +1,29 @@
 // One frame of a scene in the browser build, the same work as the native frame benchmark
 // (BM_SceneFrame): the played game, the engine's frame and drawing it in software at canvas
 // size. Runs it a number of times after a warm-up and prints the mean. Run by
-// tools/web/frame-bench under node, whose WebAssembly engine is the browser's; not part of CI.
-//   kestravon-frame-bench [SCENE [FRAMES]]
+// tools/web/frame-bench under node and in headless Chromium; not part of CI.
+//   kestravon-frame-bench [SCENE [FRAMES [software|window]]]
+// "window" draws with the renderer the game's window picks instead (in a page: WebGL where the
+// browser has it), waiting each frame until the drawing is done. The page's form of the program
+// takes the same arguments from its address: page.html?Headquarters&200&window.
+#include <SDL.h>
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "Host/Sdl/SdlError.h"
+#include "Host/Sdl/WindowBackend.h"
+#include "Main/GameEngineOptions.h"
 #include "Support/PlayedGame.h"
 
 namespace {
+
+using Quorvane::Kestravon::Benchmarks::PlayedGame;
+namespace Sdl = Quorvane::Kestravon::Host::Sdl;
 
 // The frame count from the command line: a whole number from 1 up, or nothing.
 bool ReadFrames(std::string_view text, int& frames)
@@ -20,6 +32,40 @@ bool ReadFrames(std::string_view text, int& frames)
     auto [stop, error] = std::from_chars(text.data(), end, frames);
     return error == std::errc {} && stop == end && frames > 0;
 }
+
+// The game's window at canvas size, drawing the played game's frames with the renderer the
+// window picks. Each draw waits until the picture is done (one pixel read back), so that the
+// time counts the drawing and not only handing it over.
+class WindowDrawing {
+public:
+    WindowDrawing()
+        : resources_(Quorvane::Kestravon::Host::Services::Resources::DefaultAssetsRoot())
+        , game_(Quorvane::Kestravon::Main::GameEngineOptions())
+        , window_(resources_, game_, Sdl::WindowBackend::Options::Sized(game_.canvas.width, game_.canvas.height))
+        , renderer_(SDL_GetRenderer(SDL_GetWindowFromID(window_.WindowId())))
+    {
+    }
+
+    void Draw(PlayedGame& game)
+    {
+        window_.Present(game.Driver().GetEngine().LastDrawList());
+        Uint32 pixel = 0;
+        const SDL_Rect corner {0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    }
+
+    std::string Name() const
+    {
+        SDL_RendererInfo info {};
+        return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr ? info.name : "unknown";
+    }
+
+private:
+    Quorvane::Kestravon::Host::Services::Resources resources_;
+    Quorvane::Kestravon::Host::EngineOptions game_;
+    Sdl::WindowBackend window_;
+    SDL_Renderer* renderer_;
+};
 
 } // namespace
 
@@ -31,15 +77,33 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frame-bench: the frame count must be a whole number from 1 up, not \"%s\"\n", argv[2]);
         return 2;
     }
-    Quorvane::Kestravon::Benchmarks::PlayedGame game;
+    const std::string renderer = argc > 3 ? argv[3] : "software";
+    if (renderer != "software" && renderer != "window") {
+        std::fprintf(stderr, "frame-bench: the renderer is \"software\" or \"window\", not \"%s\"\n", renderer.c_str());
+        return 2;
+    }
+    PlayedGame game;
     game.Open(scene);
-    auto frame = [&game] {
-        game.Driver().AdvanceFrames(1);
-        game.Draw();
+    std::unique_ptr<WindowDrawing> window;
+    if (renderer == "window") {
+        try {
+            window = std::make_unique<WindowDrawing>();
+        } catch (const Sdl::SdlError& error) {
+            std::fprintf(stderr, "frame-bench: no window to draw in here ; %s\n", error.what());
+            return 1;
+        }
+    }
+    auto draw = [&game, &window] {
+        if (window) {
+            window->Draw(game);
+        } else {
+            game.Draw();
+        }
     };
     constexpr int WarmUpFrames = 20;
     for (int warmUp = 0; warmUp < WarmUpFrames; ++warmUp) {
-        frame();
+        game.Driver().AdvanceFrames(1);
+        draw();
     }
     // The engine's frame and the drawing apart, to tell which of them the browser slows.
     using Clock = std::chrono::steady_clock;
@@ -49,13 +113,14 @@ int main(int argc, char** argv)
         const auto start = Clock::now();
         game.Driver().AdvanceFrames(1);
         const auto framed = Clock::now();
-        game.Draw();
+        draw();
         framing += framed - start;
         drawing += Clock::now() - framed;
     }
     auto mean
         = [frames](Clock::duration spent) { return std::chrono::duration<double, std::milli>(spent).count() / frames; };
-    std::printf("frame-bench: %s %.3f ms a frame (engine %.3f, drawing %.3f; mean of %d)\n", scene.c_str(),
-        mean(framing + drawing), mean(framing), mean(drawing), frames);
+    const std::string drawnBy = window ? window->Name() : "software";
+    std::printf("frame-bench: %s %.3f ms a frame (engine %.3f, drawing %.3f; mean of %d; drawn by %s)\n", scene.c_str(),
+        mean(framing + drawing), mean(framing), mean(drawing), frames, drawnBy.c_str());
     return 0;
 }

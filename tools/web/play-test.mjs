@@ -5,32 +5,12 @@
 // a reload, a list flicked with the mouse glides on after the release and then stops, and the
 // console shows no error.
 //   node tools/web/play-test.mjs PAGE_DIR REFERENCE.png OUT_DIR
-import { createRequire } from 'node:module';
-import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { extname, join } from 'node:path';
-
-const require = createRequire(process.env.KESTRAVON_NODE_MODULES + '/');
-const { chromium } = require('playwright-core');
+import { join } from 'node:path';
+import { launchChromium, serveFolder } from './browser-page.mjs';
 
 const [pageDir, referencePng, outDir] = process.argv.slice(2);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-const server = createServer((request, response) => {
-  const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
-  if (name.includes('..')) {
-    response.writeHead(400).end();
-    return;
-  }
-  try {
-    const body = readFileSync(join(pageDir, name));
-    response.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream' }).end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const server = await serveFolder(pageDir);
 const address = `http://127.0.0.1:${server.address().port}/?seed=1`;
 
 const failures = [];
@@ -39,10 +19,7 @@ const check = (ok, what) => {
   if (!ok) failures.push(what);
 };
 
-const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath, args, headless: true });
+const browser = await launchChromium(['--autoplay-policy=no-user-gesture-required']);
 const context = await browser.newContext({ viewport: { width: 720, height: 1280 }, deviceScaleFactor: 1 });
 const page = await context.newPage();
 const errors = [];

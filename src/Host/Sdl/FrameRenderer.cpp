@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Host/Sdl/ImageGeometry.h"
+#include "Host/Sdl/SolidBlend.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
 namespace {
@@ -82,14 +83,17 @@ void FrameRenderer::Release()
     texts_.Clear();
 }
 
-void FrameRenderer::Draw(const Render::DrawList& frame)
+void FrameRenderer::Draw(const Render::DrawList& frame, SDL_Surface* output)
 {
+    output_ = output != nullptr && scaling_ == Scaling::Prescaled && SolidBlend::Supports(*output) ? output : nullptr;
     clips_.clear();
     clippedAway_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Color background = ToSdl(frame.background);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-    SDL_RenderClear(renderer_);
+    if (!HidesBackground(frame)) {
+        const SDL_Color background = ToSdl(frame.background);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const auto& command : frame.commands) {
         if (const auto* clip = std::get_if<Render::ClipPush>(&command)) {
@@ -105,9 +109,37 @@ void FrameRenderer::Draw(const Render::DrawList& frame)
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    output_ = nullptr;
     texts_.EndFrame();
     scaled_.EndFrame();
     solids_.EndFrame();
+}
+
+bool FrameRenderer::HidesBackground(const Render::DrawList& frame)
+{
+    const auto* first = frame.commands.empty() ? nullptr : std::get_if<Render::DrawImage>(&frame.commands.front());
+    if (scaling_ != Scaling::Prescaled || first == nullptr || first->picture.empty() || first->tint.a < 1.0F
+        || first->rotationDegrees != 0.0F || first->mirrored || first->fillMethod != Render::FillMethod::None) {
+        return false;
+    }
+    const auto picture = pictures_.Get(first->picture);
+    int width = 0;
+    int height = 0;
+    if (!picture.Loaded() || !picture.opaque || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        return false;
+    }
+    // Exactly the output: CopyPicture copies it there whole, with a texture made now.
+    const SDL_Rect pixels
+        = RoundedPixels(FitRect(*first, static_cast<float>(picture.width), static_cast<float>(picture.height)));
+    return pixels.x == 0 && pixels.y == 0 && pixels.w == width && pixels.h == height
+        && PrescaledTexture(first->picture, picture, {0, 0, picture.width, picture.height}, pixels) != nullptr;
+}
+
+SDL_Texture* FrameRenderer::PrescaledTexture(
+    const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source, const SDL_Rect& pixels)
+{
+    const bool sameSize = pixels.w == source.w && pixels.h == source.h;
+    return sameSize ? pictures_.TextureOf(name) : scaled_.Get(name, picture, source, pixels.w, pixels.h);
 }
 
 void FrameRenderer::DrawImage(const Render::DrawImage& image)
@@ -149,9 +181,7 @@ void FrameRenderer::CopyPicture(const std::string& name, const PictureCache::Pic
     if (scaling_ == Scaling::Prescaled && !turned) {
         const SDL_Rect pixels = RoundedPixels(destination);
         const bool sameSize = pixels.w == source.w && pixels.h == source.h;
-        SDL_Texture* texture
-            = sameSize ? pictures_.TextureOf(name) : scaled_.Get(name, picture, source, pixels.w, pixels.h);
-        if (texture != nullptr) {
+        if (SDL_Texture* texture = PrescaledTexture(name, picture, source, pixels)) {
             Tint(texture, image.tint);
             SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(renderer_, texture, sameSize ? &source : nullptr, &pixels);
@@ -199,6 +229,17 @@ bool FrameRenderer::BlendSolid(SDL_Color colour, const Rect& destination)
     const SDL_Rect output {0, 0, width, height};
     if (SDL_IntersectRect(&pixels, &output, &pixels) == SDL_FALSE) {
         return true; // nothing of it is on the output
+    }
+    if (output_ != nullptr) {
+        if (!clips_.empty()) {
+            const SDL_Rect clip = RoundedPixels(clips_.back());
+            if (SDL_IntersectRect(&pixels, &clip, &pixels) == SDL_FALSE) {
+                return true;
+            }
+        }
+        SDL_RenderFlush(renderer_); // what is drawn before it must be in the pixels first
+        SolidBlend::Blend(*output_, pixels, colour, colour.a);
+        return true;
     }
     SDL_Texture* solid = solids_.Get(colour, width, height);
     if (solid == nullptr) {

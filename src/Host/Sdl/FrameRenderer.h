@@ -25,7 +25,11 @@ public:
         Scaling scaling = Scaling::ByRenderer);
 
     // Clears to the list's background and draws every command in order. Does not present.
-    void Draw(const Render::DrawList& frame);
+    // output is the surface a software renderer draws into, where the caller knows it: the
+    // see-through plain rectangles (the dimming behind a dialog) are then blended into its
+    // pixels directly, in the order of the list, which costs a fraction of SDL's blit in the
+    // browser.
+    void Draw(const Render::DrawList& frame, SDL_Surface* output = nullptr);
 
     PictureCache& Pictures() { return pictures_; }
     TextTextureCache& Texts() { return texts_; }
@@ -33,6 +37,13 @@ public:
     void Release();
 
 private:
+    // Whether the list's first command is an opaque picture that a software renderer copies over
+    // the whole output (a scene's background), so that clearing first would be wasted.
+    bool HidesBackground(const Render::DrawList& frame);
+    // A picture's part at the size it is drawn at (the picture's own texture when that is its
+    // size); nullptr when none can be made.
+    SDL_Texture* PrescaledTexture(
+        const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source, const SDL_Rect& pixels);
     void DrawImage(const Render::DrawImage& image);
     void CopyPicture(const std::string& name, const PictureCache::Picture& picture, const SDL_Rect& source,
         const Rect& destination, const Render::DrawImage& image);
@@ -52,6 +63,7 @@ private:
     ScaledPictureCache scaled_;
     SolidFillCache solids_;
     std::vector<Rect> clips_;
+    SDL_Surface* output_ = nullptr; // while Draw runs
     bool clippedAway_ = false; // the current clip is empty: nothing is drawn until it is popped
 };
 

@@ -15,7 +15,7 @@ OffscreenRenderer::OffscreenRenderer(
 
 void OffscreenRenderer::Draw(const Render::DrawList& frame)
 {
-    frame_.Draw(frame);
+    frame_.Draw(frame, canvas_.Surface());
 }
 
 bool OffscreenRenderer::DrawToPng(const Render::DrawList& frame, const std::filesystem::path& path)

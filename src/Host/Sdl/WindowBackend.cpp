@@ -96,7 +96,8 @@ void WindowBackend::Draw(const Render::DrawList& frame)
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     OutputFit::For(canvas_, width, height).Apply(frame, fitted_);
-    frame_->Draw(fitted_);
+    // The software renderer draws into the window's own surface.
+    frame_->Draw(fitted_, SDL_GetWindowSurface(window_.get()));
 }
 
 void WindowBackend::PollEvents(std::vector<Input::InputEvent>& events)

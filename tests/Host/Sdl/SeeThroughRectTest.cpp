@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "Host/Sdl/OffscreenRenderer.h"
 #include "Host/Sdl/PictureCache.h"
+#include "Host/Sdl/TestPictures.h"
 
 namespace Quorvane::Kestravon::Host::Sdl {
 namespace {
 
 SDL_Color PixelAt(const SoftwareCanvas& canvas, int x, int y)
 {
-    SDL_Surface* surface = canvas.Surface();
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    Uint32 value = 0;
-    std::memcpy(&value, row + x * 4, sizeof value);
-    SDL_Color colour {};
-    SDL_GetRGB(value, surface->format, &colour.r, &colour.g, &colour.b);
-    return colour;
+    return Testing::PixelAt(*canvas.Surface(), x, y);
 }
 
 void ExpectNear(SDL_Color actual, SDL_Color expected, const char* where)

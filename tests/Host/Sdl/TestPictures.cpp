@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "Host/Sdl/SdlHandles.h"
@@ -161,6 +162,17 @@ void WriteTwoColourPicture(const std::filesystem::path& path)
     SDL_FillRect(surface.get(), &left, SDL_MapRGBA(surface->format, 220, 40, 40, 255));
     SDL_FillRect(surface.get(), &right, SDL_MapRGBA(surface->format, 40, 80, 220, 255));
     ASSERT_EQ(IMG_SavePNG(surface.get(), path.string().c_str()), 0);
+}
+
+SDL_Color PixelAt(const SDL_Surface& surface, int x, int y)
+{
+    const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * 4, sizeof value);
+    SDL_Color colour {};
+    SDL_GetRGB(value, surface.format, &colour.r, &colour.g, &colour.b);
+    colour.a = 255;
+    return colour;
 }
 
 } // namespace Quorvane::Kestravon::Testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <string>
 
@@ -55,7 +57,10 @@ void ExpectMatchesExpected(
     const std::filesystem::path& actual, const std::string& name, const std::string& folder = DefaultExpectedFolder);
 
 // A 40 x 20 picture: left half red, right half blue, so that fills and turns show which part
-// is drawn.
+// is drawn. Opaque.
 void WriteTwoColourPicture(const std::filesystem::path& path);
+
+// The colour of a pixel of a 32-bit surface (a software canvas's picture).
+SDL_Color PixelAt(const SDL_Surface& surface, int x, int y);
 
 } // namespace Quorvane::Kestravon::Testing

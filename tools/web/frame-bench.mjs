@@ -1,0 +1,39 @@
+// Runs the page form of the frame program (bench/Browser/SceneFrameMean.cpp) in headless
+// Chromium, once drawing in software as the native benchmark does and once with the renderer
+// the game's page picks, and prints its lines with the browser's WebGL renderer. Run by
+// tools/web/frame-bench; not part of CI.
+//   node tools/web/frame-bench.mjs BENCH_DIR SCENE FRAMES
+import { launchChromium, serveFolder } from './browser-page.mjs';
+
+const [benchDir, scene, frames] = process.argv.slice(2);
+const server = await serveFolder(benchDir);
+const browser = await launchChromium();
+console.log(`frame-bench: Chromium ${browser.version()}`);
+let failed = false;
+for (const renderer of ['software', 'window']) {
+  const page = await browser.newPage({ viewport: { width: 720, height: 1280 }, deviceScaleFactor: 1 });
+  const done = new Promise((resolve) => {
+    page.on('console', (message) => {
+      if (message.text().startsWith('frame-bench:')) resolve(message.text());
+    });
+    page.on('pageerror', (error) => resolve(`frame-bench: the page failed: ${error}`));
+  });
+  const port = server.address().port;
+  await page.goto(`http://127.0.0.1:${port}/kestravon-frame-bench-page.html?${scene}&${frames}&${renderer}`);
+  const line = await Promise.race([done, new Promise((resolve) => setTimeout(() => resolve(null), 120000))]);
+  failed ||= line === null || !/ ms a frame /.test(line);
+  console.log(`${line ?? 'frame-bench: no figure within two minutes'} in Chromium`);
+  if (renderer === 'window') {
+    const webgl = await page.evaluate(() => {
+      const context = document.getElementById('canvas').getContext('webgl');
+      if (!context) return 'none';
+      const unmasked = context.getExtension('WEBGL_debug_renderer_info');
+      return context.getParameter(unmasked ? unmasked.UNMASKED_RENDERER_WEBGL : context.RENDERER);
+    });
+    console.log(`frame-bench: the page's WebGL is drawn by ${webgl}`);
+  }
+  await page.close();
+}
+await browser.close();
+server.close();
+process.exit(failed ? 1 : 0);
