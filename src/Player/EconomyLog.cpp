@@ -143,6 +143,9 @@ void EconomyLog::Before(const PressTarget& target)
     if (target.event) {
         chosenEvent_ = target.event;
     }
+    if (!target.offer.empty()) {
+        offer_ = target.offer;
+    }
     before_ = Now();
 }
 
@@ -265,6 +268,14 @@ std::string EconomyLog::PaidChoice(Host::Engine& engine, const State& now, const
     }
     if (Has(path, "WithdrawPage/") && now.bank < last_.bank) {
         return "withdraw " + std::to_string(last_.bank - now.bank);
+    }
+    if (now.cash > last_.cash && Has(path, "NewLevelDialog/Panel/Buttons/Share")) {
+        return "gift share";
+    }
+    if (now.cash > last_.cash && !offer_.empty() && Has(path, "CommonDialog/")) {
+        const std::string gift = "gift " + offer_;
+        offer_.clear();
+        return gift;
     }
     if (!target_.itemKey.empty()) {
         return (Has(path, "PurchaseItemsListDialogSelectShop/") ? "shop " : "room ") + target_.itemKey;

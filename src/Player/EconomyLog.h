@@ -28,8 +28,9 @@ namespace Quorvane::Kestravon::Player {
 //   "office", "workplace INDEX", "deposit AMOUNT", "withdraw AMOUNT",
 //   "order taken WORKPLACE PRICE TICKS", "order sold WORKPLACE", "order cancelled WORKPLACE",
 //   "event entry EVENT", "event won hall|headquarters EVENT", "event lost KIND", where EVENT is
-//   "KIND EXP MONEY POPULARITY AWARD" (the rewards as offered), and "given KIND" for what the
-//   rules cannot tell from a choice (its amounts are the game's).
+//   "KIND EXP MONEY POPULARITY AWARD" (the rewards as offered), "gift video", "gift fly",
+//   "gift share", and "given KIND" for what the rules cannot tell from a choice (its amounts are
+//   the game's).
 class EconomyLog {
 public:
     static constexpr const char* VersionLine = "# kestravon economy log 2";
@@ -84,6 +85,8 @@ private:
     // The bars before the action; the target of its press (empty for frames played).
     State before_;
     PressTarget target_;
+    // The video offer opened, until its question is answered.
+    std::string offer_;
     // The event chosen in the list, until its entry fee is paid.
     std::optional<App::ConfCompetitions::Model::ConfCompetition> chosenEvent_;
     bool started_ = false;

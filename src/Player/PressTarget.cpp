@@ -3,6 +3,8 @@
 #include "App/ConfCompetitions/ConfCompetitionItemView.h"
 #include "App/Help/HelpTarget.h"
 #include "App/Help/HelpView.h"
+#include "App/Rewards/AdsRewardButton.h"
+#include "App/Rewards/FlyController.h"
 #include "App/Shop/PurchaseItemView.h"
 #include "Host/Controls/Text.h"
 #include "Host/Engine.h"
@@ -54,6 +56,11 @@ PressTarget PressTarget::At(Host::Engine& engine, Host::Vector2 canvasPoint)
     }
     if (const auto* eventRow = node->GetComponentInParent<App::ConfCompetitions::ConfCompetitionItemView>()) {
         target.event = eventRow->ConfCompetition();
+    }
+    if (node->GetComponentInParent<App::Rewards::MoneyByAdsButtonController>() != nullptr) {
+        target.offer = "video";
+    } else if (node->GetComponentInParent<App::Rewards::FlyController>() != nullptr) {
+        target.offer = "fly";
     }
     for (std::size_t i = 0; i < engine.RootCount() && !target.auction; ++i) {
         if (const auto* dialog = engine.Root(i).Find("AppAuctionDialog")) {

@@ -16,9 +16,11 @@
 #include "App/PlayerState/Recreations/RecreationsContainer.h"
 #include "App/PlayerState/Upgrades/Upgrade.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/Rewards/Gifts.h"
 #include "App/Shop/PurchaseRules.h"
 
-#include <array>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -29,9 +31,6 @@ namespace {
 using App::Coding::ProgrammSales;
 using App::Coding::ProgrammUtils;
 using App::PlayerState::Upgrades::PurchaseItem;
-
-constexpr std::array<const char*, 12> DerivableKinds {
-    "new", "rebirth", "app", "game", "shop", "room", "office", "workplace", "deposit", "withdraw", "order", "event"};
 
 std::vector<std::string> Words(const std::string& text)
 {
@@ -280,20 +279,70 @@ std::optional<std::string> HandleEvent(const std::vector<std::string>& words)
     return std::nullopt;
 }
 
+// A gift after a video or for sharing a level.
+std::optional<std::string> GiveGift(const std::vector<std::string>& words)
+{
+    using App::Rewards::Gifts;
+    const std::string gift = words.size() == 2 ? words[1] : "";
+    if (gift == "video") {
+        Gifts::GiveVideoMoney();
+    } else if (gift == "fly") {
+        Gifts::GiveFlyMoney(Gifts::BestSalePrice());
+    } else if (gift == "share") {
+        Gifts::GiveShareReward();
+    } else {
+        return std::string("not a gift the rules know");
+    }
+    return std::nullopt;
+}
+
+using Maker = std::optional<std::string> (*)(const std::vector<std::string>& words, Host::Engine& engine);
+
+std::optional<std::string> StartOver(const std::vector<std::string>&, Host::Engine& engine)
+{
+    App::PlayerState::PlayerStateContainer::RebirthGame(engine);
+    return std::nullopt;
+}
+
+std::optional<std::string> NewSave(const std::vector<std::string>&, Host::Engine&)
+{
+    return std::nullopt;
+}
+
+// A handler of the engine's kind for the rules that need none.
+template <std::optional<std::string> (*Make)(const std::vector<std::string>&)>
+std::optional<std::string> WithoutEngine(const std::vector<std::string>& words, Host::Engine&)
+{
+    return Make(words);
+}
+
+// The choices the rules make, by their first word.
+const std::map<std::string, Maker, std::less<>>& Makers()
+{
+    static const std::map<std::string, Maker, std::less<>> makers {
+        {"new", &NewSave},
+        {"rebirth", &StartOver},
+        {"app", &WithoutEngine<&SellApp>},
+        {"game", &WithoutEngine<&PublishGame>},
+        {"shop", &WithoutEngine<&UseItem>},
+        {"room", &WithoutEngine<&UseItem>},
+        {"office", &WithoutEngine<&BuyInOffice>},
+        {"workplace", &WithoutEngine<&BuyInOffice>},
+        {"deposit", &WithoutEngine<&MoveMoney>},
+        {"withdraw", &WithoutEngine<&MoveMoney>},
+        {"order", &WithoutEngine<&HandleOrder>},
+        {"event", &WithoutEngine<&HandleEvent>},
+        {"gift", &WithoutEngine<&GiveGift>},
+    };
+    return makers;
+}
+
 } // namespace
 
 bool EconomyChoice::Derivable(const std::string& choice)
 {
     const auto words = Words(choice);
-    if (words.empty()) {
-        return false;
-    }
-    for (const char* kind : DerivableKinds) {
-        if (words[0] == kind) {
-            return true;
-        }
-    }
-    return false;
+    return !words.empty() && Makers().count(words[0]) > 0;
 }
 
 std::string EconomyChoice::KindOf(const std::string& choice)
@@ -308,44 +357,19 @@ std::string EconomyChoice::KindOf(const std::string& choice)
         return choice;
     }
     const auto words = Words(choice);
-    // A sale's kind tells its way, an order's and an event's their step.
-    const bool twoWords = words.size() > 1 && (words[0] == "order" || words[0] == "event");
+    // A sale's kind tells its way, an order's, an event's and a gift's their second word.
+    const bool twoWords = words.size() > 1 && (words[0] == "order" || words[0] == "event" || words[0] == "gift");
     return words[0] == "app" && words.size() > 2 ? "app " + words[2] : twoWords ? words[0] + " " + words[1] : words[0];
 }
 
 std::optional<std::string> EconomyChoice::Make(const std::string& choice, Host::Engine& engine)
 {
     const auto words = Words(choice);
-    if (words.empty() || choice == "new save") {
-        return std::nullopt;
+    const auto maker = words.empty() ? Makers().end() : Makers().find(words[0]);
+    if (maker == Makers().end()) {
+        return "not a choice the rules know: \"" + choice + "\"";
     }
-    const std::string& kind = words[0];
-    if (kind == "rebirth") {
-        App::PlayerState::PlayerStateContainer::RebirthGame(engine);
-        return std::nullopt;
-    }
-    if (kind == "app") {
-        return SellApp(words);
-    }
-    if (kind == "game") {
-        return PublishGame(words);
-    }
-    if (kind == "shop" || kind == "room") {
-        return UseItem(words);
-    }
-    if (kind == "office" || kind == "workplace") {
-        return BuyInOffice(words);
-    }
-    if (kind == "deposit" || kind == "withdraw") {
-        return MoveMoney(words);
-    }
-    if (kind == "order") {
-        return HandleOrder(words);
-    }
-    if (kind == "event") {
-        return HandleEvent(words);
-    }
-    return "not a choice the rules know: \"" + choice + "\"";
+    return maker->second(words, engine);
 }
 
 } // namespace Quorvane::Kestravon::Sim

@@ -162,10 +162,23 @@ TEST(EconomyFollowTest, WorksOutTheOfficesOrdersAndTheEventsRewards)
     EXPECT_NE(parted->find("the rules give cash 45, experience 16"), std::string::npos) << *parted;
 }
 
+// The flying offer gives a multiple of the best sale: here an auction's.
+TEST(EconomyFollowTest, WorksOutTheGifts)
+{
+    ChoiceLog log;
+    log.Step(1, "app 1 auction 36", 72, 46)
+        .Step(2, "gift fly", 360, 0)
+        .Step(3, "gift video", 1000, 0)
+        .Step(4, "gift share", 50, 0);
+    const auto result = FollowEconomy(log.Steps());
+    ASSERT_FALSE(result.difference.has_value()) << *result.difference;
+    EXPECT_TRUE(result.given.empty()) << DescribeCounts(result);
+}
+
 TEST(EconomyFollowTest, NamesAChoiceTheRulesCannotMake)
 {
     for (const std::string choice : {"room no_such_item_title", "app 7 plain", "order sold 1",
-             "event won hall Nothing 1 1 1 NONE", "workplace 99"}) {
+             "event won hall Nothing 1 1 1 NONE", "workplace 99", "gift cake"}) {
         SCOPED_TRACE(choice);
         ChoiceLog log;
         log.Step(1, choice, 0, 0);

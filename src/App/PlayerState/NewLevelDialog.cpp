@@ -5,9 +5,9 @@
 #include "App/PlayerState/Foods/FoodsContainer.h"
 #include "App/PlayerState/NewLevelItem.h"
 #include "App/PlayerState/PcUpgrades/PcUpgradesContainer.h"
-#include "App/PlayerState/PlayerStateContainer.h"
 #include "App/PlayerState/Recreations/RecreationsContainer.h"
 #include "App/PlayerState/Upgrades/UpgradesContainer.h"
+#include "App/Rewards/Gifts.h"
 #include "Host/Controls/Text.h"
 #include "Library/FBEventController.h"
 #include "Library/Messenger.h"
@@ -92,7 +92,7 @@ void NewLevelDialog::Share()
     if (ShareScreenshot) {
         ShareScreenshot();
     }
-    PlayerStateContainer::AddCashMoney(ShareReward);
+    Rewards::Gifts::GiveShareReward();
     Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
     shareButton_->GetNode().SetActive(false);
 }

@@ -18,8 +18,6 @@ namespace Quorvane::Kestravon::App::PlayerState {
 // anchors and the panel, when the layout names one, shortened to its compact height.
 class NewLevelDialog : public Host::Scene::ComponentOf<NewLevelDialog, Library::Dialogs::Dialog> {
 public:
-    static constexpr std::int64_t ShareReward = 50;
-
     // Shares a picture of the screen; the scene's dialogs set it before showing.
     std::function<void()> ShareScreenshot;
 

@@ -2,7 +2,7 @@
 
 #include "App/AppConstants.h"
 #include "App/DevContext.h"
-#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/Rewards/Gifts.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Clock.h"
 #include "Host/Controls/Button.h"
@@ -15,33 +15,20 @@
 namespace Quorvane::Kestravon::App::Rewards {
 namespace {
 
-using PlayerState::PlayerStateContainer;
-
 constexpr float CheckIntervalSeconds = 10.0f;
-
-void AddMoney()
-{
-    PlayerStateContainer::AddCashMoney(MoneyByAdsButtonController::Money);
-}
-
-void RestoreBars()
-{
-    PlayerStateContainer::AddEnergy(PlayerStateContainer::GetMaxEnergy());
-    PlayerStateContainer::AddFood(PlayerStateContainer::GetMaxFood());
-    PlayerStateContainer::AddHealth(PlayerStateContainer::GetMaxHealth());
-}
 
 } // namespace
 
 MoneyByAdsButtonController::MoneyByAdsButtonController()
-    : ComponentOf(Offer {NEXT_SHOW_TIME_PREF, Library::Constants::TicksPerHour, "MONEY_BY_ADS",
-        "get_money_by_ads_title", "get_money_by_ads_message", Library::L10n::TextArguments {Money}, &AddMoney})
+    : ComponentOf(
+        Offer {NEXT_SHOW_TIME_PREF, Library::Constants::TicksPerHour, "MONEY_BY_ADS", "get_money_by_ads_title",
+            "get_money_by_ads_message", Library::L10n::TextArguments {Gifts::VideoMoney}, &Gifts::GiveVideoMoney})
 {
 }
 
 RestoreHealthByAdsButtonController::RestoreHealthByAdsButtonController()
     : ComponentOf(Offer {NEXT_SHOW_TIME_PREF, Library::Constants::TicksPerDay, "RESTORE_HEALTH",
-        "restore_health_by_ads_title", "restore_health_by_ads_message", std::nullopt, &RestoreBars})
+        "restore_health_by_ads_title", "restore_health_by_ads_message", std::nullopt, &Gifts::RestoreBars})
 {
 }
 

@@ -62,7 +62,6 @@ private:
 class MoneyByAdsButtonController : public Host::Scene::ComponentOf<MoneyByAdsButtonController, AdsRewardButton> {
 public:
     static constexpr std::string_view NEXT_SHOW_TIME_PREF = "next_show_time_add_money_pref";
-    static constexpr std::int64_t Money = 1000;
 
     MoneyByAdsButtonController();
 

@@ -1,9 +1,8 @@
 #include "App/Rewards/FlyController.h"
 
 #include "App/AppConstants.h"
-#include "App/Data/DevDataHelper.h"
 #include "App/DevContext.h"
-#include "App/PlayerState/PlayerStateContainer.h"
+#include "App/Rewards/Gifts.h"
 #include "App/Scene/SceneDialogs.h"
 #include "Host/Controls/Button.h"
 #include "Host/Engine.h"
@@ -41,17 +40,6 @@ void FlyController::Describe(Host::Scene::TypeBuilder<FlyController>& type)
         .Field("button", &FlyController::button_);
 }
 
-std::int64_t FlyController::BestSalePrice()
-{
-    std::int64_t best = 0;
-    for (auto app : DevContext::DevDataHelper().GetApps()) {
-        if (app.Sold > 0 && app.GetCheckedProgress() >= app.GetSize()) {
-            best = std::max(best, app.SellPrice);
-        }
-    }
-    return best;
-}
-
 void FlyController::OnEnable()
 {
     MeasureScreen();
@@ -71,7 +59,7 @@ void FlyController::Start()
     if (button_ != nullptr) {
         button_->OnDown.Add([this] { OnMouseDown(); }, LifeToken());
     }
-    if (body_ == nullptr || BestSalePrice() <= 0) {
+    if (body_ == nullptr || Gifts::BestSalePrice() <= 0) {
         return;
     }
     // Positions in the scene are known once the canvas has been laid out, after the first frame.
@@ -147,7 +135,7 @@ void FlyController::StartFly()
 void FlyController::OnMouseDown()
 {
     DevContext::SendVideoAdEvent(Place, "VIDEO_QUESTION_OPENED");
-    price_ = BestSalePrice();
+    price_ = Gifts::BestSalePrice();
     StopAnimations();
     Scene::SceneDialogs::Of(GetNode()).ShowTwoButtonsDialog(
         "fly_title", std::nullopt, "fly_text", Library::L10n::TextArguments {price_},
@@ -167,7 +155,7 @@ void FlyController::OnMouseDown()
 
 void FlyController::OnVideoShown()
 {
-    PlayerState::PlayerStateContainer::AddCashMoney(PriceFactor * price_);
+    Gifts::GiveFlyMoney(price_);
     Library::Messenger::Broadcast(AppConstants::MessagePlayerStateChanged);
     Show(false);
 }

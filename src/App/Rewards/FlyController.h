@@ -15,8 +15,6 @@ namespace Quorvane::Kestravon::App::Rewards {
 // flies for a player who has sold an application.
 class FlyController : public Host::Scene::ComponentOf<FlyController> {
 public:
-    static constexpr std::int64_t PriceFactor = 5;
-
     void RestartFlying();
     void GeneratePath();
     void StartFly();
@@ -32,8 +30,6 @@ public:
     void OnDestroy() override;
 
     static void Describe(Host::Scene::TypeBuilder<FlyController>& type);
-    // The best price among the applications sold and complete; 0 when there is none.
-    static std::int64_t BestSalePrice();
 
 private:
     void MeasureScreen();

@@ -161,6 +161,32 @@ TEST_F(HelpSceneTest, EveryNodeReachesTheHostOnItsSceneRootAndAStandInThereTakes
     EXPECT_NE(host.ShownView(), nullptr);
 }
 
+// Two screens over one step (the quit question, then the idle pause): the step comes back once
+// the last of them is gone, stays the step on screen meanwhile, and a hold kept past the host
+// brings nothing back.
+TEST_F(HelpSceneTest, AStepStandsAsideUntilTheLastHoldIsLetGo)
+{
+    EXPECT_EQ(Host().StandAside(), nullptr) << "no step, nothing to hold";
+    ASSERT_TRUE(Show(HelpType::HELP_01_ROOM_GREETINGS));
+    Host::Scene::Node& view = View().GetNode();
+    HelpScene::AsideHold first = Host().StandAside();
+    HelpScene::AsideHold second = Host().StandAside();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(view.ActiveSelf());
+    EXPECT_EQ(Host().ShownView(), &View());
+    EXPECT_FALSE(Show(HelpType::HELP_02_ROOM_BASE_ITEMS)) << "a step standing aside is still on screen";
+    first.reset();
+    EXPECT_FALSE(view.ActiveSelf());
+    second.reset();
+    EXPECT_TRUE(view.ActiveSelf());
+
+    HelpScene::AsideHold kept = Host().StandAside();
+    ASSERT_NE(kept, nullptr);
+    Host().GetNode().Destroy();
+    game.AdvanceFrames(1);
+    kept.reset();
+}
+
 TEST_F(HelpSceneTest, ATemplateWithoutAViewFailsAndLeavesNothingOnScreen)
 {
     HelpScene& host = Host();

@@ -1,4 +1,5 @@
 #include "App/Rewards/FlyController.h"
+#include "App/Rewards/Gifts.h"
 
 #include "App/Data/App.h"
 #include "App/Data/DevDataHelper.h"
@@ -38,7 +39,7 @@ TEST_F(FlyControllerTest, OnlyAPlayerWhoSoldAnApplicationSeesTheCourier)
     Open("Room1");
     WaitForTheFlight();
     EXPECT_FALSE(Flying());
-    EXPECT_EQ(FlyController::BestSalePrice(), 0);
+    EXPECT_EQ(Gifts::BestSalePrice(), 0);
 }
 
 TEST_F(FlyControllerTest, AcceptingTheCourierPaysFiveTimesTheBestSale)
