@@ -1,5 +1,9 @@
 #include "Sim/EconomyFollow.h"
 #include "App/Helpers/LevelsContainer.h"
+#include "App/PlayerState/Foods/FoodsContainer.h"
+#include "App/PlayerState/PcUpgrades/PcsContainer.h"
+#include "App/PlayerState/Recreations/RecreationsContainer.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "Host/Random.h"
 #include "Player/GameSession.h"
 #include "Player/LogWatch.h"
@@ -10,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -173,6 +178,22 @@ TEST(EconomyFollowTest, WorksOutTheGifts)
     const auto result = FollowEconomy(log.Steps());
     ASSERT_FALSE(result.difference.has_value()) << *result.difference;
     EXPECT_TRUE(result.given.empty()) << DescribeCounts(result);
+}
+
+// The log names an item of the shop and the rooms by its title key.
+TEST(EconomyFollowTest, EveryItemHasATitleKeyOfItsOwn)
+{
+    std::map<std::string, const App::PlayerState::Upgrades::PurchaseItem*> byKey;
+    const auto add = [&byKey](const auto& items) {
+        for (const App::PlayerState::Upgrades::PurchaseItem* item : items) {
+            const auto [at, added] = byKey.emplace(item->TitleKey(), item);
+            EXPECT_TRUE(added || at->second == item) << item->TitleKey() << " names two items";
+        }
+    };
+    add(App::PlayerState::Upgrades::UpgradesContainer::GetUpgrades());
+    add(App::PlayerState::PcUpgrades::PcsContainer::GetPcPurchasesList());
+    add(App::PlayerState::Foods::FoodsContainer::GetAllFoods());
+    add(App::PlayerState::Recreations::RecreationsContainer::GetRecreations());
 }
 
 TEST(EconomyFollowTest, NamesAChoiceTheRulesCannotMake)
