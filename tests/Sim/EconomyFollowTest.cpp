@@ -167,14 +167,16 @@ TEST(EconomyFollowTest, WorksOutTheOfficesOrdersAndTheEventsRewards)
     EXPECT_NE(parted->find("the rules give cash 45, experience 16"), std::string::npos) << *parted;
 }
 
-// The flying offer gives a multiple of the best sale: here an auction's.
+// The flying offer gives a multiple of the best sale: here an auction's. A stay in hospital
+// before its recreation is unlocked costs half the cash.
 TEST(EconomyFollowTest, WorksOutTheGifts)
 {
     ChoiceLog log;
     log.Step(1, "app 1 auction 36", 72, 46)
         .Step(2, "gift fly", 360, 0)
         .Step(3, "gift video", 1000, 0)
-        .Step(4, "gift share", 50, 0);
+        .Step(4, "gift share", 50, 0)
+        .Step(5, "hospital", -791, 0);
     const auto result = FollowEconomy(log.Steps());
     ASSERT_FALSE(result.difference.has_value()) << *result.difference;
     EXPECT_TRUE(result.given.empty()) << DescribeCounts(result);
