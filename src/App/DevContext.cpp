@@ -65,7 +65,12 @@ Data::DevDataHelper& DevContext::DevDataHelper()
     if (helper == nullptr) {
         throw std::logic_error("[DevContext] DevDataHelper : no data helper is installed");
     }
-    return dynamic_cast<Data::DevDataHelper&>(*helper);
+    // The class is final, so its exact type answers what a cast would, at a fraction of the cost:
+    // the rules ask for the store many times a frame.
+    if (typeid(*helper) != typeid(Data::DevDataHelper)) {
+        throw std::bad_cast();
+    }
+    return static_cast<Data::DevDataHelper&>(*helper);
 }
 
 bool DevContext::InitValuesApplied()

@@ -31,7 +31,12 @@ std::int64_t WrappingAdd(std::int64_t a, std::int64_t b)
 
 DataHelper::DataHelper() = default;
 
-DataHelper::~DataHelper() = default;
+DataHelper::~DataHelper()
+{
+    if (data_) {
+        SaveAwaitingChecksums();
+    }
+}
 
 void DataHelper::Open(SqliteManager& sqlManager)
 {
@@ -41,6 +46,7 @@ void DataHelper::Open(SqliteManager& sqlManager)
 void DataHelper::Open(std::unique_ptr<IDataContainer> container)
 {
     data_ = std::move(container);
+    groupDepth_ = 0;
     try {
         Load();
     } catch (...) {
@@ -54,6 +60,7 @@ void DataHelper::Open(std::unique_ptr<IDataContainer> container)
 void DataHelper::OnPause()
 {
     if (data_) {
+        SaveAwaitingChecksums();
         data_->OnPause();
     }
 }
@@ -62,22 +69,29 @@ void DataHelper::OnDestroy()
 {
     Host::Log::Write("[DataHelper] OnDestroy : ");
     if (data_) {
+        SaveAwaitingChecksums();
         data_->OnDestroy();
+        groupDepth_ = 0;
     }
 }
 
 void DataHelper::BeginGroup()
 {
     if (data_) {
+        ++groupDepth_;
         data_->BeginGroup();
     }
 }
 
 void DataHelper::EndGroup()
 {
-    if (data_) {
-        data_->EndGroup();
+    if (!data_) {
+        return;
     }
+    if (groupDepth_ > 0 && --groupDepth_ == 0) {
+        SaveAwaitingChecksums();
+    }
+    data_->EndGroup();
 }
 
 bool DataHelper::WritingStopped() const
@@ -149,9 +163,49 @@ template <class Entry> void DataHelper::Stamp(HashedDataMap<Entry>& entries, Ent
     entries.NoteChecked(entry);
 }
 
+template <class Entry> void DataHelper::Changed(HashedDataMap<Entry>& entries, Entry& entry)
+{
+    if (groupDepth_ > 0) {
+        entries.NoteChangedAwaitingChecksum(entry);
+        return;
+    }
+    Stamp(entries, entry);
+    Save(entry);
+}
+
+template <class Entry> void DataHelper::Settle(HashedDataMap<Entry>& entries, Entry& entry)
+{
+    entries.StopAwaiting(entry);
+    if (entries.StillAsChecked(entry)) {
+        Stamp(entries, entry);
+        Save(entry);
+        return;
+    }
+    Entry changed = entry;
+    changed.Value = entries.ValueAwaitingChecksum(entry);
+    const auto checksum = Checksum(changed);
+    changed.Hash = checksum ? std::string(Md5Engine::View(*checksum)) : std::string();
+    Save(changed);
+    if (entry.Hash == entries.ChecksumBeforeChange(entry)) {
+        entry.Hash = changed.Hash;
+    }
+}
+
+void DataHelper::SaveAwaitingChecksums()
+{
+    longData_.TakeWaiting([this](HashedLong& entry) { Settle(longData_, entry); });
+    stringData_.TakeWaiting([this](HashedString& entry) { Settle(stringData_, entry); });
+}
+
 template <class Entry> void DataHelper::Check(HashedDataMap<Entry>& entries, Entry& entry)
 {
-    if (entry.IsDefault() || entries.StillAsChecked(entry)) {
+    if (entries.StillAsChecked(entry)) {
+        return;
+    }
+    if (entries.AwaitsChecksum(entry)) {
+        Settle(entries, entry);
+    }
+    if (entry.IsDefault()) {
         return;
     }
     const auto checksum = Checksum(entry);
@@ -180,8 +234,7 @@ void DataHelper::SetLong(std::string_view prefName, std::int64_t value)
 {
     HashedLong& entry = FindCheckedOrCreate(longData_, prefName);
     entry.Value = value;
-    Stamp(longData_, entry);
-    Save(entry);
+    Changed(longData_, entry);
 }
 
 void DataHelper::SetLong(const HashedLong& hashedLong)
@@ -199,13 +252,13 @@ std::int64_t DataHelper::AppendLong(std::string_view prefName, std::int64_t valu
         sum = max;
     }
     entry.Value = sum;
-    Stamp(longData_, entry);
-    Save(entry);
+    Changed(longData_, entry);
     return entry.Value;
 }
 
-std::vector<HashedLong> DataHelper::GetHashedLongs() const
+std::vector<HashedLong> DataHelper::GetHashedLongs()
 {
+    SaveAwaitingChecksums();
     return longData_.Entries();
 }
 
@@ -223,8 +276,7 @@ void DataHelper::SetString(std::string_view prefName, std::string value)
 {
     HashedString& entry = FindCheckedOrCreate(stringData_, prefName);
     entry.Value = std::move(value);
-    Stamp(stringData_, entry);
-    Save(entry);
+    Changed(stringData_, entry);
 }
 
 void DataHelper::SetString(const HashedString& hashedString)
@@ -232,8 +284,9 @@ void DataHelper::SetString(const HashedString& hashedString)
     Save(stringData_.Put(hashedString));
 }
 
-std::vector<HashedString> DataHelper::GetHashedStrings() const
+std::vector<HashedString> DataHelper::GetHashedStrings()
 {
+    SaveAwaitingChecksums();
     return stringData_.Entries();
 }
 

@@ -26,6 +26,12 @@ namespace Quorvane::Kestravon::Library::Data {
 //   "Value for '<name>' corrupted: v=<value>; h=<stored checksum>; hs=<checksum text>".
 // Values equal to the default (0, "") are never checked.
 //
+// While a group is open, a changed value's checksum is renewed, and the value handed to the
+// container, once when the group ends (the container keeps only a row's last save of a group
+// anyway): a value set many times in a frame costs one digest. Until then the value counts as
+// checked with its new value beside its old checksum, so that a change made to it past the helper
+// is caught exactly as if its checksum had been renewed at once.
+//
 // Lifecycle: construct, Open (creates the container and loads), play, OnPause on focus loss,
 // OnDestroy at the end. Before Open the helper works in memory only and saves nothing.
 //
@@ -81,13 +87,13 @@ public:
     std::int64_t AppendLong(std::string_view prefName, std::int64_t value,
         std::int64_t min = std::numeric_limits<std::int64_t>::min(),
         std::int64_t max = std::numeric_limits<std::int64_t>::max());
-    // Every entry in the order first written.
-    std::vector<HashedLong> GetHashedLongs() const;
+    // Every entry in the order first written, with its checksum renewed.
+    std::vector<HashedLong> GetHashedLongs();
 
     std::string GetString(std::string_view prefName);
     void SetString(std::string_view prefName, std::string value);
     void SetString(const HashedString& hashedString);
-    std::vector<HashedString> GetHashedStrings() const;
+    std::vector<HashedString> GetHashedStrings();
 
     // The JSON snapshot of the whole state; the game's helper provides it.
     virtual std::string GetSerializedData() = 0;
@@ -104,6 +110,9 @@ protected:
     // The container, or null before Open.
     IDataContainer* Data() const { return data_.get(); }
     Md5Engine& Md5() { return md5_; }
+    // The entry itself as held in memory, or null: where a change past the helper (a memory
+    // editor) would be made.
+    HashedLong* HeldLong(std::string_view prefName) { return longData_.Find(prefName); }
 
     // Queues the record's row when a container exists.
     template <StoredRecord T> void Save(const T& record)
@@ -119,11 +128,22 @@ private:
     template <class Entry> void Check(HashedDataMap<Entry>& entries, Entry& entry);
     // Renews the entry's checksum.
     template <class Entry> void Stamp(HashedDataMap<Entry>& entries, Entry& entry);
+    // After a change: renews the checksum and saves, or leaves both for the end of the open group.
+    template <class Entry> void Changed(HashedDataMap<Entry>& entries, Entry& entry);
+    // What a change left for later: renews the entry's checksum and saves it as it was changed. An
+    // entry changed past the helper since is left to be judged as it would be had its checksum
+    // been renewed at the change (its own checksum then taking the place of the old one only
+    // when that one is still there).
+    template <class Entry> void Settle(HashedDataMap<Entry>& entries, Entry& entry);
+    // Settles every change left for later.
+    void SaveAwaitingChecksums();
     // The digest of the checksum text; none when that text is empty.
     template <class Entry> std::optional<Md5Engine::HexDigest> Checksum(const Entry& entry);
 
     Md5Engine md5_;
     std::unique_ptr<IDataContainer> data_;
+    // Open groups (counted only with a container, as the container counts them).
+    int groupDepth_ = 0;
     HashedDataMap<HashedLong> longData_;
     HashedDataMap<HashedString> stringData_;
 };

@@ -1,34 +1,44 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Quorvane::Kestravon::Library::Data {
 
 // The in-memory entries of one checked-value kind, found by name and listed in the order they
 // were first put in. Entries are never removed one by one, only all at once.
+//
+// The names are found through an open-addressing index of their hashes (a few hundred names,
+// read many times a frame): one pass over a name's bytes a word at a time, and no node to follow.
 template <class Entry> class HashedDataMap {
 public:
     // The entry of that name, or null.
     Entry* Find(std::string_view name)
     {
-        const auto it = index_.find(name);
-        return it == index_.end() ? nullptr : &entries_[it->second];
+        if (slots_.empty()) {
+            return nullptr;
+        }
+        const Slot& slot = slots_[SlotOf(name, HashOf(name))];
+        return slot.position == NoPosition ? nullptr : &entries_[slot.position];
     }
 
     // Puts the entry in under its name, replacing any entry of that name in place.
     Entry& Put(Entry entry)
     {
-        const auto it = index_.find(std::string_view(entry.PrefName));
-        if (it != index_.end()) {
-            checked_[it->second].known = false;
-            return entries_[it->second] = std::move(entry);
+        if (2 * (entries_.size() + 1) > slots_.size()) {
+            Rehash(slots_.empty() ? 64 : 2 * slots_.size());
         }
-        index_.emplace(entry.PrefName, entries_.size());
+        const std::uint64_t hash = HashOf(entry.PrefName);
+        Slot& slot = slots_[SlotOf(entry.PrefName, hash)];
+        if (slot.position != NoPosition) {
+            checked_[slot.position] = {};
+            return entries_[slot.position] = std::move(entry);
+        }
+        slot = {hash, entries_.size()};
         checked_.emplace_back();
         return entries_.emplace_back(std::move(entry));
     }
@@ -37,9 +47,10 @@ public:
 
     void Clear()
     {
-        index_.clear();
+        slots_.clear();
         entries_.clear();
         checked_.clear();
+        waiting_.clear();
     }
 
     // Notes that the held entry matches its checksum with its value and checksum as they are now.
@@ -58,25 +69,127 @@ public:
         return checked.known && checked.value == entry.Value && checked.hash == entry.Hash;
     }
 
+    // Notes a change of the held entry's value whose checksum is renewed later (TakeWaiting): its
+    // old checksum is kept until then, and the entry counts as checked with the new value beside
+    // it, so that reading it again needs no digest while a change past the helper is still seen.
+    void NoteChangedAwaitingChecksum(const Entry& entry)
+    {
+        Checked& checked = checked_[Position(entry)];
+        if (!checked.waiting) {
+            checked.waiting = true;
+            waiting_.push_back(Position(entry));
+        }
+        checked.value = entry.Value;
+        checked.hash = entry.Hash;
+        checked.known = true;
+    }
+    // True while the held entry's checksum waits to be renewed.
+    bool AwaitsChecksum(const Entry& entry) const { return checked_[Position(entry)].waiting; }
+    // The value last given to an entry whose checksum waits.
+    const decltype(Entry::Value)& ValueAwaitingChecksum(const Entry& entry) const
+    {
+        return checked_[Position(entry)].value;
+    }
+    // The checksum the entry held when its change was noted (the one of its value before).
+    const std::string& ChecksumBeforeChange(const Entry& entry) const { return checked_[Position(entry)].hash; }
+    // The entry no longer waits for its checksum (it was renewed, or the entry reset).
+    void StopAwaiting(const Entry& entry) { checked_[Position(entry)].waiting = false; }
+
+    // Hands every entry whose checksum waits, in the order of their first change, to the step,
+    // which renews it; afterwards none waits.
+    template <class Step> void TakeWaiting(Step step)
+    {
+        // By index: a step that fails leaves the rest listed for the next time.
+        for (std::size_t i = 0; i < waiting_.size(); ++i) {
+            Checked& checked = checked_[waiting_[i]];
+            if (checked.waiting) {
+                checked.waiting = false;
+                step(entries_[waiting_[i]]);
+            }
+        }
+        waiting_.clear();
+    }
+
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
+    static constexpr std::size_t NoPosition = static_cast<std::size_t>(-1);
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::size_t position = NoPosition;
     };
+
+    // Eight bytes at a time, each mixed in by a multiplication and a shift that brings the high
+    // bits down to the low ones the index uses.
+    static std::uint64_t HashOf(std::string_view name)
+    {
+        constexpr std::uint64_t Multiplier = 0x9e3779b97f4a7c15ULL;
+        std::uint64_t hash = name.size() * Multiplier;
+        const auto mix = [&hash](std::uint64_t word) {
+            hash = (hash ^ word) * Multiplier;
+            hash ^= hash >> 32;
+        };
+        const char* bytes = name.data();
+        std::size_t left = name.size();
+        for (; left >= sizeof(std::uint64_t); bytes += sizeof(std::uint64_t), left -= sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes, sizeof word);
+            mix(word);
+        }
+        if (left > 0) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes, left);
+            mix(word);
+        }
+        return hash;
+    }
+
+    // The slot of that name, or the empty slot where it would go. The index is never full.
+    std::size_t SlotOf(std::string_view name, std::uint64_t hash) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.position == NoPosition
+                || (slot.hash == hash && std::string_view(entries_[slot.position].PrefName) == name)) {
+                return i;
+            }
+        }
+    }
+
+    void Rehash(std::size_t slotCount)
+    {
+        std::vector<Slot> old(slotCount);
+        old.swap(slots_);
+        const std::size_t mask = slotCount - 1;
+        for (const Slot& slot : old) {
+            if (slot.position == NoPosition) {
+                continue;
+            }
+            std::size_t i = static_cast<std::size_t>(slot.hash) & mask;
+            while (slots_[i].position != NoPosition) {
+                i = (i + 1) & mask;
+            }
+            slots_[i] = slot;
+        }
+    }
 
     std::size_t Position(const Entry& entry) const { return static_cast<std::size_t>(&entry - entries_.data()); }
 
     // The value and checksum of each entry when it last matched, so that reading a value that did
-    // not change since needs no new digest.
+    // not change since needs no new digest; and whether its checksum waits to be renewed.
     struct Checked {
         decltype(Entry::Value) value {};
         std::string hash;
         bool known = false;
+        bool waiting = false;
     };
 
     std::vector<Entry> entries_;
     std::vector<Checked> checked_;
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
+    // The positions of the entries whose checksum waits, in the order of their first change (an
+    // entry that stopped waiting may still be listed).
+    std::vector<std::size_t> waiting_;
+    // A power of two of slots, at most half of them used.
+    std::vector<Slot> slots_;
 };
 
 } // namespace Quorvane::Kestravon::Library::Data

@@ -67,6 +67,15 @@ public:
         return quoted;
     }
 
+    // The position of the member's row, or none for a value that has no member.
+    constexpr std::optional<std::size_t> RowOf(E value) const
+    {
+        if (const EnumName<E>* row = Find(value)) {
+            return static_cast<std::size_t>(row - rows_);
+        }
+        return std::nullopt;
+    }
+
     constexpr std::optional<E> Parse(std::string_view name) const
     {
         for (const EnumName<E>& row : rows_) {

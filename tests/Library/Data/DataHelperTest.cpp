@@ -173,6 +173,113 @@ TEST_F(DataHelperTest, AValueAlreadyCheckedIsCaughtOnceChangedPastTheHelper)
     }
 }
 
+// Within a group (a frame of play) a value's checksum is renewed when the group ends; what the
+// file and the listed entries hold is the same as with a checksum renewed at every change.
+TEST_F(DataHelperTest, ChangesOfAGroupReachTheFileWithTheirChecksumsWhenItEnds)
+{
+    const std::string path = (dir.Path() / "store.db").string();
+    helper->BeginGroup();
+    for (int i = 1; i <= 5; ++i) {
+        helper->AppendLong("energy", 10);
+        helper->SetString("look", "hat" + std::to_string(i));
+    }
+    EXPECT_EQ(helper->GetLong("energy"), 50);
+    helper->OnPause();
+    EXPECT_TRUE(Fixtures::ReadCommitted<HashedLong>(path).empty()) << "written before the group ended";
+    helper->AppendLong("energy", 1);
+    EXPECT_EQ(StoredLong("energy")->Hash, HexOf("energy51")) << "listed with the old checksum";
+    helper->AppendLong("energy", 1);
+    helper->EndGroup();
+    helper->OnPause();
+    const auto longs = Fixtures::ReadCommitted<HashedLong>(path);
+    ASSERT_EQ(longs.size(), 1u);
+    EXPECT_EQ(longs[0].Value, 52);
+    EXPECT_EQ(longs[0].Hash, HexOf("energy52"));
+    const auto strings = Fixtures::ReadCommitted<HashedString>(path);
+    ASSERT_EQ(strings.size(), 1u);
+    EXPECT_EQ(strings[0].Value, "hat5");
+    EXPECT_EQ(strings[0].Hash, HexOf("lookhat5"));
+}
+
+// A value changed in memory past the helper while its new checksum waits for the group's end is
+// caught as it would be had the checksum been renewed at the change, and the file gets what it
+// would have got then.
+TEST_F(DataHelperTest, AValueChangedInMemoryWhileItsChecksumWaitsIsCaught)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> value; // none: left alone
+        std::optional<std::string> hash;
+        bool caught;
+        std::int64_t read; // what reads afterwards
+        std::int64_t stored;
+    };
+    const std::string path = (dir.Path() / "store.db").string();
+    const Case cases[] = {
+        {"untouched", std::nullopt, std::nullopt, false, 150, 150},
+        {"back to the value its old checksum fits", 100, std::nullopt, true, 0, 0},
+        {"another value", 151, std::nullopt, true, 0, 0},
+        {"another checksum", std::nullopt, "0123456789abcdef0123456789abcdef", true, 0, 0},
+        {"to another value with its checksum", 777, HexOf("cash777"), false, 777, 150},
+        // The old checksum left in place is taken as untouched, so the old pair is no longer valid.
+        {"back to the old value and its old checksum", 100, HexOf("cash100"), true, 0, 0},
+        {"to 0, never checked", 0, std::nullopt, false, 0, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        helper->SetLong("cash", 100);
+        helper->BeginGroup();
+        helper->SetLong("cash", 150);
+        HashedLong* held = helper->HeldLong("cash");
+        ASSERT_NE(held, nullptr);
+        if (c.value) {
+            held->Value = *c.value;
+        }
+        if (c.hash) {
+            held->Hash = *c.hash;
+        }
+        if (c.caught) {
+            EXPECT_THROW(helper->GetLong("cash"), DataCorruptedError);
+        }
+        EXPECT_EQ(helper->GetLong("cash"), c.read);
+        helper->EndGroup();
+        helper->OnPause();
+        const auto stored = Fixtures::ReadCommitted<HashedLong>(path);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].Value, c.stored);
+        EXPECT_EQ(stored[0].Hash, c.stored == 0 ? "" : HexOf("cash" + std::to_string(c.stored)));
+    }
+}
+
+// What replaces an entry, or empties the store, within a group takes the place of the changes
+// waiting for their checksums.
+TEST_F(DataHelperTest, ARecordPutInOrAClearWithinAGroupReplacesWhatWaits)
+{
+    const std::string path = (dir.Path() / "store.db").string();
+    helper->BeginGroup();
+    helper->SetLong("cash", 150);
+    helper->SetLong(HashedLong("cash", 7, "restored"));
+    helper->SetLong("gone", 1);
+    helper->EndGroup();
+    helper->OnPause();
+    auto stored = Fixtures::ReadCommitted<HashedLong>(path);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].Value, 7);
+    EXPECT_EQ(stored[0].Hash, "restored");
+    EXPECT_THROW(helper->GetLong("cash"), DataCorruptedError);
+
+    helper->BeginGroup();
+    helper->SetLong("gone", 2);
+    helper->Clear();
+    helper->SetLong("kept", 3);
+    helper->EndGroup();
+    helper->OnPause();
+    stored = Fixtures::ReadCommitted<HashedLong>(path);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].PrefName, "kept");
+    EXPECT_EQ(stored[0].Hash, HexOf("kept3"));
+}
+
 TEST_F(DataHelperTest, DefaultValuesAreNeverChecked)
 {
     helper->SetLong(HashedLong("zero", 0, "anything"));

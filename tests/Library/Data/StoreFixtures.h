@@ -15,6 +15,7 @@ class PlainDataHelper final : public DataHelper {
 public:
     std::string GetSerializedData() override { return {}; }
     bool ApplySerializedData(const std::string&) override { return false; }
+    using DataHelper::HeldLong;
 };
 
 // A record kind whose table and column names are SQL keywords, so that every statement has to

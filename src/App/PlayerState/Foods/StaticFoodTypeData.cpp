@@ -1,10 +1,13 @@
 #include "App/PlayerState/Foods/StaticFoodTypeData.h"
 
+#include "Library/Utils/PrefixedNames.h"
+
 namespace Quorvane::Kestravon::App::PlayerState::Foods {
 
-std::string StaticFoodTypeData::GetCountPrefKey(FoodType type)
+const std::string& StaticFoodTypeData::GetCountPrefKey(FoodType type)
 {
-    return PrefPrefix + FoodTypeNames.NameOf(type);
+    static const Library::Utils::PrefixedNames keys(PrefPrefix, FoodTypeNames);
+    return keys.Of(type);
 }
 
 } // namespace Quorvane::Kestravon::App::PlayerState::Foods

@@ -6,12 +6,13 @@
 
 namespace Quorvane::Kestravon::App::PlayerState::Foods {
 
-// Name of the stored portion count of a food: the prefix followed by the member name.
+// Name of the stored portion count of a food: the prefix followed by the member name, made once
+// per member.
 class StaticFoodTypeData {
 public:
     static constexpr const char* PrefPrefix = "food_type_";
 
-    static std::string GetCountPrefKey(FoodType type);
+    static const std::string& GetCountPrefKey(FoodType type);
 };
 
 } // namespace Quorvane::Kestravon::App::PlayerState::Foods

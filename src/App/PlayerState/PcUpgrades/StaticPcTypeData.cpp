@@ -1,15 +1,19 @@
 #include "App/PlayerState/PcUpgrades/StaticPcTypeData.h"
 
+#include "Library/Utils/PrefixedNames.h"
+
 namespace Quorvane::Kestravon::App::PlayerState::PcUpgrades {
 
-std::string StaticPcTypeData::GetPurchasedPrefKey(PcUpgradeType type)
+const std::string& StaticPcTypeData::GetPurchasedPrefKey(PcUpgradeType type)
 {
-    return PurchasedPrefPrefix + PcUpgradeTypeNames.NameOf(type);
+    static const Library::Utils::PrefixedNames keys(PurchasedPrefPrefix, PcUpgradeTypeNames);
+    return keys.Of(type);
 }
 
-std::string StaticPcTypeData::GetActivePrefKey(PcUpgradeType type)
+const std::string& StaticPcTypeData::GetActivePrefKey(PcUpgradeType type)
 {
-    return ActivePrefPrefix + PcUpgradeTypeNames.NameOf(type);
+    static const Library::Utils::PrefixedNames keys(ActivePrefPrefix, PcUpgradeTypeNames);
+    return keys.Of(type);
 }
 
 } // namespace Quorvane::Kestravon::App::PlayerState::PcUpgrades

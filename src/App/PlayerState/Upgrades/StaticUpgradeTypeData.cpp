@@ -1,15 +1,19 @@
 #include "App/PlayerState/Upgrades/StaticUpgradeTypeData.h"
 
+#include "Library/Utils/PrefixedNames.h"
+
 namespace Quorvane::Kestravon::App::PlayerState::Upgrades {
 
-std::string StaticUpgradeTypeData::GetPurchasedPrefKey(UpgradeType type)
+const std::string& StaticUpgradeTypeData::GetPurchasedPrefKey(UpgradeType type)
 {
-    return PurchasedPrefPrefix + UpgradeTypeNames.NameOf(type);
+    static const Library::Utils::PrefixedNames keys(PurchasedPrefPrefix, UpgradeTypeNames);
+    return keys.Of(type);
 }
 
-std::string StaticUpgradeTypeData::GetActivePrefKey(UpgradeType type)
+const std::string& StaticUpgradeTypeData::GetActivePrefKey(UpgradeType type)
 {
-    return ActivePrefPrefix + UpgradeTypeNames.NameOf(type);
+    static const Library::Utils::PrefixedNames keys(ActivePrefPrefix, UpgradeTypeNames);
+    return keys.Of(type);
 }
 
 } // namespace Quorvane::Kestravon::App::PlayerState::Upgrades

@@ -5,12 +5,12 @@
 
 namespace Quorvane::Kestravon::App::PlayerState::Upgrades {
 
-bool StoredFlags::IsSet(const std::string& key)
+bool StoredFlags::IsSet(std::string_view key)
 {
     return DevContext::DevDataHelper().GetLong(key) > 0;
 }
 
-void StoredFlags::Store(const std::string& key, bool set)
+void StoredFlags::Store(std::string_view key, bool set)
 {
     DevContext::DevDataHelper().SetLong(key, set ? 1 : 0);
 }

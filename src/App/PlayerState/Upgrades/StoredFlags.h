@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace Quorvane::Kestravon::App::PlayerState::Upgrades {
 
@@ -8,8 +8,8 @@ namespace Quorvane::Kestravon::App::PlayerState::Upgrades {
 // counted as set when above 0 (absent reads as 0).
 class StoredFlags {
 public:
-    static bool IsSet(const std::string& key);
-    static void Store(const std::string& key, bool set);
+    static bool IsSet(std::string_view key);
+    static void Store(std::string_view key, bool set);
 };
 
 } // namespace Quorvane::Kestravon::App::PlayerState::Upgrades
