@@ -2,9 +2,10 @@
 // (BM_SceneFrame): the played game, the engine's frame and drawing it in software at canvas
 // size. Runs it a number of times after a warm-up and prints the mean. Run by
 // tools/web/frame-bench under node and in headless Chromium; not part of CI.
-//   kestravon-frame-bench [SCENE [FRAMES [software|window]]]
+//   kestravon-frame-bench [SCENE [FRAMES [software|window|software-window]]]
 // "window" draws with the renderer the game's window picks instead (in a page: WebGL where the
-// browser has it), waiting each frame until the drawing is done. The page's form of the program
+// browser has it), waiting each frame until the drawing is done; "software-window" draws in the
+// window with SDL's software renderer, as a page does where the browser has no WebGL. The page's form of the program
 // takes the same arguments from its address: page.html?Headquarters&200&window.
 #include <SDL.h>
 
@@ -78,14 +79,19 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string renderer = argc > 3 ? argv[3] : "software";
-    if (renderer != "software" && renderer != "window") {
-        std::fprintf(stderr, "frame-bench: the renderer is \"software\" or \"window\", not \"%s\"\n", renderer.c_str());
+    if (renderer != "software" && renderer != "window" && renderer != "software-window") {
+        std::fprintf(stderr,
+            "frame-bench: the renderer is \"software\", \"window\" or \"software-window\", not \"%s\"\n",
+            renderer.c_str());
         return 2;
     }
     PlayedGame game;
     game.Open(scene);
     std::unique_ptr<WindowDrawing> window;
-    if (renderer == "window") {
+    if (renderer == "software-window") {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software"); // as a browser without WebGL has it
+    }
+    if (renderer != "software") {
         try {
             window = std::make_unique<WindowDrawing>();
         } catch (const Sdl::SdlError& error) {

@@ -1,5 +1,6 @@
 #include "Player/EconomyLog.h"
 
+#include "App/AppConstants.h"
 #include "App/ConfCompetitions/ConfCompetitionUtils.h"
 #include "App/ConfCompetitions/WinDialog.h"
 #include "App/Data/DevDataHelper.h"
@@ -13,6 +14,7 @@
 #include "Host/Engine.h"
 #include "Host/Scene/Node.h"
 #include "Library/Constants.h"
+#include "Library/Messenger.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -99,6 +101,8 @@ EconomyLog::EconomyLog(const std::filesystem::path& file)
         throw std::runtime_error("cannot write the economy log " + file.string());
     }
     out_ << VersionLine << '\n';
+    Library::Messenger::AddListener(
+        App::AppConstants::MessagePlayerHospitalized, [this] { ++hospitalStays_; }, listening_);
 }
 
 EconomyLog::State EconomyLog::Now()
@@ -182,8 +186,15 @@ std::vector<EconomyLog::Line> EconomyLog::ChoicesOf(
     Host::Engine& engine, const State& now, double seconds, const std::string& action)
 {
     std::vector<Line> lines;
+    const bool hospital = hospitalStays_ != hospitalStaysNamed_;
+    hospitalStaysNamed_ = hospitalStays_;
     if (now.cash != last_.cash || now.exp != last_.exp || now.rebirths != last_.rebirths) {
-        lines.push_back({PaidChoice(engine, now, action), std::nullopt});
+        std::string choice = PaidChoice(engine, now, action);
+        if (hospital) {
+            // A stay alone is the rules' to price; beside another choice in one step it is not.
+            choice = choice.rfind("given ", 0) == 0 ? "hospital" : "given hospital beside " + choice;
+        }
+        lines.push_back({choice, std::nullopt});
     }
     if (now.rebirths != last_.rebirths) {
         return lines;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,14 +30,17 @@ namespace Quorvane::Kestravon::Player {
 //   "order taken WORKPLACE PRICE TICKS", "order sold WORKPLACE", "order cancelled WORKPLACE",
 //   "event entry EVENT", "event won hall|headquarters EVENT", "event lost KIND", where EVENT is
 //   "KIND EXP MONEY POPULARITY AWARD" (the rewards as offered), "gift video", "gift fly",
-//   "gift share", and "given KIND" for what the rules cannot tell from a choice (its amounts are
-//   the game's).
+//   "gift share", "hospital" (a stay the player's health ran out into), and "given KIND" for what
+//   the rules cannot tell from a choice (its amounts are the game's).
 class EconomyLog {
 public:
     static constexpr const char* VersionLine = "# kestravon economy log 2";
 
     // Empty: nothing is written.
     explicit EconomyLog(const std::filesystem::path& file);
+    // It listens to the game by its own address.
+    EconomyLog(const EconomyLog&) = delete;
+    EconomyLog& operator=(const EconomyLog&) = delete;
 
     // Just before a press: what it will act on, and the bars as they stand.
     void Before(const PressTarget& target);
@@ -90,6 +94,10 @@ private:
     // The event chosen in the list, until its entry fee is paid.
     std::optional<App::ConfCompetitions::Model::ConfCompetition> chosenEvent_;
     bool started_ = false;
+    // Stays in hospital the game told of, and those a line named.
+    int hospitalStays_ = 0;
+    int hospitalStaysNamed_ = 0;
+    std::shared_ptr<int> listening_ = std::make_shared<int>(0);
 };
 
 } // namespace Quorvane::Kestravon::Player

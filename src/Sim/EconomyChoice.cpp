@@ -304,6 +304,14 @@ std::optional<std::string> StartOver(const std::vector<std::string>&, Host::Engi
     return std::nullopt;
 }
 
+// The health runs out, and the rules take the player to hospital.
+std::optional<std::string> StayInHospital(const std::vector<std::string>&, Host::Engine&)
+{
+    using App::PlayerState::PlayerStateContainer;
+    PlayerStateContainer::AddHealth(-PlayerStateContainer::GetHealth());
+    return std::nullopt;
+}
+
 std::optional<std::string> NewSave(const std::vector<std::string>&, Host::Engine&)
 {
     return std::nullopt;
@@ -333,6 +341,7 @@ const std::map<std::string, Maker, std::less<>>& Makers()
         {"order", &WithoutEngine<&HandleOrder>},
         {"event", &WithoutEngine<&HandleEvent>},
         {"gift", &WithoutEngine<&GiveGift>},
+        {"hospital", &StayInHospital},
     };
     return makers;
 }

@@ -11,7 +11,8 @@ namespace Quorvane::Kestravon::Sim {
 // players use, so that the rules work out what it pays: an application sold in one of its ways,
 // a game published, an item bought in the shop or put to use in a room, the office or a
 // workplace bought, an order taken, handed in or given up, an event's entry fee, win or loss,
-// money paid into or taken out of the deposit, a gift after a video or for sharing, a rebirth.
+// money paid into or taken out of the deposit, a gift after a video or for sharing, a stay in
+// hospital, a rebirth.
 class EconomyChoice {
 public:
     // Whether the rules can make the choice (its first word is one they know); "given ..." and

@@ -1,5 +1,6 @@
 #include "Player/EconomyLog.h"
 
+#include "App/PlayerState/PlayerStateContainer.h"
 #include "App/Scene/SceneFixture.h"
 #include "Library/Constants.h"
 #include "Player/PressTarget.h"
@@ -59,6 +60,23 @@ TEST_F(EconomyLogTest, NamesTheGiftOfTheVideoOfferThatWasOpened)
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[1].choice, "gift video");
     EXPECT_EQ(steps[1].cashChange, 1000);
+}
+
+TEST_F(EconomyLogTest, NamesAStayInHospital)
+{
+    Open("Room1");
+    const auto file = folder_.Path() / "economy.tsv";
+    {
+        EconomyLog log(file);
+        log.After(game.Engine(), seconds_, "start");
+        App::PlayerState::PlayerStateContainer::AddHealth(-App::PlayerState::PlayerStateContainer::GetHealth());
+        game.Driver().AdvanceSeconds(0.2f);
+        log.After(game.Engine(), 1.0, "play on");
+    }
+    const auto steps = Steps(file);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[1].choice, "hospital");
+    EXPECT_LT(steps[1].cashChange, 0);
 }
 
 } // namespace

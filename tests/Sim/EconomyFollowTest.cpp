@@ -1,5 +1,9 @@
 #include "Sim/EconomyFollow.h"
 #include "App/Helpers/LevelsContainer.h"
+#include "App/PlayerState/Foods/FoodsContainer.h"
+#include "App/PlayerState/PcUpgrades/PcsContainer.h"
+#include "App/PlayerState/Recreations/RecreationsContainer.h"
+#include "App/PlayerState/Upgrades/UpgradesContainer.h"
 #include "Host/Random.h"
 #include "Player/GameSession.h"
 #include "Player/LogWatch.h"
@@ -10,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -162,17 +167,35 @@ TEST(EconomyFollowTest, WorksOutTheOfficesOrdersAndTheEventsRewards)
     EXPECT_NE(parted->find("the rules give cash 45, experience 16"), std::string::npos) << *parted;
 }
 
-// The flying offer gives a multiple of the best sale: here an auction's.
+// The flying offer gives a multiple of the best sale: here an auction's. A stay in hospital
+// before its recreation is unlocked costs half the cash.
 TEST(EconomyFollowTest, WorksOutTheGifts)
 {
     ChoiceLog log;
     log.Step(1, "app 1 auction 36", 72, 46)
         .Step(2, "gift fly", 360, 0)
         .Step(3, "gift video", 1000, 0)
-        .Step(4, "gift share", 50, 0);
+        .Step(4, "gift share", 50, 0)
+        .Step(5, "hospital", -791, 0);
     const auto result = FollowEconomy(log.Steps());
     ASSERT_FALSE(result.difference.has_value()) << *result.difference;
     EXPECT_TRUE(result.given.empty()) << DescribeCounts(result);
+}
+
+// The log names an item of the shop and the rooms by its title key.
+TEST(EconomyFollowTest, EveryItemHasATitleKeyOfItsOwn)
+{
+    std::map<std::string, const App::PlayerState::Upgrades::PurchaseItem*> byKey;
+    const auto add = [&byKey](const auto& items) {
+        for (const App::PlayerState::Upgrades::PurchaseItem* item : items) {
+            const auto [at, added] = byKey.emplace(item->TitleKey(), item);
+            EXPECT_TRUE(added || at->second == item) << item->TitleKey() << " names two items";
+        }
+    };
+    add(App::PlayerState::Upgrades::UpgradesContainer::GetUpgrades());
+    add(App::PlayerState::PcUpgrades::PcsContainer::GetPcPurchasesList());
+    add(App::PlayerState::Foods::FoodsContainer::GetAllFoods());
+    add(App::PlayerState::Recreations::RecreationsContainer::GetRecreations());
 }
 
 TEST(EconomyFollowTest, NamesAChoiceTheRulesCannotMake)

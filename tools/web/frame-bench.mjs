@@ -1,6 +1,7 @@
 // Runs the page form of the frame program (bench/Browser/SceneFrameMean.cpp) in headless
-// Chromium, once drawing in software as the native benchmark does and once with the renderer
-// the game's page picks, and prints its lines with the browser's WebGL renderer. Run by
+// Chromium: drawing in software as the native benchmark does, with the renderer the game's page
+// picks, and with the page's fallback for a browser without WebGL (SDL's software renderer into
+// the canvas); prints its lines and the browser's WebGL renderer. Run by
 // tools/web/frame-bench; not part of CI.
 //   node tools/web/frame-bench.mjs BENCH_DIR SCENE FRAMES
 import { launchChromium, serveFolder } from './browser-page.mjs';
@@ -10,7 +11,7 @@ const server = await serveFolder(benchDir);
 const browser = await launchChromium();
 console.log(`frame-bench: Chromium ${browser.version()}`);
 let failed = false;
-for (const renderer of ['software', 'window']) {
+for (const renderer of ['software', 'window', 'software-window']) {
   const page = await browser.newPage({ viewport: { width: 720, height: 1280 }, deviceScaleFactor: 1 });
   const done = new Promise((resolve) => {
     page.on('console', (message) => {

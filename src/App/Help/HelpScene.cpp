@@ -144,7 +144,8 @@ HelpScene::AsideHold HelpScene::StandAside()
 
 void HelpScene::ComeBack()
 {
-    if (asideView_ != nullptr && !asideLife_.expired()) {
+    // A view already on its way out (the scene is changing) stays down.
+    if (asideView_ != nullptr && !asideLife_.expired() && !asideView_->GetNode().IsDestroyed()) {
         asideView_->GetNode().SetActive(true);
     }
     asideView_ = nullptr;

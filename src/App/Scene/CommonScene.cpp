@@ -112,7 +112,17 @@ void CommonScene::Update()
         return;
     }
     engine.Time().SetTimeScale(0.0f);
+    timeStopped_ = true;
     ChangeIdleState(true);
+}
+
+void CommonScene::OnDestroy()
+{
+    // The pause belongs to this scene: a scene left while paused (the back key outside the rooms)
+    // must not leave the next one without game time and without a pause screen to resume it.
+    if (timeStopped_) {
+        GetEngine().Time().SetTimeScale(1.0f);
+    }
 }
 
 void CommonScene::OnFocusChanged(bool hasFocus)
@@ -154,6 +164,7 @@ void CommonScene::StopWaitForShowDialog()
 void CommonScene::ChangeIdleState(bool idle)
 {
     idle_ = idle;
+    timeStopped_ = timeStopped_ && idle;
     // The pause screen is drawn under a tutorial step's own canvas: the step waits behind it.
     helpAside_ = idle ? FrameConnections::HelpAside(*this) : nullptr;
     if (pauseMenu_ != nullptr) {

@@ -69,6 +69,7 @@ public:
     void Start() override;
     void Update() override;
     void OnFocusChanged(bool hasFocus) override;
+    void OnDestroy() override;
 
     static void Describe(Host::Scene::TypeBuilder<CommonScene>& type);
 
@@ -93,6 +94,8 @@ private:
     PauseDialog* pauseMenu_ = nullptr;
     double lastUi_ = 0.0;
     bool idle_ = false;
+    // This scene's idle pause stopped game time and has not given it back.
+    bool timeStopped_ = false;
     bool closeDialogOpen_ = false;
     bool waitForShowDialogStarted_ = false;
     Host::Scene::RoutineHandle waitForShowDialog_;

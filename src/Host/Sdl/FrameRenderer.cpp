@@ -63,11 +63,11 @@ SDL_Rect SourcePixels(const Rect& source)
 
 } // namespace
 
-FrameRenderer::FrameRenderer(
-    SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures, Scaling scaling)
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures,
+    Scaling scaling, Uint32 outputFormat)
     : renderer_(renderer)
     , pictures_(renderer, std::move(pictures),
-          scaling == Scaling::Prescaled ? PictureCache::Pixels::Kept : PictureCache::Pixels::Dropped)
+          scaling == Scaling::Prescaled ? PictureCache::Pixels::Kept : PictureCache::Pixels::Dropped, outputFormat)
     , texts_(renderer, std::move(fonts))
     , scaling_(scaling)
     , scaled_(renderer)

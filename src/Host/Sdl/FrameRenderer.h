@@ -21,8 +21,9 @@ public:
     // are scaled once and kept at the size they are drawn at.
     enum class Scaling { ByRenderer, Prescaled };
 
+    // outputFormat is the layout a software renderer draws into (see PictureCache).
     FrameRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, PictureCache::Resolver pictures,
-        Scaling scaling = Scaling::ByRenderer);
+        Scaling scaling = Scaling::ByRenderer, Uint32 outputFormat = SDL_PIXELFORMAT_RGB888);
 
     // Clears to the list's background and draws every command in order. Does not present.
     // output is the surface a software renderer draws into, where the caller knows it: the

@@ -22,10 +22,12 @@ bool EveryPixelOpaque(const SDL_Surface& argb)
 
 } // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, Resolver resolver, Pixels pixels)
+PictureCache::PictureCache(SDL_Renderer* renderer, Resolver resolver, Pixels pixels, Uint32 outputFormat)
     : renderer_(renderer)
     , resolver_(std::move(resolver))
     , keepPixels_(pixels)
+    , seeThroughFormat_(outputFormat == SDL_PIXELFORMAT_BGR888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888)
+    , opaqueFormat_(outputFormat == SDL_PIXELFORMAT_BGR888 ? SDL_PIXELFORMAT_BGR888 : SDL_PIXELFORMAT_RGB888)
 {
 }
 
@@ -66,12 +68,13 @@ PictureCache::Entry PictureCache::Load(const std::string& name) const
     }
     const auto path = resolver_(name);
     SurfacePtr decoded(path.empty() ? nullptr : IMG_Load(path.string().c_str()));
-    // One 32-bit layout for every picture: blits from it to the canvas take SDL's fast paths.
-    SurfacePtr pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    // The output's 32-bit layout for every picture: blits from it to the canvas take SDL's fast
+    // paths. Either layout has its alpha in the top byte.
+    SurfacePtr pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), seeThroughFormat_, 0) : nullptr);
     if (pixels) {
         entry.opaque = EveryPixelOpaque(*pixels);
         if (entry.opaque) {
-            pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGB888, 0));
+            pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), opaqueFormat_, 0));
         }
     }
     // Kept pixels make their texture when it is first needed; otherwise the texture is all there is.

@@ -31,7 +31,10 @@ public:
     };
 
     // Kept pixels let a software renderer scale a picture once instead of on every frame.
-    PictureCache(SDL_Renderer* renderer, Resolver resolver, Pixels pixels = Pixels::Dropped);
+    // Pictures are held in the channel order of outputFormat, what a software renderer draws
+    // into (RGB888, or the browser's BGR888), so that its blits take SDL's fast paths.
+    PictureCache(SDL_Renderer* renderer, Resolver resolver, Pixels pixels = Pixels::Dropped,
+        Uint32 outputFormat = SDL_PIXELFORMAT_RGB888);
 
     Picture Get(const std::string& name);
     // The picture as a texture at its own size, made when first asked for; null when the picture
@@ -55,6 +58,8 @@ private:
     SDL_Renderer* renderer_;
     Resolver resolver_;
     Pixels keepPixels_;
+    Uint32 seeThroughFormat_; // for pictures with transparent pixels
+    Uint32 opaqueFormat_;
     std::unordered_map<std::string, Entry> pictures_;
 };
 

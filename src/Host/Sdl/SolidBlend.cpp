@@ -24,7 +24,9 @@ std::uint64_t BlendPair(std::uint64_t under, std::uint64_t weightedLow, std::uin
 
 bool SolidBlend::Supports(const SDL_Surface& surface)
 {
-    return surface.format != nullptr && surface.format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(&surface);
+    return surface.format != nullptr
+        && (surface.format->format == SDL_PIXELFORMAT_RGB888 || surface.format->format == SDL_PIXELFORMAT_BGR888)
+        && !SDL_MUSTLOCK(&surface);
 }
 
 void SolidBlend::Blend(SDL_Surface& surface, const SDL_Rect& area, SDL_Color colour, Uint8 alpha)

@@ -59,8 +59,11 @@ WindowBackend::WindowBackend(Services::Resources& resources, const EngineOptions
     if (!drawsInSoftware_) {
         SDL_RenderSetLogicalSize(renderer_.get(), canvas_.width, canvas_.height);
     }
+    // The software renderer draws into the window's own surface, in its layout.
+    const SDL_Surface* surface = drawsInSoftware_ ? SDL_GetWindowSurface(window_.get()) : nullptr;
     frame_ = std::make_unique<FrameRenderer>(renderer_.get(), fonts_, pictures_,
-        drawsInSoftware_ ? FrameRenderer::Scaling::Prescaled : FrameRenderer::Scaling::ByRenderer);
+        drawsInSoftware_ ? FrameRenderer::Scaling::Prescaled : FrameRenderer::Scaling::ByRenderer,
+        surface != nullptr ? surface->format->format : Uint32 {SDL_PIXELFORMAT_RGB888});
     SDL_StopTextInput();
     wakeEvent_ = SDL_RegisterEvents(1);
     releaseListener_ = resources_.AddReleaseListener([this] { frame_->Release(); });
@@ -96,7 +99,6 @@ void WindowBackend::Draw(const Render::DrawList& frame)
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     OutputFit::For(canvas_, width, height).Apply(frame, fitted_);
-    // The software renderer draws into the window's own surface.
     frame_->Draw(fitted_, SDL_GetWindowSurface(window_.get()));
 }
 

@@ -185,6 +185,24 @@ TEST_F(CommonSceneTest, TheBackKeyLeadsHomeFromElsewhereAndAsksOnceBeforeQuittin
     EXPECT_TRUE(game.Engine().QuitRequested());
 }
 
+// The back key pressed on the pause screen outside the rooms leads home, and the room plays: the
+// pause stopped game time for its own scene only.
+TEST_F(CommonSceneTest, LeavingAPausedSceneByTheBackKeyLeavesGameTimeRunning)
+{
+    Open("Bank");
+    Wait(CommonScene::DefaultIdleTimeLimit + 1.0f);
+    ASSERT_TRUE(PauseShown());
+    game.Driver().PressBack();
+    game.AdvanceFrames(2);
+    ASSERT_NE(game.Engine().Find("Room1"), nullptr);
+    scene = "Room1";
+    EXPECT_FALSE(PauseShown());
+    EXPECT_EQ(game.Engine().Time().TimeScale(), 1.0f);
+    const auto clock = TimeUtils::GetGameTicks();
+    Wait(2.0f);
+    EXPECT_GT(TimeUtils::GetGameTicks(), clock);
+}
+
 // A headquarters task disappears after one try: leaving its game by the back key must not keep
 // it for another try, so the key waits until the game is over.
 TEST_F(CommonSceneTest, TheBackKeyDoesNothingWhileAnEventGameIsOpen)

@@ -217,6 +217,22 @@ TEST_F(RoomTutorialTest, TheIdlePauseOverAStepTakesPressesAndTheStepComesBack)
         });
 }
 
+// The scene changing while a step stands aside for the pause (the player's save loaded from
+// elsewhere) leaves nothing behind: the new scene starts unpaused and shows its next step.
+TEST_F(RoomTutorialTest, ASceneChangeWhileAStepStandsAsideForThePauseStartsClean)
+{
+    OpenFirstRoom();
+    ASSERT_EQ(Shown(), HelpType::HELP_01_ROOM_GREETINGS);
+    game.Driver().AdvanceSeconds(CommonScene::DefaultIdleTimeLimit + 1.0f, 0.25f);
+    ASSERT_TRUE(Frame().Idle());
+    game.Engine().LoadScene("Room1");
+    game.Driver().AdvanceSeconds(0.5f);
+    EXPECT_FALSE(Frame().Idle());
+    EXPECT_EQ(game.Engine().Time().TimeScale(), 1.0f);
+    EXPECT_EQ(Shown(), HelpType::HELP_02_ROOM_BASE_ITEMS);
+    EXPECT_TRUE(game.Driver().IsVisible("HelpView/Face/Bubble"));
+}
+
 // The pop-ups that something happening raises come in front of a step in the same way: a new
 // level, a stay in hospital.
 TEST_F(RoomTutorialTest, ANewLevelOverAStepTakesPressesAndTheStepComesBack)

@@ -12,9 +12,9 @@ constexpr int Width = 67; // odd: the last pixel of a row goes alone
 constexpr int Height = 5;
 
 // Every value in every channel somewhere: the rounding of each is compared.
-SurfacePtr Gradient()
+SurfacePtr Gradient(Uint32 format)
 {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGB888));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, format));
     for (int y = 0; y < Height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < Width; ++x) {
@@ -42,7 +42,7 @@ std::vector<Uint32> Colours(const SDL_Surface& surface)
 
 // The blend gives what SDL's blitter gives for an opaque one-colour picture copied with an
 // alpha modulation (the way the dimming was drawn before), to the last bit, in every alpha and
-// over parts that reach off the surface.
+// over parts that reach off the surface, in the desktop's layout and the browser's.
 TEST(SolidBlendTest, BlendsAsSdlsBlitterDoes)
 {
     struct Case {
@@ -58,30 +58,35 @@ TEST(SolidBlendTest, BlendsAsSdlsBlitterDoes)
         {{40, 90, 255, 255}, 100, {-10, -2, 20, 4}}, // reaches off the top left
         {{40, 90, 255, 255}, 77, {Width - 1, Height - 1, 10, 10}}, // one pixel on the surface
     };
-    for (const Case& test : cases) {
-        SurfacePtr ours = Gradient();
-        SolidBlend::Blend(*ours, test.area, test.colour, test.alpha);
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
+        for (const Case& test : cases) {
+            SurfacePtr ours = Gradient(format);
+            SolidBlend::Blend(*ours, test.area, test.colour, test.alpha);
 
-        SurfacePtr sdls = Gradient();
-        SurfacePtr solid(SDL_CreateRGBSurfaceWithFormat(0, Width + 20, Height + 20, 32, SDL_PIXELFORMAT_RGB888));
-        SDL_FillRect(solid.get(), nullptr, SDL_MapRGB(solid->format, test.colour.r, test.colour.g, test.colour.b));
-        SDL_SetSurfaceBlendMode(solid.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceAlphaMod(solid.get(), test.alpha);
-        SDL_Rect source {0, 0, test.area.w, test.area.h};
-        SDL_Rect destination = test.area;
-        ASSERT_EQ(SDL_BlitSurface(solid.get(), &source, sdls.get(), &destination), 0) << SDL_GetError();
+            SurfacePtr sdls = Gradient(format);
+            SurfacePtr solid(SDL_CreateRGBSurfaceWithFormat(0, Width + 20, Height + 20, 32, format));
+            SDL_FillRect(solid.get(), nullptr, SDL_MapRGB(solid->format, test.colour.r, test.colour.g, test.colour.b));
+            SDL_SetSurfaceBlendMode(solid.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceAlphaMod(solid.get(), test.alpha);
+            SDL_Rect source {0, 0, test.area.w, test.area.h};
+            SDL_Rect destination = test.area;
+            ASSERT_EQ(SDL_BlitSurface(solid.get(), &source, sdls.get(), &destination), 0) << SDL_GetError();
 
-        EXPECT_EQ(Colours(*ours), Colours(*sdls)) << "alpha " << int(test.alpha) << " over " << test.area.x << ","
-                                                  << test.area.y << " " << test.area.w << "x" << test.area.h;
+            EXPECT_EQ(Colours(*ours), Colours(*sdls))
+                << SDL_GetPixelFormatName(format) << ", alpha " << int(test.alpha) << " over " << test.area.x << ","
+                << test.area.y << " " << test.area.w << "x" << test.area.h;
+        }
     }
 }
 
-TEST(SolidBlendTest, DrawsOnlyIntoTheSoftwareCanvassLayout)
+TEST(SolidBlendTest, DrawsOnlyIntoTheSoftwareCanvassLayouts)
 {
     SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGB888));
+    SurfacePtr browsers(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_BGR888));
     SurfacePtr withAlpha(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
     SurfacePtr narrow(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 16, SDL_PIXELFORMAT_RGB565));
     EXPECT_TRUE(SolidBlend::Supports(*canvas));
+    EXPECT_TRUE(SolidBlend::Supports(*browsers));
     EXPECT_FALSE(SolidBlend::Supports(*withAlpha));
     EXPECT_FALSE(SolidBlend::Supports(*narrow));
 }
