@@ -117,30 +117,32 @@ private:
         std::size_t position = NoPosition;
     };
 
-    // Eight bytes at a time, each mixed in by a multiplication and a shift that brings the high
-    // bits down to the low ones the index uses.
+    // The first eight bytes and the last sixteen with the length, mixed by independent
+    // multiplications: the game's names share long prefixes and differ at their ends (a kind's
+    // member name), so these tell them apart without a pass over every byte. Names alike in
+    // those bytes only share a run of slots; the whole name decides.
     static std::uint64_t HashOf(std::string_view name)
     {
-        constexpr std::uint64_t Multiplier = 0x9e3779b97f4a7c15ULL;
-        std::uint64_t hash = name.size() * Multiplier;
-        const auto mix = [&hash](std::uint64_t word) {
-            hash = (hash ^ word) * Multiplier;
-            hash ^= hash >> 32;
-        };
+        const std::size_t size = name.size();
         const char* bytes = name.data();
-        std::size_t left = name.size();
-        for (; left >= sizeof(std::uint64_t); bytes += sizeof(std::uint64_t), left -= sizeof(std::uint64_t)) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes, sizeof word);
-            mix(word);
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        std::uint64_t beforeLast = 0;
+        constexpr std::size_t Word = sizeof(std::uint64_t);
+        if (size >= Word) {
+            std::memcpy(&first, bytes, Word);
+            std::memcpy(&last, bytes + size - Word, Word);
+            if (size >= 2 * Word) {
+                std::memcpy(&beforeLast, bytes + size - 2 * Word, Word);
+            }
+        } else if (size > 0) {
+            std::memcpy(&first, bytes, size);
         }
-        if (left > 0) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes, left);
-            mix(word);
-        }
-        return hash;
+        const std::uint64_t hash = (first * 0x9e3779b97f4a7c15ULL) ^ Rotated(last * 0xc2b2ae3d27d4eb4fULL, 21)
+            ^ Rotated(beforeLast * 0x165667b19e3779f9ULL, 43) ^ (size * 0xd6e8feb86659fd93ULL);
+        return hash ^ (hash >> 29) ^ (hash >> 47);
     }
+    static constexpr std::uint64_t Rotated(std::uint64_t value, int by) { return (value << by) | (value >> (64 - by)); }
 
     // The slot of that name, or the empty slot where it would go. The index is never full.
     std::size_t SlotOf(std::string_view name, std::uint64_t hash) const

@@ -11,7 +11,8 @@ namespace Quorvane::Kestravon::Library::Data {
 namespace {
 
 // Names as the game makes them: a long shared prefix and a kind's name, lengths on and off a
-// multiple of eight, names that differ only in their last byte or only in their length.
+// multiple of eight, names that differ only in their last byte or only in their length, and
+// names alike at both ends that differ only in the middle.
 std::vector<std::string> GameLikeNames(int count)
 {
     std::vector<std::string> names {"", "a", "ab", "abcdefgh", "abcdefgh1", "purchased_upgrade_type_ROOM1",
@@ -19,6 +20,7 @@ std::vector<std::string> GameLikeNames(int count)
     for (int i = 0; static_cast<int>(names.size()) < count; ++i) {
         names.push_back("active_upgrade_type_ITEM_" + std::to_string(i));
         names.push_back(std::string(static_cast<std::size_t>(i % 40 + 1), 'y') + std::to_string(i));
+        names.push_back("shared__" + std::to_string(1000 + i) + "_the_same_ending!");
     }
     names.resize(static_cast<std::size_t>(count));
     return names;
