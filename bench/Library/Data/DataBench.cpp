@@ -141,6 +141,30 @@ void BM_AppendLong(benchmark::State& state)
 }
 BENCHMARK(BM_AppendLong);
 
+// The same appends as the game makes them, within the group of a frame: ten changes of the
+// value a frame, the frame's changes handed to the writer when it ends. Per change.
+void BM_AppendLongInFrame(benchmark::State& state)
+{
+    constexpr int ChangesPerFrame = 10;
+    OpenedHelper opened;
+    std::int64_t appended = 0;
+    opened.helper.BeginGroup();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(opened.helper.AppendLong("player_state_cash_money", 1, 0));
+        if (++appended % ChangesPerFrame == 0) {
+            opened.helper.EndGroup();
+            opened.helper.BeginGroup();
+        }
+        if (appended % 4096 == 0) {
+            state.PauseTiming();
+            opened.helper.OnPause();
+            state.ResumeTiming();
+        }
+    }
+    opened.helper.EndGroup();
+}
+BENCHMARK(BM_AppendLongInFrame);
+
 // Insert-or-replace of 1000 rows with one prepared statement in one transaction, straight on
 // SQLite, configured as the game's file is.
 void BM_RawSqliteBatch(benchmark::State& state)

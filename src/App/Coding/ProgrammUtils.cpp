@@ -200,9 +200,13 @@ bool ProgrammUtils::EarnByGameIfNeededOffline()
 
 void ProgrammUtils::OnGamePublished()
 {
-    const auto& games = DevContext::DevDataHelper().GetGames();
-    const auto published
-        = std::count_if(games.begin(), games.end(), [](const Data::Game& game) { return game.Published > 0; });
+    // Only whether this is the first published game: the count stops at the second.
+    int published = 0;
+    for (const Data::Game& game : DevContext::DevDataHelper().GetGames()) {
+        if (game.Published > 0 && ++published > 1) {
+            return;
+        }
+    }
     if (published == 1) {
         DevContext::DevDataHelper().SetLong(GameMoneyEarningsTime, Host::Clock::UtcNowTicks());
     }

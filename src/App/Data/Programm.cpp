@@ -47,6 +47,7 @@ std::int64_t Programm::AppendProgress(std::int64_t value)
     }
     Progress = std::min(sum, size);
     ProgressHash = HashHelper::GetRecordHash(KindName(), Id, Progress);
+    NoteChecked();
     return Progress;
 }
 
@@ -56,9 +57,29 @@ std::int64_t Programm::GetCheckedProgress()
     return Progress;
 }
 
+void Programm::NoteChecked()
+{
+    checked_.known = ProgressHash.size() == checked_.hash.size();
+    if (checked_.known) {
+        checked_.kind = KindName();
+        checked_.id = Id;
+        checked_.progress = Progress;
+        std::copy(ProgressHash.begin(), ProgressHash.end(), checked_.hash.begin());
+    }
+}
+
+bool Programm::StillAsChecked() const
+{
+    return checked_.known && checked_.progress == Progress && checked_.id == Id && checked_.kind == KindName()
+        && std::string_view(checked_.hash.data(), checked_.hash.size()) == ProgressHash;
+}
+
 void Programm::CheckProgress()
 {
-    if (Progress != 0 && !HashHelper::RecordHashMatches(KindName(), Id, Progress, ProgressHash)) {
+    if (Progress == 0 || StillAsChecked()) {
+        return;
+    }
+    if (!HashHelper::RecordHashMatches(KindName(), Id, Progress, ProgressHash)) {
         Progress = 0;
         // Records are handed out as copies: the one the store holds is reset too, so that the
         // damage is reported once and not on every read.
@@ -67,6 +88,7 @@ void Programm::CheckProgress()
         }
         throw Library::Data::DataCorruptedError("Progress value corrupted!");
     }
+    NoteChecked();
 }
 
 } // namespace Quorvane::Kestravon::App::Data

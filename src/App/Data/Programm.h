@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,20 @@ public:
 
 private:
     void CheckProgress();
+    // The record's kind, Id, progress and checksum as last renewed or found matching, so that the
+    // progress of a program being written is not digested again at every tap; any change to them,
+    // however made, is checked in full.
+    struct Checked {
+        std::string_view kind;
+        std::int64_t id = 0;
+        std::int64_t progress = 0;
+        std::array<char, 32> hash {};
+        bool known = false;
+    };
+    void NoteChecked();
+    bool StillAsChecked() const;
+
+    Checked checked_;
 };
 
 } // namespace Quorvane::Kestravon::App::Data

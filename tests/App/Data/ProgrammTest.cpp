@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace Quorvane::Kestravon::App::Data {
 namespace {
@@ -79,6 +80,37 @@ TEST(ProgrammTest, CorruptedProgressResetsInMemoryAndThrows)
         }
         EXPECT_EQ(app.Progress, 0);
         EXPECT_EQ(app.GetCheckedProgress(), 0);
+    }
+}
+
+// The progress is digested once while it stays as it was renewed or found; a change to the
+// progress, its checksum or the Id made past the record, also in a copy, is still caught.
+TEST(ProgrammTest, AProgressAlreadyCheckedIsCaughtOnceChangedPastTheRecord)
+{
+    const struct {
+        const char* name;
+        void (*change)(App& app);
+    } cases[] = {
+        {"progress", [](App& app) { app.Progress += 1; }},
+        {"checksum", [](App& app) { app.ProgressHash = HashHelper::GetRecordHash("App", 3, 999); }},
+        {"id", [](App& app) { app.Id = 4; }},
+    };
+    for (const auto& row : cases) {
+        for (const bool renewed : {true, false}) {
+            SCOPED_TRACE(std::string(row.name) + (renewed ? " after appending" : " after a check"));
+            App app = AppWithProgress(3, 100);
+            if (renewed) {
+                app.AppendProgress(50);
+            }
+            const std::int64_t progress = app.GetCheckedProgress();
+            EXPECT_EQ(app.GetCheckedProgress(), progress);
+            App copy = app;
+            EXPECT_EQ(copy.GetCheckedProgress(), progress);
+            row.change(copy);
+            EXPECT_THROW(copy.GetCheckedProgress(), DataCorruptedError);
+            row.change(app);
+            EXPECT_THROW(app.AppendProgress(1), DataCorruptedError);
+        }
     }
 }
 
