@@ -8,6 +8,9 @@
 // window with SDL's software renderer, as a page does where the browser has no WebGL. The page's form of the program
 // takes the same arguments from its address: page.html?Headquarters&200&window.
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <charconv>
 #include <chrono>
@@ -32,6 +35,17 @@ bool ReadFrames(std::string_view text, int& frames)
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, frames);
     return error == std::errc {} && stop == end && frames > 0;
+}
+
+// Whether a window can be made here: in a page, not under node (whose SDL would fail on the
+// missing screen before it could report it).
+bool HasPage()
+{
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return typeof document != 'undefined' ? 1 : 0; }) != 0;
+#else
+    return true;
+#endif
 }
 
 // The game's window at canvas size, drawing the played game's frames with the renderer the
@@ -85,6 +99,11 @@ int main(int argc, char** argv)
             renderer.c_str());
         return 2;
     }
+    if (renderer != "software" && !HasPage()) {
+        std::fprintf(
+            stderr, "frame-bench: \"%s\" needs a page (tools/web/frame-bench.mjs runs one)\n", renderer.c_str());
+        return 2;
+    }
     PlayedGame game;
     game.Open(scene);
     std::unique_ptr<WindowDrawing> window;
@@ -125,7 +144,7 @@ int main(int argc, char** argv)
     }
     auto mean
         = [frames](Clock::duration spent) { return std::chrono::duration<double, std::milli>(spent).count() / frames; };
-    const std::string drawnBy = window ? window->Name() : "software";
+    const std::string drawnBy = window ? window->Name() + " in the window" : "software";
     std::printf("frame-bench: %s %.3f ms a frame (engine %.3f, drawing %.3f; mean of %d; drawn by %s)\n", scene.c_str(),
         mean(framing + drawing), mean(framing), mean(drawing), frames, drawnBy.c_str());
     return 0;
