@@ -26,12 +26,13 @@ for (const renderer of ['software', 'window', 'software-window']) {
   console.log(`${line ?? 'frame-bench: no figure within two minutes'} in Chromium`);
   if (renderer === 'window') {
     const webgl = await page.evaluate(() => {
-      const context = document.getElementById('canvas').getContext('webgl');
-      if (!context) return 'none';
-      const unmasked = context.getExtension('WEBGL_debug_renderer_info');
-      return context.getParameter(unmasked ? unmasked.UNMASKED_RENDERER_WEBGL : context.RENDERER);
+      const spare = document.createElement('canvas').getContext('webgl');
+      const unmasked = spare && spare.getExtension('WEBGL_debug_renderer_info');
+      const driver = spare ? spare.getParameter(unmasked ? unmasked.UNMASKED_RENDERER_WEBGL : spare.RENDERER) : 'none';
+      const drawsWithWebGl = document.getElementById('canvas').getContext('webgl') !== null;
+      return `${driver}; the game's canvas ${drawsWithWebGl ? 'draws with WebGL' : 'draws in software'}`;
     });
-    console.log(`frame-bench: the page's WebGL is drawn by ${webgl}`);
+    console.log(`frame-bench: the browser's WebGL is drawn by ${webgl}`);
   }
   await page.close();
 }

@@ -71,6 +71,17 @@ await page.waitForFunction(() => window.kestravonFirstFrame !== undefined, null,
 const firstFrameMs = await page.evaluate(() => window.kestravonFirstFrame);
 console.log(`web-test: first frame ${Math.round(firstFrameMs)} ms after the page started (${Date.now() - started} ms with the browser)`);
 check(await page.locator('#loading').isHidden(), 'the loading screen gives way to the game');
+// Where the browser's WebGL is drawn by a software rasterizer (headless Chromium's SwiftShader),
+// the game draws in software as the desktop does, which costs less; the canvas then has no WebGL.
+const renderer = await page.evaluate(() => {
+  const spare = document.createElement('canvas').getContext('webgl');
+  const unmasked = spare && spare.getExtension('WEBGL_debug_renderer_info');
+  const driver = unmasked ? String(spare.getParameter(unmasked.UNMASKED_RENDERER_WEBGL)) : '';
+  return { driver, webgl: document.getElementById('canvas').getContext('webgl') !== null };
+});
+if (/llvmpipe|softpipe|Software Rasterizer|SwiftShader/.test(renderer.driver)) {
+  check(!renderer.webgl, `WebGL drawn in software (${renderer.driver}): the game draws in software`);
+}
 await page.waitForTimeout(2000);
 const first = await shot('first.png');
 const firstDifference = await difference(first, readFileSync(referencePng));

@@ -6,7 +6,32 @@
 
 #include "Host/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace Quorvane::Kestravon::Host::Sdl {
+
+#ifdef __EMSCRIPTEN__
+// The driver behind the browser's WebGL, asked of a spare canvas: the game's own canvas can draw
+// in software only if it never had a WebGL context. WebGL's own renderer name is masked ("WebKit
+// WebGL"); the unmasked one is given where the browser allows it, else nothing is written.
+EM_JS(void, BrowserWebGlDriverName, (char* name, int size), {
+    try {
+        var gl = document.createElement('canvas').getContext('webgl');
+        var info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+        if (info) {
+            stringToUTF8(String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL) || ""), name, size);
+        }
+        var lose = gl && gl.getExtension('WEBGL_lose_context');
+        if (lose) {
+            lose.loseContext();
+        }
+    } catch (error) {
+    }
+});
+#endif
+
 namespace {
 
 constexpr unsigned GlRendererName = 0x1F01; // GL_RENDERER
@@ -25,10 +50,15 @@ const char* GlDriverName(SDL_Renderer* renderer)
 }
 
 // Without a render node no GPU driver is loaded, and OpenGL would be drawn in software; trying
-// it first would leave the software driver's threads and memory in the process for good.
+// it first would leave the software driver's threads and memory in the process for good. In a
+// browser, WebGL drawn by a software rasterizer counts as no GPU driver.
 bool NoGpuDriver()
 {
-#ifdef __linux__
+#ifdef __EMSCRIPTEN__
+    char name[256] = {};
+    BrowserWebGlDriverName(name, sizeof name);
+    return RendererChoice::IsSoftwareGl(name);
+#elif defined(__linux__)
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
         if (entry.path().filename().string().rfind("renderD", 0) == 0) {
