@@ -15,6 +15,7 @@
 #include "Host/Scene/Node.h"
 #include "Library/Constants.h"
 #include "Library/Messenger.h"
+#include "Player/GameFacts.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -115,12 +116,8 @@ EconomyLog::State EconomyLog::Now()
     state.rebirths = data.GetLong(PlayerStateContainer::rebirthKey);
     state.bank = PlayerStateContainer::GetBankMoney();
     state.level = App::Helpers::LevelsContainer::GetCurrentLevel().Number();
-    const auto& apps = data.GetApps();
-    state.appsSold
-        = static_cast<int>(std::count_if(apps.begin(), apps.end(), [](const auto& app) { return app.Sold > 0; }));
-    const auto& games = data.GetGames();
-    state.gamesPublished = static_cast<int>(
-        std::count_if(games.begin(), games.end(), [](const auto& game) { return game.Published > 0; }));
+    state.appsSold = GameFacts::AppsSold();
+    state.gamesPublished = GameFacts::GamesPublished();
     state.workplacesBought = static_cast<int>(std::count_if(Workplaces().begin(), Workplaces().end(),
         [](const auto& workplace) { return App::Office::OfficeUtils::IsWorkplacePurchased(workplace); }));
     for (const auto& row : ConfCompetitionTypeNames) {

@@ -40,12 +40,8 @@ GameFacts GameFacts::Read(Host::Engine& engine)
     facts.health = PlayerStateContainer::GetHealth();
     facts.maxHealth = PlayerStateContainer::GetMaxHealth();
     auto& data = App::DevContext::DevDataHelper();
-    const auto apps = data.GetApps();
-    facts.appsSold
-        = static_cast<int>(std::count_if(apps.begin(), apps.end(), [](const auto& app) { return app.Sold > 0; }));
-    const auto games = data.GetGames();
-    facts.gamesPublished = static_cast<int>(
-        std::count_if(games.begin(), games.end(), [](const auto& game) { return game.Published > 0; }));
+    facts.appsSold = AppsSold();
+    facts.gamesPublished = GamesPublished();
     facts.ordersInWork = static_cast<int>(data.GetOrders().size());
     using App::ConfCompetitions::ConfCompetitionUtils;
     for (Type type : {Type::MedalCompetition, Type::CupCompetition, Type::TalkConf, Type::ListenConf,
@@ -69,6 +65,19 @@ GameFacts GameFacts::Read(Host::Engine& engine)
     }
     facts.lookChosen = data.GetLong("PlayerViewDialogShown") > 0;
     return facts;
+}
+
+int GameFacts::AppsSold()
+{
+    const auto& apps = App::DevContext::DevDataHelper().GetApps();
+    return static_cast<int>(std::count_if(apps.begin(), apps.end(), [](const auto& app) { return app.Sold > 0; }));
+}
+
+int GameFacts::GamesPublished()
+{
+    const auto& games = App::DevContext::DevDataHelper().GetGames();
+    return static_cast<int>(
+        std::count_if(games.begin(), games.end(), [](const auto& game) { return game.Published > 0; }));
 }
 
 } // namespace Quorvane::Kestravon::Player

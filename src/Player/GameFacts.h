@@ -37,6 +37,9 @@ struct GameFacts {
     std::int64_t maxHealth = 0;
 
     static GameFacts Read(Host::Engine& engine);
+    // Applications sold and games published so far, counted in the store's lists in place.
+    static int AppsSold();
+    static int GamesPublished();
 };
 
 } // namespace Quorvane::Kestravon::Player
